@@ -1,0 +1,73 @@
+// dotpattern-sim: replays a scenario script against the game's scenes on the headless host.
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/demo_scenes.h"
+#include "platform/headless/scenario_runner.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: dotpattern-sim [--store PATH] [--seed N] [SCRIPT | -]";
+
+int badUsage(const std::string& why) {
+  std::cerr << "dotpattern-sim: " << why << '\n' << kUsage << '\n';
+  return platform::kScenarioBadCommand;
+}
+
+std::optional<std::uint32_t> parseSeed(std::string_view text) {
+  std::uint32_t seed = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return seed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::RunnerOptions options;
+  options.registerScenes = registerDemoScenes;
+  std::optional<std::string> script;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << '\n';
+      return platform::kScenarioPassed;
+    }
+    if (arg == "--store" || arg == "--seed") {
+      if (i + 1 >= argc) return badUsage(std::string(arg) + " needs a value");
+      const std::string_view value = argv[++i];
+      if (arg == "--store") {
+        if (value.empty()) return badUsage("--store needs a file path");
+        options.storePath = value;
+      } else if (auto seed = parseSeed(value)) {
+        options.seed = *seed;
+      } else {
+        return badUsage("--seed needs a whole number from 0 to 4294967295, got " +
+                        std::string(value));
+      }
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return badUsage("unknown option " + std::string(arg));
+    } else if (script) {
+      return badUsage("one script at most, got " + *script + " and " + std::string(arg));
+    } else {
+      script = arg;
+    }
+  }
+
+  if (!script || *script == "-") {
+    return platform::runScenario(std::cin, std::cout, std::cerr, options);
+  }
+  std::ifstream file(*script);
+  if (!file) {
+    std::cerr << "dotpattern-sim: cannot read " << *script << ": " << std::strerror(errno) << '\n';
+    return platform::kScenarioBadCommand;
+  }
+  return platform::runScenario(file, std::cout, std::cerr, options);
+}

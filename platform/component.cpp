@@ -1,0 +1,47 @@
+// Component basics: the object it lives on, its widget, and its operations called by name.
+#include "platform/component.h"
+
+#include <cassert>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace platform {
+
+Object& Component::object() const {
+  assert(object_ && "a component's object is gone once its screen has ended");
+  return *object_;
+}
+
+Button* Component::button() const {
+  return object_ ? object_->button() : nullptr;
+}
+Label* Component::label() const {
+  return object_ ? object_->label() : nullptr;
+}
+Image* Component::image() const {
+  return object_ ? object_->image() : nullptr;
+}
+Switch* Component::toggle() const {
+  return object_ ? object_->toggle() : nullptr;
+}
+
+void Component::defineOperation(std::string name, std::function<void()> operation) {
+  operations_.emplace_back(std::move(name), std::move(operation));
+}
+
+void Component::invoke(std::string_view name, float seconds) {
+  engine().schedule(*this, std::string(name), seconds);
+}
+
+void Component::runOperation(std::string_view name) {
+  for (auto& [known, operation] : operations_) {
+    if (known == name) {
+      operation();
+      return;
+    }
+  }
+  engine().log("No operation \"" + std::string(name) + "\" on this component; the call is dropped");
+}
+
+}  // namespace platform

@@ -1,0 +1,314 @@
+// The engine's main loop work: one frame of input, per-frame steps, delayed calls and fading.
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+Engine* running = nullptr;
+
+constexpr double kTimeTolerance = 1e-9;
+
+bool isInteractive(const Widget& widget) {
+  return dynamic_cast<const Button*>(&widget) || dynamic_cast<const Switch*>(&widget);
+}
+
+}  // namespace
+
+Engine& engine() {
+  if (!running) {
+    std::fputs("Dot Pattern: the game asked for the engine before one was running\n", stderr);
+    std::abort();
+  }
+  return *running;
+}
+
+bool hasEngine() {
+  return running != nullptr;
+}
+
+Engine::Engine(Services services) : services_(services) {
+  screen_ = services_.device.screenSize();
+  numberFormat_ = services_.device.numberFormat();
+  running = this;
+}
+
+Engine::~Engine() {
+  for (auto& object : objects_)
+    endComponentsOf(*object);
+  objects_.clear();
+  if (running == this) running = nullptr;
+}
+
+bool Engine::load(std::string_view name) {
+  if (!scenes_.contains(name)) {
+    log("Scene \"" + std::string(name) + "\" is not registered; it cannot be loaded");
+    return false;
+  }
+  fader_.reset();
+  replaceScene(std::string(name));
+  sweepDestroyed();
+  return true;
+}
+
+void Engine::frame(float seconds, const InputFrame& input) {
+  // An interstitial on screen holds the game as a phone holds an app behind it: no time passes
+  // and no input reaches the screen until the player closes it.
+  if (services_.ads.covering()) {
+    deltaTime_ = 0;
+    return;
+  }
+  deltaTime_ = (std::isfinite(seconds) && seconds > 0) ? std::min(seconds, kMaxFrameTime) : 0;
+  time_ += deltaTime_;
+
+  input_.begin(input);
+  deliverInput(input);
+  runFrameSteps();
+  runDueCalls();
+  services_.ads.advance(deltaTime_);
+  if (auto next = fader_.advance(deltaTime_)) {
+    replaceScene(*next);
+    fader_.sceneCreated();
+  }
+  sweepDestroyed();
+}
+
+Object* Engine::find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (!object->destroyed_ && object->name() == name) return object.get();
+  }
+  return nullptr;
+}
+
+void Engine::keep(Object& object) {
+  object.kept_ = true;
+}
+
+void Engine::destroy(Object& object) {
+  object.destroyed_ = true;
+  endComponentsOf(object);
+}
+
+void Engine::fade(const std::string& scene, Color colour, float speed) {
+  if (!scenes_.contains(scene)) {
+    log("Scene \"" + scene + "\" is not registered; the fade request is dropped");
+    return;
+  }
+  if (!std::isfinite(speed) || speed <= 0) {
+    log("A fade to \"" + scene + "\" needs a positive speed; the request is dropped");
+    return;
+  }
+  fader_.request(scene, colour, speed);
+}
+
+Camera* Engine::mainCamera() const {
+  for (const auto& object : objects_) {
+    if (object->destroyed_) continue;
+    if (auto* camera = object->get<Camera>()) return camera;
+  }
+  return nullptr;
+}
+
+Vec2 Engine::screenToDesign(Vec2 pixels) const {
+  static const Camera fullScreen;
+  const Camera* camera = mainCamera();
+  return (camera ? *camera : fullScreen).screenToDesign(pixels, screen_.width, screen_.height);
+}
+
+Vec2 Engine::designToScreen(Vec2 design) const {
+  static const Camera fullScreen;
+  const Camera* camera = mainCamera();
+  return (camera ? *camera : fullScreen).designToScreen(design, screen_.width, screen_.height);
+}
+
+void Engine::schedule(Component& component, std::string name, float seconds) {
+  auto owner = owning(component);
+  if (!owner || component.ended_) return;
+  double delay = (std::isfinite(seconds) && seconds > 0) ? seconds : 0;
+  calls_.push_back({owner, std::move(name), time_ + delay, callOrder_++});
+}
+
+std::shared_ptr<Component> Engine::owning(Component& component) const {
+  if (!component.object_) return nullptr;
+  for (const auto& candidate : component.object_->components_) {
+    if (candidate.get() == &component) return candidate;
+  }
+  return nullptr;
+}
+
+void Engine::deliverInput(const InputFrame& frame) {
+  for (const PointerEvent& event : frame.pointer) {
+    Vec2 at = screenToDesign(event.pixels);
+    switch (event.kind) {
+      case PointerEvent::Kind::Down:
+        if (stroke_) break;
+        stroke_ = true;
+        pointerDesign_ = at;
+        if (Widget* target = topmostAt(at)) pressed_ = target->object()->sharedWidget();
+        pointerSegment(at, at);
+        break;
+      case PointerEvent::Kind::Move:
+        if (stroke_) pointerSegment(pointerDesign_, at);
+        pointerDesign_ = at;
+        break;
+      case PointerEvent::Kind::Up: {
+        if (!stroke_) break;
+        pointerSegment(pointerDesign_, at);
+        stroke_ = false;
+        pointerDesign_ = at;
+        inside_.clear();
+        auto pressed = pressed_.lock();
+        pressed_.reset();
+        // A click is a press and a release over the same widget.
+        if (!pressed || topmostAt(at) != pressed.get()) break;
+        if (auto* button = dynamic_cast<Button*>(pressed.get())) {
+          button->click();
+        } else if (auto* toggle = dynamic_cast<Switch*>(pressed.get())) {
+          toggle->setValue(!toggle->value());
+        }
+        break;
+      }
+      case PointerEvent::Kind::Hover:
+        if (!stroke_) pointerDesign_ = at;
+        break;
+    }
+  }
+  // A finger held still still comes over what appears under it, such as the dots of a new screen.
+  if (stroke_ && frame.pointer.empty()) pointerSegment(pointerDesign_, pointerDesign_);
+}
+
+void Engine::pointerSegment(Vec2 from, Vec2 to) {
+  struct Entry {
+    float at;
+    std::size_t order;
+    std::shared_ptr<Widget> widget;
+  };
+  std::vector<Entry> entered;
+  std::vector<std::weak_ptr<Widget>> nowInside;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    const Object& object = *objects_[i];
+    auto widget = object.widget_;
+    if (object.destroyed_ || !widget || !widget->visible || !widget->listensForPointerEnter()) {
+      continue;
+    }
+    float enter = 0, leave = 0;
+    if (!widget->crossing(from, to, enter, leave)) continue;
+    bool wasInside = std::any_of(inside_.begin(), inside_.end(),
+                                 [&](const auto& known) { return known.lock() == widget; });
+    if (!wasInside) entered.push_back({enter, i, widget});
+    if (widget->hit(to)) nowInside.push_back(widget);
+  }
+  inside_ = std::move(nowInside);
+  // A fast stroke enters what it crosses in the order it crosses it.
+  std::stable_sort(entered.begin(), entered.end(), [](const Entry& a, const Entry& b) {
+    return a.at < b.at || (a.at == b.at && a.order < b.order);
+  });
+  for (const Entry& entry : entered) {
+    if (entry.widget->object() && !entry.widget->object()->destroyed_)
+      entry.widget->pointerEntered();
+  }
+}
+
+Widget* Engine::topmostAt(Vec2 design) const {
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
+    const Object& object = **it;
+    Widget* widget = object.widget_.get();
+    if (object.destroyed_ || !widget || !widget->visible || !isInteractive(*widget)) continue;
+    if (widget->hit(design)) return widget;
+  }
+  return nullptr;
+}
+
+void Engine::runFrameSteps() {
+  // Indices, not iterators: a step may destroy objects, which stay in the list until the sweep.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    auto object = objects_[i];
+    for (std::size_t j = 0; j < object->components_.size() && !object->destroyed_; ++j) {
+      auto component = object->components_[j];
+      if (component->started_ && !component->ended_) component->onFrame();
+    }
+  }
+}
+
+void Engine::runDueCalls() {
+  std::vector<DelayedCall> due;
+  std::erase_if(calls_, [&](DelayedCall& call) {
+    if (call.due > time_ + kTimeTolerance) return false;
+    due.push_back(std::move(call));
+    return true;
+  });
+  std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+    return a.due < b.due || (a.due == b.due && a.order < b.order);
+  });
+  for (DelayedCall& call : due) {
+    auto component = call.component.lock();
+    if (component && !component->ended_) component->runOperation(call.name);
+  }
+}
+
+void Engine::replaceScene(const std::string& name) {
+  const SceneBuilder* builder = scenes_.find(name);
+  if (!builder) {
+    log("Scene \"" + name + "\" is not registered; the current screen stays");
+    return;
+  }
+  std::vector<std::shared_ptr<Object>> carried;
+  for (auto& object : objects_) {
+    if (object->kept_ && !object->destroyed_) {
+      carried.push_back(object);
+    } else {
+      endComponentsOf(*object);
+    }
+  }
+  std::erase_if(calls_, [](const DelayedCall& call) {
+    auto component = call.component.lock();
+    return !component || component->ended_;
+  });
+
+  screen_ = services_.device.screenSize();
+  numberFormat_ = services_.device.numberFormat();
+  Scene scene(name);
+  (*builder)(scene);
+  objects_ = std::move(carried);
+  objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());
+  sceneName_ = name;
+  inside_.clear();
+  pressed_.reset();
+  createObjects(scene.objects_);
+}
+
+void Engine::createObjects(const std::vector<std::shared_ptr<Object>>& created) {
+  // Every creation step of the screen runs before any start step, each in authoring order.
+  for (const auto& object : created) {
+    for (std::size_t j = 0; j < object->components_.size() && !object->destroyed_; ++j) {
+      auto component = object->components_[j];
+      if (component->ended_ || component->created_) continue;
+      component->created_ = true;
+      component->onCreate();
+    }
+  }
+  for (const auto& object : created) {
+    for (std::size_t j = 0; j < object->components_.size() && !object->destroyed_; ++j) {
+      auto component = object->components_[j];
+      if (component->ended_ || component->started_) continue;
+      component->started_ = true;
+      component->onStart();
+    }
+  }
+}
+
+void Engine::endComponentsOf(Object& object) {
+  for (auto& component : object.components_)
+    component->ended_ = true;
+}
+
+void Engine::sweepDestroyed() {
+  std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+// The engine: runs the current scene's components frame by frame on one main loop, delivers
+// input, keeps game time, carries out fade requests and hands out the host's services.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/camera.h"
+#include "platform/device.h"
+#include "platform/fader.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/store.h"
+
+namespace platform {
+
+// What a host gives the engine.
+struct Services {
+  Store& store;
+  Device& device;
+  Ads& ads;
+  LogSink& log;
+};
+
+// The longest frame the game sees: after a stall the clock does not burn a countdown.
+inline constexpr float kMaxFrameTime = 1.0f / 3.0f;
+
+class Engine {
+ public:
+  explicit Engine(Services services);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  SceneRegistry& scenes() { return scenes_; }
+
+  // Creates scene `name` at once, without a fade (the first screen of a run). False when no
+  // such scene is registered.
+  bool load(std::string_view name);
+
+  // One frame: input events, per-frame steps, due delayed calls, then the fader and any scene
+  // replacement it ordered. `seconds` is the host's frame time, clamped to 0..kMaxFrameTime.
+  void frame(float seconds, const InputFrame& input = {});
+
+  // --- For the game's components ---
+  const Input& input() const { return input_; }
+  float deltaTime() const { return deltaTime_; }
+  double time() const { return time_; }
+
+  // An object of the current scene (kept objects included) by name; destroyed ones are gone.
+  Object* find(std::string_view name) const;
+  const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+  // The object survives scene replacements.
+  void keep(Object& object);
+  // The object stops at once and is gone by the next frame.
+  void destroy(Object& object);
+
+  // A fade request to `scene`; dropped while a fade is under way, and (with a log line) for a
+  // scene that is not registered.
+  void fade(const std::string& scene, Color colour, float speed);
+  const Fader& fader() const { return fader_; }
+  const std::string& sceneName() const { return sceneName_; }
+
+  // The camera of the first object that carries one; null on a screen without a camera.
+  Camera* mainCamera() const;
+  // The screen and number format the current scene was created with.
+  ScreenSize screenSize() const { return screen_; }
+  const NumberFormat& numberFormat() const { return numberFormat_; }
+  Vec2 screenToDesign(Vec2 pixels) const;
+  Vec2 designToScreen(Vec2 design) const;
+
+  Store& store() { return services_.store; }
+  Device& device() { return services_.device; }
+  Ads& ads() { return services_.ads; }
+  void log(std::string line) { services_.log.write(std::move(line)); }
+
+  // Used by Component::invoke.
+  void schedule(Component& component, std::string name, float seconds);
+
+ private:
+  struct DelayedCall {
+    std::weak_ptr<Component> component;
+    std::string name;
+    double due;
+    std::uint64_t order;
+  };
+
+  void deliverInput(const InputFrame& frame);
+  void pointerSegment(Vec2 from, Vec2 to);
+  Widget* topmostAt(Vec2 design) const;
+  void runFrameSteps();
+  void runDueCalls();
+  void replaceScene(const std::string& name);
+  void createObjects(const std::vector<std::shared_ptr<Object>>& created);
+  void endComponentsOf(Object& object);
+  void sweepDestroyed();
+  std::shared_ptr<Component> owning(Component& component) const;
+
+  Services services_;
+  SceneRegistry scenes_;
+  Fader fader_;
+  Input input_;
+  std::string sceneName_;
+  std::vector<std::shared_ptr<Object>> objects_;
+  std::vector<DelayedCall> calls_;
+  std::uint64_t callOrder_ = 0;
+  double time_ = 0;
+  float deltaTime_ = 0;
+  ScreenSize screen_;
+  NumberFormat numberFormat_;
+
+  // Pointer tracking in design units.
+  bool stroke_ = false;
+  Vec2 pointerDesign_;
+  std::vector<std::weak_ptr<Widget>> inside_;
+  std::weak_ptr<Widget> pressed_;
+};
+
+// The running engine, for the game's class-level operations; the engine registers itself.
+Engine& engine();
+bool hasEngine();
+
+inline void log(std::string line) {
+  engine().log(std::move(line));
+}
+inline const Input& input() {
+  return engine().input();
+}
+inline float deltaTime() {
+  return engine().deltaTime();
+}
+inline Store& store() {
+  return engine().store();
+}
+inline Object* find(std::string_view name) {
+  return engine().find(name);
+}
+inline void fade(const std::string& scene, Color colour, float speed) {
+  engine().fade(scene, colour, speed);
+}
+
+}  // namespace platform

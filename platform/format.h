@@ -1,0 +1,29 @@
+// Numbers as the player's device writes them, and the shortest forms the tools print.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The device's number format; only the decimal separator matters to the game.
+struct NumberFormat {
+  std::string decimalSeparator = ".";
+
+  static NumberFormat forLocale(std::string_view tag);
+};
+
+// A whole number, rounded to nearest with halves to the even neighbour (8.5 -> 8, 9.5 -> 10).
+long roundHalfEven(double value);
+std::string formatWhole(double value);
+
+// The fixed-point "f" format: two decimals with the device's separator (59.98, 59,98).
+std::string formatFixed(double value, const NumberFormat& format);
+
+// Shortest text that reads back as the same number: 5, 0.5, 59.98333.
+std::string shortest(float value);
+
+// A text in double quotes with `"` and `\` escaped, as the runner prints labels and log lines.
+std::string quoted(std::string_view text);
+
+}  // namespace platform

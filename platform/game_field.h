@@ -1,0 +1,99 @@
+// Game-state fields: class-level values that live as long as the process, each with a name and
+// an initial value, so a process start can put all of them back and the tools can read them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// An int array that knows its length; holders share the same array, so keeping a pattern keeps
+// exactly the array the generator made.
+using IntArray = std::shared_ptr<std::vector<int>>;
+
+std::string describeValue(int value);
+std::string describeValue(float value);
+std::string describeValue(bool value);
+std::string describeValue(const std::string& value);
+std::string describeValue(const IntArray& value);
+template <class T>
+std::string describeValue(const std::shared_ptr<T>& value) {
+  return value ? "set" : "none";
+}
+template <class T>
+std::string describeValue(const std::weak_ptr<T>& value) {
+  return value.expired() ? "none" : "set";
+}
+
+class FieldBase {
+ public:
+  explicit FieldBase(std::string name);
+  FieldBase(const FieldBase&) = delete;
+  FieldBase& operator=(const FieldBase&) = delete;
+  virtual ~FieldBase();
+
+  const std::string& name() const { return name_; }
+  virtual std::string describe() const = 0;
+  virtual void reset() = 0;
+
+ private:
+  std::string name_;
+};
+
+// Every field of the game state, by its "Class.field" name.
+namespace game_state {
+void resetAll();
+const FieldBase* find(std::string_view name);
+std::vector<std::string> names();
+}  // namespace game_state
+
+// One class-level field: reads and writes like the value it holds.
+template <class T>
+class Field final : public FieldBase {
+ public:
+  Field(std::string name, T initial)
+      : FieldBase(std::move(name)), initial_(initial), value_(initial) {}
+
+  operator const T&() const { return value_; }
+  const T& get() const { return value_; }
+  T& get() { return value_; }
+  const T& operator*() const { return value_; }
+  T& operator*() { return value_; }
+  auto operator->() const { return &value_; }
+  auto operator->() { return &value_; }
+
+  Field& operator=(T value) {
+    value_ = std::move(value);
+    return *this;
+  }
+  template <class U>
+  Field& operator+=(const U& step) {
+    value_ += step;
+    return *this;
+  }
+  template <class U>
+  Field& operator-=(const U& step) {
+    value_ -= step;
+    return *this;
+  }
+  Field& operator++() {
+    ++value_;
+    return *this;
+  }
+  Field& operator--() {
+    --value_;
+    return *this;
+  }
+
+  std::string describe() const override { return describeValue(value_); }
+  void reset() override { value_ = initial_; }
+
+ private:
+  T initial_;
+  T value_;
+};
+
+}  // namespace platform

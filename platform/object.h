@@ -1,0 +1,80 @@
+// Screen objects: a name, components, at most one widget, and a position in the world.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/types.h"
+#include "platform/widgets.h"
+
+namespace platform {
+
+class Object {
+ public:
+  explicit Object(std::string name) : name_(std::move(name)) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object();
+
+  const std::string& name() const { return name_; }
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    attach(std::move(component));
+    return added;
+  }
+
+  // The first component of kind T, or null.
+  template <class T>
+  T* get() const {
+    for (const auto& component : components_) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::shared_ptr<T> share() const {
+    for (const auto& component : components_) {
+      if (auto found = std::dynamic_pointer_cast<T>(component)) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+  Button& makeButton(Rect rect, std::string text = "");
+  Label& makeLabel(Rect rect, std::string text = "");
+  Image& makeImage(Rect rect, Picture picture = {});
+  Switch& makeSwitch(Rect rect, bool value = false);
+
+  Widget* widget() const { return widget_.get(); }
+  std::shared_ptr<Widget> sharedWidget() const { return widget_; }
+  Button* button() const { return dynamic_cast<Button*>(widget_.get()); }
+  Label* label() const { return dynamic_cast<Label*>(widget_.get()); }
+  Image* image() const { return dynamic_cast<Image*>(widget_.get()); }
+  Switch* toggle() const { return dynamic_cast<Switch*>(widget_.get()); }
+
+  // World position; the camera looks at the design surface, so x and y are design units.
+  Vec3 position;
+
+  bool destroyed() const { return destroyed_; }
+  bool kept() const { return kept_; }
+
+ private:
+  friend class Engine;
+  void attach(std::shared_ptr<Component> component);
+  template <class W>
+  W& makeWidget(std::shared_ptr<W> widget);
+
+  std::string name_;
+  std::vector<std::shared_ptr<Component>> components_;
+  std::shared_ptr<Widget> widget_;
+  bool destroyed_ = false;
+  bool kept_ = false;
+};
+
+}  // namespace platform

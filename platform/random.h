@@ -1,0 +1,18 @@
+// The game's one random source, and its one seeding point.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+// Seeded from std::random_device at process start unless the host seeds it.
+std::mt19937& randomSource();
+void seedRandom(std::uint32_t seed);
+
+// A uniformly drawn integer from 0 to bound - 1 (bound >= 1).
+int randomBelow(int bound);
+// A uniformly drawn integer from low (included) to high (excluded); low when the range is empty.
+int randomRange(int low, int high);
+
+}  // namespace platform

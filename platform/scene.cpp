@@ -1,0 +1,31 @@
+// Scenes and the registry of scene builders by name.
+#include "platform/scene.h"
+
+namespace platform {
+
+Object& Scene::add(std::string objectName) {
+  objects_.push_back(std::make_shared<Object>(std::move(objectName)));
+  return *objects_.back();
+}
+
+void SceneRegistry::add(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
+
+bool SceneRegistry::contains(std::string_view name) const {
+  return find(name) != nullptr;
+}
+
+const SceneBuilder* SceneRegistry::find(std::string_view name) const {
+  auto it = builders_.find(name);
+  return it == builders_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SceneRegistry::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, builder] : builders_)
+    all.push_back(name);
+  return all;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// Scenes: screens authored as ordered lists of named objects, registered and loaded by name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform {
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  // Objects are created, started and run in the order they are added: an author puts first
+  // what the others depend on.
+  Object& add(std::string objectName);
+  const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+
+ private:
+  friend class Engine;
+  std::string name_;
+  std::vector<std::shared_ptr<Object>> objects_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class SceneRegistry {
+ public:
+  // One builder may be registered under several names ("Home" and "HOME").
+  void add(std::string name, SceneBuilder builder);
+  bool contains(std::string_view name) const;
+  std::vector<std::string> names() const;
+  const SceneBuilder* find(std::string_view name) const;
+
+ private:
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The trail renderer records where its object has been for the painter to draw.
+#include "platform/trail_renderer.h"
+
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace platform {
+
+void TrailRenderer::onFrame() {
+  if (!enabled) {
+    points.clear();
+    return;
+  }
+  double now = engine().time();
+  points.push_back({object().position, now});
+  while (!points.empty() && now - points.front().time > lifetime)
+    points.pop_front();
+}
+
+}  // namespace platform

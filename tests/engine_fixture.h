@@ -1,0 +1,59 @@
+// A headless engine for tests, and a probe component whose steps a test writes as lambdas.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/memory_log.h"
+#include "platform/headless/simulated_ads.h"
+#include "platform/store/sqlite_store.h"
+
+namespace testing_support {
+
+inline constexpr float kFrame = 1.0f / 60.0f;
+
+// A component whose steps are set by the test; operations can be defined by name.
+class Probe final : public platform::Component {
+ public:
+  std::function<void(Probe&)> create, start, frame;
+  void onCreate() override {
+    if (create) create(*this);
+  }
+  void onStart() override {
+    if (start) start(*this);
+  }
+  void onFrame() override {
+    if (frame) frame(*this);
+  }
+  void define(std::string name, std::function<void()> operation) {
+    defineOperation(std::move(name), std::move(operation));
+  }
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  platform::MemoryLog log;
+  platform::HeadlessDevice device;
+  platform::SimulatedAds ads;
+  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
+  std::unique_ptr<platform::Engine> engine =
+      std::make_unique<platform::Engine>(platform::Services{store, device, ads, log});
+
+  void frames(int count, platform::InputFrame input = {}) {
+    for (int i = 0; i < count; ++i)
+      engine->frame(kFrame, input);
+  }
+  platform::Vec2 pixels(platform::Vec2 design) const { return engine->designToScreen(design); }
+  platform::PointerEvent at(platform::PointerEvent::Kind kind, platform::Vec2 design) const {
+    return {kind, pixels(design)};
+  }
+  std::vector<std::string> takeLog() { return log.takeLines(); }
+};
+
+}  // namespace testing_support

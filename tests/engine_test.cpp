@@ -1,0 +1,218 @@
+// Scenes and components: step order, delayed calls, kept and destroyed objects, the clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "tests/engine_fixture.h"
+
+using testing_support::EngineTest;
+using testing_support::kFrame;
+using testing_support::Probe;
+
+namespace {
+
+TEST_F(EngineTest, CreationStepsRunBeforeStartStepsBeforeFrameSteps) {
+  std::vector<std::string> steps;
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    for (std::string name : {"first", "second"}) {
+      auto& probe = scene.add(name).add<Probe>();
+      probe.create = [&, name](Probe&) { steps.push_back("create " + name); };
+      probe.start = [&, name](Probe&) { steps.push_back("start " + name); };
+      probe.frame = [&, name](Probe&) { steps.push_back("frame " + name); };
+    }
+  });
+  engine->load("S");
+  frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"create first", "create second", "start first",
+                                             "start second", "frame first", "frame second"}));
+}
+
+TEST_F(EngineTest, FrameRunsInputThenFrameStepsThenDelayedCallsThenTheFader) {
+  std::vector<std::string> steps;
+  engine->scenes().add("Next", [&](platform::Scene& scene) {
+    scene.add("n").add<Probe>().create = [&](Probe&) { steps.push_back("next scene"); };
+  });
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    auto& object = scene.add("button");
+    object.makeButton({0, 0, 720, 1280});
+    auto& probe = object.add<Probe>();
+    probe.define("Later", [&] { steps.push_back("delayed call"); });
+    probe.create = [&](Probe& self) {
+      self.button()->addClickListener([&] { steps.push_back("click"); });
+      self.invoke("Later", 0);
+    };
+    probe.frame = [&](Probe&) {
+      steps.push_back("frame step");
+      engine->fade("Next", platform::kBlack, 1000);
+    };
+  });
+  engine->load("S");
+  platform::InputFrame tap;
+  tap.pointer = {at(platform::PointerEvent::Kind::Down, {10, 10}),
+                 at(platform::PointerEvent::Kind::Up, {10, 10})};
+  engine->frame(kFrame, tap);
+  EXPECT_EQ(steps, (std::vector<std::string>{"click", "frame step", "delayed call", "next scene"}));
+}
+
+TEST_F(EngineTest, DelayedCallsRunAfterTheirGameTimeAndDieWithTheScreen) {
+  int calls = 0;
+  engine->scenes().add("Other", [](platform::Scene&) {});
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    auto& probe = scene.add("p").add<Probe>();
+    probe.define("EnableInput", [&] { ++calls; });
+    probe.create = [](Probe& self) { self.invoke("EnableInput", 0.3f); };
+  });
+  engine->load("S");
+  frames(17);
+  EXPECT_EQ(calls, 0);
+  frames(1);  // 18 frames of 1/60 s are 0.3 s of game time
+  EXPECT_EQ(calls, 1);
+  frames(30);
+  EXPECT_EQ(calls, 1);
+
+  // A call still pending when its screen ends is dropped.
+  engine->load("S");
+  frames(5);
+  engine->load("Other");
+  frames(60);
+  EXPECT_EQ(calls, 1);
+
+  // A name the component does not have is reported, not ignored.
+  engine->scenes().add("Typo", [&](platform::Scene& scene) {
+    scene.add("p").add<Probe>().create = [](Probe& self) { self.invoke("EnableInptu", 0); };
+  });
+  engine->load("Typo");
+  takeLog();
+  frames(1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{
+                           "No operation \"EnableInptu\" on this component; the call is dropped"});
+}
+
+TEST_F(EngineTest, KeptObjectSurvivesAndItsLaterCopiesAreDestroyedAtOnce) {
+  // The music keeper: the first copy keeps itself, every later copy destroys its own object.
+  static platform::Object* kept = nullptr;
+  kept = nullptr;
+  int musicFrames = 0, copiesCreatedAfterDestroy = 0;
+  auto build = [&](platform::Scene& scene) {
+    auto& music = scene.add("AudioManager");
+    music.add<Probe>().create = [&](Probe& self) {
+      if (kept && kept != &self.object()) {
+        engine->destroy(self.object());
+      } else {
+        kept = &self.object();
+        engine->keep(self.object());
+      }
+    };
+    auto& second = music.add<Probe>();
+    second.create = [&](Probe&) { ++copiesCreatedAfterDestroy; };
+    second.frame = [&](Probe&) { ++musicFrames; };
+    scene.add("Switch").add<Probe>().create = [&](Probe&) {
+      // Found by name while the copy is still in the list: it must be the kept object.
+      EXPECT_EQ(engine->find("AudioManager"), kept);
+    };
+  };
+  engine->scenes().add("S", build);
+  engine->load("S");
+  frames(1);
+  EXPECT_EQ(musicFrames, 1);
+  engine->fade("S", platform::kBlack, 1000);
+  frames(1);  // the new screen is created at the end of this frame
+  EXPECT_EQ(copiesCreatedAfterDestroy, 1);
+  int named = 0;
+  for (const auto& object : engine->objects())
+    named += object->name() == "AudioManager";
+  EXPECT_EQ(named, 1);
+  EXPECT_EQ(engine->objects().front().get(), kept);
+  frames(1);
+  EXPECT_EQ(musicFrames, 3);  // the kept object ran through the change without a break
+}
+
+TEST_F(EngineTest, DestroyedObjectStopsAtOnceAndIsGoneByTheNextFrame) {
+  int victimFrames = 0;
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    scene.add("killer").add<Probe>().frame = [&](Probe&) {
+      if (auto* victim = engine->find("victim")) engine->destroy(*victim);
+    };
+    scene.add("victim").add<Probe>().frame = [&](Probe&) { ++victimFrames; };
+  });
+  engine->load("S");
+  frames(1);
+  EXPECT_EQ(victimFrames, 0);
+  EXPECT_EQ(engine->find("victim"), nullptr);
+  EXPECT_EQ(engine->objects().size(), 1u);
+}
+
+TEST_F(EngineTest, ReplacingTheSceneEndsItsComponents) {
+  std::shared_ptr<Probe> survivor;
+  engine->scenes().add("Other", [](platform::Scene&) {});
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    scene.add("p").add<Probe>().create = [&](Probe& self) {
+      survivor = self.object().share<Probe>();
+    };
+  });
+  engine->load("S");
+  engine->load("Other");
+  // The game may keep a component after its screen (a holder reached from the game state); it is
+  // ended, and it no longer reaches the object that was destroyed.
+  ASSERT_TRUE(survivor);
+  EXPECT_TRUE(survivor->ended());
+  EXPECT_EQ(survivor->button(), nullptr);
+}
+
+TEST_F(EngineTest, FrameTimeIsClampedAndNeverNegative) {
+  engine->scenes().add("S", [](platform::Scene&) {});
+  engine->load("S");
+  struct Case {
+    float host;
+    float game;
+  } cases[] = {{kFrame, kFrame},
+               {1.0f, 1.0f / 3.0f},
+               {-0.5f, 0},
+               {std::numeric_limits<float>::quiet_NaN(), 0},
+               {std::numeric_limits<float>::infinity(), 0}};
+  for (const Case& c : cases) {
+    double before = engine->time();
+    engine->frame(c.host);
+    EXPECT_FLOAT_EQ(engine->deltaTime(), c.game) << c.host;
+    EXPECT_FLOAT_EQ(static_cast<float>(engine->time() - before), c.game) << c.host;
+  }
+}
+
+TEST_F(EngineTest, ShownInterstitialHoldsGameTimeAndInputUntilClosed) {
+  int frameSteps = 0, clicks = 0;
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    auto& object = scene.add("button");
+    object.makeButton({0, 0, 720, 1280});
+    auto& probe = object.add<Probe>();
+    probe.create = [&](Probe& self) { self.button()->addClickListener([&] { ++clicks; }); };
+    probe.frame = [&](Probe&) { ++frameSteps; };
+  });
+  engine->load("S");
+  auto interstitial = ads.createInterstitial("unit");
+  interstitial->load(ads.defaultRequest());
+  frames(60);  // the simulated network fills after 1 s of game time
+  ASSERT_TRUE(interstitial->isLoaded());
+  bool closed = false;
+  interstitial->onClosed([&] { closed = true; });
+  interstitial->show();
+
+  double heldAt = engine->time();
+  platform::InputFrame tap;
+  tap.pointer = {at(platform::PointerEvent::Kind::Down, {10, 10}),
+                 at(platform::PointerEvent::Kind::Up, {10, 10})};
+  int stepsBefore = frameSteps;
+  for (int i = 0; i < 30; ++i)
+    engine->frame(kFrame, tap);
+  EXPECT_EQ(engine->time(), heldAt);
+  EXPECT_EQ(frameSteps, stepsBefore);
+  EXPECT_EQ(clicks, 0);
+
+  EXPECT_TRUE(ads.closeShown());
+  EXPECT_TRUE(closed);
+  engine->frame(kFrame, tap);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_GT(engine->time(), heldAt);
+}
+
+}  // namespace
