@@ -60,11 +60,42 @@ class Field final : public FieldBase {
   operator const T&() const { return value_; }
   const T& get() const { return value_; }
   T& get() { return value_; }
-  const T& operator*() const { return value_; }
-  T& operator*() { return value_; }
-  auto operator->() const { return &value_; }
-  auto operator->() { return &value_; }
+  // Like the value it holds: a held pointer is dereferenced, anything else is the value.
+  decltype(auto) operator*() const {
+    if constexpr (requires { *value_; }) {
+      return *value_;
+    } else {
+      return (value_);
+    }
+  }
+  decltype(auto) operator*() {
+    if constexpr (requires { *value_; }) {
+      return *value_;
+    } else {
+      return (value_);
+    }
+  }
+  // Reaches through a held pointer (an array's size) or into the value itself (a text's length).
+  auto operator->() const {
+    if constexpr (requires { value_.operator->(); }) {
+      return value_.operator->();
+    } else {
+      return &value_;
+    }
+  }
+  auto operator->() {
+    if constexpr (requires { value_.operator->(); }) {
+      return value_.operator->();
+    } else {
+      return &value_;
+    }
+  }
 
+  // Fields copy values between each other (the dots take the generator's very array).
+  Field& operator=(const Field& other) {
+    value_ = other.value_;
+    return *this;
+  }
   Field& operator=(T value) {
     value_ = std::move(value);
     return *this;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/game_field.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/memory_log.h"
 #include "platform/headless/simulated_ads.h"
@@ -38,6 +39,9 @@ class Probe final : public platform::Component {
 
 class EngineTest : public ::testing::Test {
  protected:
+  // Every test starts as a fresh process does: the game state at its initial values.
+  EngineTest() { platform::game_state::resetAll(); }
+
   platform::MemoryLog log;
   platform::HeadlessDevice device;
   platform::SimulatedAds ads;
@@ -54,6 +58,17 @@ class EngineTest : public ::testing::Test {
     return {kind, pixels(design)};
   }
   std::vector<std::string> takeLog() { return log.takeLines(); }
+
+  // A frame in which the player taps the widget of object `name`, as a finger would.
+  void click(const std::string& name) {
+    platform::Object* object = engine->find(name);
+    ASSERT_TRUE(object && object->widget()) << "no widget on " << name;
+    platform::Vec2 centre = object->widget()->rect.centre();
+    platform::InputFrame tap;
+    tap.pointer = {at(platform::PointerEvent::Kind::Down, centre),
+                   at(platform::PointerEvent::Kind::Up, centre)};
+    engine->frame(kFrame, tap);
+  }
 };
 
 }  // namespace testing_support

@@ -1,0 +1,41 @@
+// The headless device: a phone without hardware that writes down what the game asks of it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/format.h"
+
+namespace platform {
+
+// Implements every Device call by recording it as one line ("vibrate", "mute true",
+// "open \"https://...\"", "quit") for a test to read back. Nothing here buzzes, plays sound, opens
+// a browser or ends the process: quit() only raises quitRequested(), and the host decides whether
+// the run goes on. The screen size and number format are whatever the host set.
+class HeadlessDevice final : public Device {
+ public:
+  void vibrate() override;
+  void mute(bool muted) override;
+  void openLink(const std::string& url) override;
+  void quit() override;
+  ScreenSize screenSize() const override { return screen_; }
+  NumberFormat numberFormat() const override { return numberFormat_; }
+
+  // Both sides must be positive; anything else throws std::invalid_argument.
+  void setScreen(int width, int height);
+  void setNumberFormat(NumberFormat format) { numberFormat_ = std::move(format); }
+
+  // The calls recorded since the previous take, oldest first.
+  std::vector<std::string> takeCalls();
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  std::vector<std::string> calls_;
+  ScreenSize screen_;
+  NumberFormat numberFormat_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform

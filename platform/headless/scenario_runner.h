@@ -1,0 +1,38 @@
+// The scenario runner: plays scripts of player actions and queries against the game's real scenes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/scene.h"
+
+namespace platform {
+
+struct RunnerOptions {
+  // The SQLite file that keeps the stored integers; empty keeps them in memory for the run.
+  std::string storePath;
+  // Seeds the game's random source before the first command.
+  std::optional<std::uint32_t> seed;
+  // Registers the game's scenes on each fresh engine (every `start`).
+  std::function<void(SceneRegistry&)> registerScenes;
+  // Prints each command as "> line" before its answers, for a readable transcript.
+  bool echo = false;
+};
+
+// Exit statuses of a run.
+inline constexpr int kScenarioPassed = 0;
+inline constexpr int kScenarioFailed = 1;      // a failed expect, a missing object, a game error
+inline constexpr int kScenarioBadCommand = 2;  // a line that is not a command of the language
+
+// Runs the real scenes on the headless host: one command a line, each query answered on a line
+// of its own. Nothing is drawn or heard; the device, the ads and the log are the recorded ones.
+// Runs `script` to its end or its first failure. Answers go to `out`, flushed after every command
+// so another program can drive the run line by line; the reason a run stops early goes to `err` as
+// "line N: ...".
+int runScenario(std::istream& script, std::ostream& out, std::ostream& err,
+                const RunnerOptions& options);
+
+}  // namespace platform

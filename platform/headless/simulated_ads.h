@@ -1,0 +1,54 @@
+// The simulated ad network: interstitials that load and show on game time, for the headless host.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/ads.h"
+
+namespace platform {
+
+// Implements the Ads service without a network: a load completes after a settable delay of game
+// time (counted by advance(), which the engine calls each frame), show() covers the screen until
+// the host calls closeShown(), and initialize() only records the app id. Ad requests carry nothing
+// and no ad is ever refused for lack of fill. Calls the real service would reject (showing an
+// interstitial that is not loaded, using one from before a reset) do nothing and say so through
+// the log function.
+//
+// Interstitials handed out stay valid as long as someone holds them, even past reset() or the end
+// of the service; they are then inert, and a call on one says so (on the log, or on standard
+// error once the service is gone).
+class SimulatedAds final : public Ads {
+ public:
+  explicit SimulatedAds(std::function<void(std::string)> log = {});
+  ~SimulatedAds() override;
+  SimulatedAds(const SimulatedAds&) = delete;
+  SimulatedAds& operator=(const SimulatedAds&) = delete;
+
+  void initialize(const std::string& appId) override;
+  std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnitId) override;
+  void advance(float seconds) override;
+  bool covering() const override;
+
+  // The game time a load takes, for loads started from now on (default 1 s).
+  void setLoadDelay(float seconds);
+  float loadDelay() const;
+  // The player closes the interstitial on screen: it stops covering, then its closed handlers
+  // run. False when none is shown.
+  bool closeShown();
+  // Interstitials shown since the service was made; a reset does not clear it.
+  int shownCount() const;
+  // The application restarts: every interstitial is forgotten (none covers any longer and none
+  // finishes loading), while the load delay and the shown count stay.
+  void reset();
+  // The app id of the latest initialize(), empty before.
+  const std::string& appId() const;
+
+  struct Network;
+
+ private:
+  std::shared_ptr<Network> network_;
+};
+
+}  // namespace platform

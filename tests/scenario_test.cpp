@@ -1,0 +1,541 @@
+// Scenario tests: recorded scripts, the runner on screens of its own, simulated ads, the sim tool.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/demo_scenes.h"
+#include "platform/ads.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/format.h"
+#include "platform/game_field.h"
+#include "platform/headless/scenario_runner.h"
+#include "platform/headless/simulated_ads.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    ADD_FAILURE() << "cannot read " << path;
+    return {};
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// A line diff of the two texts ("  " same, "- " only expected, "+ " only actual), so a changed
+// answer shows where it is among the others.
+std::string lineDiff(const std::string& expected, const std::string& actual) {
+  const auto a = splitLines(expected);
+  const auto b = splitLines(actual);
+  std::vector<std::vector<int>> common(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+  for (std::size_t i = a.size(); i-- > 0;) {
+    for (std::size_t j = b.size(); j-- > 0;) {
+      common[i][j] =
+          a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+  }
+  std::string diff = "--- expected\n+++ actual\n";
+  std::size_t i = 0, j = 0;
+  while (i < a.size() || j < b.size()) {
+    if (i < a.size() && j < b.size() && a[i] == b[j]) {
+      diff += "  " + a[i++] + "\n";
+      ++j;
+    } else if (i < a.size() && (j == b.size() || common[i + 1][j] >= common[i][j + 1])) {
+      diff += "- " + a[i++] + "\n";
+    } else {
+      diff += "+ " + b[j++] + "\n";
+    }
+  }
+  if (a == b) diff += "(the texts differ only in their final newline)\n";
+  return diff;
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+RunResult runScript(const std::string& script,
+                    std::function<void(platform::SceneRegistry&)> scenes = registerDemoScenes,
+                    std::string storePath = "", bool echo = false) {
+  platform::RunnerOptions options;
+  options.storePath = std::move(storePath);
+  options.seed = 1;
+  options.registerScenes = std::move(scenes);
+  options.echo = echo;
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  RunResult result;
+  result.status = platform::runScenario(in, out, err, options);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+// --- The recorded scenarios ---
+
+const fs::path kScenarioDir = DOTPATTERN_SCENARIO_DIR;
+
+std::vector<std::string> scenarioNames() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(kScenarioDir, error)) {
+    if (entry.path().extension() == ".sim") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// "# exit N" on the first line names the status the script ends with; 0 without it.
+int expectedStatus(const std::string& script) {
+  const std::string header = "# exit ";
+  if (script.rfind(header, 0) != 0) return 0;
+  return std::stoi(script.substr(header.size()));
+}
+
+TEST(ScenarioDirectory, HoldsScripts) {
+  EXPECT_FALSE(scenarioNames().empty()) << "no .sim files in " << kScenarioDir;
+}
+
+class Scenario : public testing::TestWithParam<std::string> {};
+
+// Each NAME.sim must print exactly NAME.out and end with its header's status; a NAME.err beside
+// it holds what must appear on standard error.
+TEST_P(Scenario, PrintsRecordedAnswers) {
+  const fs::path base = kScenarioDir / GetParam();
+  const std::string script = readFile(base.string() + ".sim");
+  const RunResult run = runScript(script);
+
+  EXPECT_EQ(run.status, expectedStatus(script)) << "stderr: " << run.err;
+  const std::string expected = readFile(base.string() + ".out");
+  if (run.out != expected) {
+    ADD_FAILURE() << GetParam() << ".sim printed other answers than " << GetParam() << ".out\n"
+                  << lineDiff(expected, run.out);
+  }
+  const fs::path errFile = base.string() + ".err";
+  if (fs::exists(errFile)) {
+    EXPECT_EQ(run.err, readFile(errFile));
+  } else {
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, testing::ValuesIn(scenarioNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           }
+                           return name;
+                         });
+
+// --- The runner on screens made for it ---
+
+// A screen that buys a break: an interstitial loaded on creation and shown by a button in the
+// lower right corner, seen through a camera that leaves bars at the sides. It also shows a price
+// in the device's number format and a label with characters that need escaping.
+class AdBreak final : public platform::Component {
+ public:
+  static inline platform::Field<std::shared_ptr<platform::Interstitial>> interstitial{
+      "TestAds.interstitial", nullptr};
+
+  void onCreate() override {
+    auto& ads = platform::engine().ads();
+    ads.initialize("test-app");
+    interstitial = ads.createInterstitial("test-unit");
+    interstitial->onClosed([] { platform::log("ad closed"); });
+    interstitial->load(ads.defaultRequest());
+    // The field, not the screen, owns the interstitial, as the game keeps one between screens.
+    button()->addClickListener([] { interstitial->show(); });
+  }
+};
+
+class Clock final : public platform::Component {
+ public:
+  void onFrame() override {
+    label()->setText(platform::shortest(static_cast<float>(platform::engine().time())));
+  }
+};
+
+void registerTestScenes(platform::SceneRegistry& scenes) {
+  scenes.add("AdBreak", [](platform::Scene& scene) {
+    scene.add("MainCamera").add<platform::Camera>().viewport = {0.1f, 0, 0.8f, 1};
+    auto& show = scene.add("Show_btn");
+    show.makeButton({600, 1100, 100, 100}, "Show");
+    show.add<AdBreak>();
+    scene.add("Price").makeLabel({0, 0, 300, 100},
+                                 platform::formatFixed(59.98, platform::engine().numberFormat()));
+    scene.add("Quote").makeLabel({0, 100, 300, 100}, "say \"hi\" \\ bye");
+    auto& clock = scene.add("Clock");
+    clock.makeLabel({0, 200, 300, 100}, "0");
+    clock.add<Clock>();
+  });
+}
+
+TEST(Runner, ShowsAndClosesInterstitialsOnGameTime) {
+  const RunResult run = runScript(R"(screen 1000 1000
+start AdBreak
+expect field TestAds.interstitial set
+expect viewport 0.1 0 0.8 1
+# Not loaded yet: the network refuses and says so.
+click Show_btn
+print log
+wait 1
+click Show_btn
+print ad
+print text Clock
+# The interstitial holds the game: no time passes and clicks do not reach the screen.
+wait 0.5
+click Show_btn
+print text Clock
+ad close
+expect ad none 1
+expect log "ad closed"
+frame
+print text Clock
+ad close
+print log
+# A restart forgets the interstitial but keeps the count and the new load time.
+ad delay 0.2
+start AdBreak
+wait 0.2
+click Show_btn
+print ad
+start AdBreak
+print ad
+)",
+                                  registerTestScenes);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, R"(log "ads: interstitial test-unit is not loaded; show ignored"
+ad shown 1
+text Clock "1.0333334"
+text Clock "1.0333334"
+text Clock "1.0666667"
+log "ad close: no interstitial is showing"
+ad shown 2
+ad none 2
+)");
+}
+
+TEST(Runner, TakesTheLocaleFromTheNextScene) {
+  const RunResult run = runScript(R"(locale de
+start AdBreak
+expect text Price "59,98"
+locale en-GB
+expect text Price "59,98"
+start AdBreak
+expect text Price "59.98"
+)",
+                                  registerTestScenes);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Runner, QuotesAndComparesTextWithEscapes) {
+  RunResult run = runScript(R"(start AdBreak
+print text Quote
+expect text Quote "say \"hi\" \\ bye"  # the same words, written another way
+expect   text   Quote   "say \"hi\" \\ bye"
+expect text Quote say
+)",
+                            registerTestScenes);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "text Quote \"say \\\"hi\\\" \\\\ bye\"\n");
+  EXPECT_EQ(run.err,
+            "line 5: expected text Quote say, got text Quote \"say \\\"hi\\\" \\\\ bye\"\n");
+}
+
+TEST(Runner, EchoesEachCommandBeforeItsAnswers) {
+  const RunResult run = runScript("# a comment\nstart\n\nprint scene   # trailing\n",
+                                  registerDemoScenes, "", /*echo=*/true);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "> start\n> print scene   # trailing\nscene Home\n");
+}
+
+// The order of the recorded lines is checked: an expect consumes everything up to its line.
+TEST(Runner, ExpectsConsumeRecordedLinesInOrder) {
+  const RunResult run = runScript(R"(start
+toggle Sound_toggle
+toggle Sound_toggle
+expect mute false
+expect mute true
+)");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "line 5: expected mute true, got no device calls\n");
+}
+
+// --- The simulated ad network ---
+
+class SimulatedAdsTest : public testing::Test {
+ protected:
+  std::vector<std::string> lines;
+  platform::SimulatedAds ads{[this](std::string line) { lines.push_back(std::move(line)); }};
+
+  void advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+      ads.advance(1.0f / 60);
+  }
+};
+
+TEST_F(SimulatedAdsTest, LoadTakesTheDelayAtItsStart) {
+  auto first = ads.createInterstitial("first");
+  first->load({});
+  ads.setLoadDelay(2);
+  auto second = ads.createInterstitial("second");
+  second->load({});
+  advanceFrames(59);
+  EXPECT_FALSE(first->isLoaded());
+  advanceFrames(1);
+  EXPECT_TRUE(first->isLoaded());
+  EXPECT_FALSE(second->isLoaded());
+  advanceFrames(60);
+  EXPECT_TRUE(second->isLoaded());
+
+  ads.setLoadDelay(0);
+  auto instant = ads.createInterstitial("instant");
+  instant->load({});
+  EXPECT_TRUE(instant->isLoaded());
+}
+
+TEST_F(SimulatedAdsTest, ClosingUncoversBeforeTheHandlersRun) {
+  auto interstitial = ads.createInterstitial("unit");
+  bool coveredInHandler = true;
+  int closings = 0;
+  interstitial->onClosed([&] {
+    coveredInHandler = ads.covering();
+    ++closings;
+  });
+  interstitial->show();
+  EXPECT_FALSE(ads.covering());
+  EXPECT_EQ(ads.shownCount(), 0);
+  EXPECT_EQ(lines, std::vector<std::string>{"ads: interstitial unit is not loaded; show ignored"});
+
+  interstitial->load({});
+  advanceFrames(60);
+  interstitial->show();
+  EXPECT_TRUE(ads.covering());
+  EXPECT_FALSE(interstitial->isLoaded());
+  EXPECT_EQ(ads.shownCount(), 1);
+  EXPECT_TRUE(ads.closeShown());
+  EXPECT_FALSE(coveredInHandler);
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(ads.closeShown());
+  EXPECT_EQ(closings, 1);
+}
+
+TEST_F(SimulatedAdsTest, ResetForgetsInterstitialsButKeepsDelayAndCount) {
+  ads.setLoadDelay(0.5f);
+  auto shown = ads.createInterstitial("shown");
+  auto loading = ads.createInterstitial("loading");
+  shown->load({});
+  loading->load({});
+  advanceFrames(30);
+  shown->show();
+  loading->load({});
+
+  ads.reset();
+  EXPECT_FALSE(ads.covering());
+  EXPECT_EQ(ads.shownCount(), 1);
+  EXPECT_FALSE(loading->isLoaded());
+  shown->show();
+  EXPECT_FALSE(ads.covering());
+  EXPECT_EQ(lines.back(), "ads: interstitial shown is from before the restart; show ignored");
+
+  auto fresh = ads.createInterstitial("fresh");
+  fresh->load({});
+  advanceFrames(29);
+  EXPECT_FALSE(fresh->isLoaded());
+  advanceFrames(1);
+  EXPECT_TRUE(fresh->isLoaded());
+}
+
+TEST(SimulatedAds, InterstitialOutlivesTheService) {
+  std::shared_ptr<platform::Interstitial> kept;
+  {
+    platform::SimulatedAds ads;
+    ads.setLoadDelay(0);
+    kept = ads.createInterstitial("kept");
+    kept->load({});
+    kept->show();
+    EXPECT_TRUE(ads.covering());
+  }
+  EXPECT_FALSE(kept->isLoaded());
+  testing::internal::CaptureStderr();
+  kept->show();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "ads: interstitial kept used after the ad service ended; show ignored\n");
+}
+
+// --- The dotpattern-sim tool ---
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class SimTool : public testing::Test {
+ protected:
+  fs::path dir;
+
+  void SetUp() override {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() /
+          ("dotpattern-sim-" + std::to_string(::getpid()) + "-" + test->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the tool with `script` on its standard input.
+  RunResult sim(const std::vector<std::string>& args, const std::string& script) {
+    std::string command = shellQuoted(DOTPATTERN_SIM);
+    for (const auto& arg : args)
+      command += " " + shellQuoted(arg);
+    command +=
+        " >" + shellQuoted((dir / "out").string()) + " 2>" + shellQuoted((dir / "err").string());
+    // The tool may stop reading at a failing line; a write after that must not kill the test.
+    auto previous = std::signal(SIGPIPE, SIG_IGN);
+    FILE* pipe = ::popen(command.c_str(), "w");
+    RunResult result;
+    if (pipe == nullptr) {
+      std::signal(SIGPIPE, previous);
+      ADD_FAILURE() << "cannot start " << command;
+      return result;
+    }
+    std::fwrite(script.data(), 1, script.size(), pipe);
+    const int raw = ::pclose(pipe);
+    std::signal(SIGPIPE, previous);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readFile(dir / "out");
+    result.err = readFile(dir / "err");
+    return result;
+  }
+};
+
+struct ToolCase {
+  const char* what;
+  std::vector<std::string> args;
+  std::string script;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST_F(SimTool, ExitStatusesAndMessages) {
+  const std::string usage = "usage: dotpattern-sim [--store PATH] [--seed N] [SCRIPT | -]\n";
+  const ToolCase cases[] = {
+      {"passes",
+       {"-"},
+       "start\nprint text Title\nexpect scene Home\n",
+       0,
+       "text Title \"Dot Pattern\"\n",
+       ""},
+      {"reads stdin without a script",
+       {"--seed", "3"},
+       "start\nprint scene\n",
+       0,
+       "scene Home\n",
+       ""},
+      {"failed expect",
+       {"-"},
+       "start\n\nexpect text Wins \"Wins 9\"\nprint scene\n",
+       1,
+       "",
+       "line 3: expected text Wins \"Wins 9\", got text Wins \"Wins 0\"\n"},
+      {"no scene yet",
+       {"-"},
+       "# nothing started\nprint text Title\n",
+       1,
+       "",
+       "line 2: no scene is running (use start)\n"},
+      {"unknown scene", {"-"}, "start Nowhere\n", 1, "", "line 1: no scene Nowhere\n"},
+      {"not a command",
+       {"-"},
+       "start\nfly away\nprint scene\n",
+       2,
+       "",
+       "line 2: not a command: fly away\n"},
+      {"unterminated quote",
+       {"-"},
+       "start\nexpect text Title \"Dot\n",
+       2,
+       "",
+       "line 2: not a command: expect text Title \"Dot (unterminated quote)\n"},
+      {"unknown expect",
+       {"-"},
+       "start\nexpect colour red\n",
+       2,
+       "",
+       "line 2: not a command: expect colour red\n"},
+      {"bad seed",
+       {"--seed", "x"},
+       "",
+       2,
+       "",
+       "dotpattern-sim: --seed needs a whole number from 0 to 4294967295, got x\n" + usage},
+      {"two scripts",
+       {"a.sim", "b.sim"},
+       "",
+       2,
+       "",
+       "dotpattern-sim: one script at most, got a.sim and b.sim\n" + usage},
+  };
+  for (const ToolCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult run = sim(c.args, c.script);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// What the store keeps survives the process; what the game holds in memory does not.
+TEST_F(SimTool, StoreFileSurvivesASecondRun) {
+  const std::string store = (dir / "store.db").string();
+  const RunResult first = sim({"--store", store, "-"}, R"(start Board
+wait 0.3
+draw 1 5 9
+lift
+expect field Demo.wins 1
+expect store demo_wins 1
+)");
+  ASSERT_EQ(first.status, 0) << first.err;
+
+  const RunResult second = sim({"--store", store}, R"(print store demo_wins
+start
+expect text Wins "Wins 1"
+expect field Demo.wins 0
+)");
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out, "store demo_wins 1\n");
+}
+
+}  // namespace
