@@ -1,0 +1,88 @@
+// Classic questions: the length by question number, the pattern, and the chapter's way of
+// showing it (digits, hidden after a while, reversed, letters).
+#include "core/program.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/boards.h"
+#include "core/pattern_generator.h"
+#include "platform/engine.h"
+
+namespace PatternGameNumberGenerator {
+namespace {
+
+using display_Result::Result_displayState;
+
+// The letters of chapter 4, in the order the map is filled.
+constexpr std::pair<const char*, const char*> kLetters[] = {
+    {"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"},
+    {"6", "F"}, {"7", "G"}, {"8", "H"}, {"9", "I"}, {" ", " "},
+};
+
+}  // namespace
+
+void Program::Compute() {
+  core::compute(core::kBoard3x3, {finalArray, final_num, loopCount, SIZE, MAX},
+                core::TextForm::BlankAfterEach, [] {
+                  platform::log("****");
+                  platform::log(std::to_string(computeDebugNumber));
+                  platform::log("****");
+                  ++computeDebugNumber;
+                });
+}
+
+bool Program::present(const platform::IntArray& arr, int len, int num) {
+  return core::present(arr, len, num);
+}
+
+void Program::onCreate() {
+  num = label();
+  if (!num) platform::log("Program needs a text label on its object to show the pattern");
+  auto show = [this](const std::string& text) {
+    if (num) num->setText(text);
+  };
+  show("");
+  for (auto [digit, letter] : kLetters)
+    mydict.emplace(digit, letter);
+
+  int question = Result_displayState::questionCount;
+  SIZE = question == 1 ? fqs : question == 2 ? sqs : tqs;
+  Compute();
+  Result_displayState::questionCount += 1;
+  show(final_num);
+  platform::log("after awake num is" + (num ? num->text() : *final_num));
+
+  // Each chapter marker is tested for itself: with both set, the pattern is reversed, then
+  // turned into letters.
+  if (chapterNumber3::chapterNumberHolder3State::chapterNumber == 3) {
+    platform::log("number for chapter 3 ready");
+    charArray.assign(final_num->begin(), final_num->end());
+    std::reverse(charArray.begin(), charArray.end());
+    final_num = std::string(charArray.begin(), charArray.end());
+    show(final_num);
+  }
+  if (chapterNumber4::chapterNumberHolder4State::chapterNumber == 4) {
+    platform::log("number for chapter4 is ready");
+    charArray.assign(final_num->begin(), final_num->end());
+    for (char c : charArray) {
+      str = std::string(1, c);
+      platform::log("checking for converting " + *str);
+      final_num1 = *final_num1 + mydict[*str];
+    }
+    show(final_num1);
+  }
+  final_num1 = "";
+}
+
+void Program::onFrame() {
+  if (!num) return;
+  // Chapter 2 ("memorize"): the pattern goes once the countdown has run disappearTime seconds.
+  if (chapterNumber2::chapterNumberHolder2State::chapterNumber == 2 &&
+      clock_counter::CountdownScriptState::timer <=
+          clock_counter::CountdownScriptState::mainTimer - disappearTime) {
+    num->setText("");
+  }
+}
+
+}  // namespace PatternGameNumberGenerator

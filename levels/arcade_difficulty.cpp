@@ -1,0 +1,60 @@
+// Arcade difficulties: each one is a range of pattern lengths and the number the high scores are
+// kept under.
+#include "levels/arcade_difficulty.h"
+
+#include <string_view>
+
+#include "core/game_state.h"
+#include "levels/level_buttons.h"
+#include "platform/engine.h"
+#include "platform/types.h"
+
+namespace {
+
+using arcadePatternNumberGenerator::Arcade_ProgramState;
+using highScoresetting::highScoreSetterState;
+
+struct Difficulty {
+  std::string_view button;
+  int selectedDifficulty;
+  int minsize, maxsize;
+};
+
+constexpr Difficulty kDifficulties[] = {
+    {"easy", 1, 3, 5},
+    {"medium", 2, 5, 8},
+    {"hard", 3, 8, 10},
+};
+
+// A slow fade into the run gives the player a moment to get ready; leaving is quick.
+constexpr float kStartFadeSpeed = 5;
+constexpr float kLeaveFadeSpeed = 20;
+
+constexpr float kRunSeconds = 60;
+
+}  // namespace
+
+void Arcade_difficulty_time_Setter::onCreate() {
+  lvlbtn = levels::listenToOwnButton(*this, "Arcade_difficulty_time_Setter", [this] {
+    for (const Difficulty& difficulty : kDifficulties) {
+      if (lvlbtn->objectName() != difficulty.button) continue;
+      highScoreSetterState::selectedDifficulty = difficulty.selectedDifficulty;
+      Arcade_ProgramState::minsize = difficulty.minsize;
+      Arcade_ProgramState::maxsize = difficulty.maxsize;
+      platform::fade("Arcade", platform::kGrey, kStartFadeSpeed);
+      return;
+    }
+  });
+}
+
+void Arcade_difficulty_time_Setter::onFrame() {
+  if (!platform::input().backHeld()) return;
+  // A run left half way must not carry its score, its locked input or its clock into the next
+  // one. The difficulty and its lengths stay: the next button pressed sets them anyway.
+  arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount = 0;
+  arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
+  arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
+  arcadedetecttouch::Arcade_Touch_DetectState::done = false;
+  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = kRunSeconds;
+  platform::fade("HOME", platform::kGrey, kLeaveFadeSpeed);
+}
