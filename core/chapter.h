@@ -1,9 +1,26 @@
-// The chapter in use, decided from the chapter markers the level choice screens set.
+// The chapter in use, decided from the chapter markers the level choice screens set, and the
+// screens that belong to each chapter.
 #pragma once
+
+#include <string>
 
 #include "core/game_state.h"
 
 namespace core {
+
+struct ClassicChapter {
+  int number;
+  const char* levelChoiceScreen;
+  const char* questionScreen;
+  const char* startLog;  // written when a level of the chapter is started
+};
+
+inline constexpr ClassicChapter kClassicChapters[] = {
+    {1, "chapterScreen", "gameScreen", "entering into normal game screen"},
+    {2, "chapterScreen2", "gameScreenTest2", "entering into memo gamescreen"},
+    {3, "chapterScreen3", "gameScreenTest3", "entering into reverse game screen"},
+    {4, "chapterScreen4", "gameScreenTest4", "entering into alfa game screen"},
+};
 
 // Classic chapter 1 to 4: the first marker that is set, tested in the order 2, 3, 4; none set
 // means chapter 1.
@@ -14,9 +31,42 @@ inline int classicChapterInUse() {
   return 1;
 }
 
+inline const ClassicChapter& classicChapter() { return kClassicChapters[classicChapterInUse() - 1]; }
+
+// Clears the marker of the chapter in use (only that one); chapter 1 has none.
+inline void clearClassicChapterMarker() {
+  switch (classicChapterInUse()) {
+    case 2:
+      chapterNumber2::chapterNumberHolder2State::chapterNumber = 0;
+      break;
+    case 3:
+      chapterNumber3::chapterNumberHolder3State::chapterNumber = 0;
+      break;
+    case 4:
+      chapterNumber4::chapterNumberHolder4State::chapterNumber = 0;
+      break;
+  }
+}
+
 // Advanced sub-chapter 1 or 2.
 inline int advancedChapterInUse() {
   return chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x == 4 ? 2 : 1;
+}
+
+inline const char* advancedLevelChoiceScreen() {
+  return advancedChapterInUse() == 2 ? "chapterScreen4x2" : "chapterScreen4x";
+}
+
+// The progress key of a level: the chapter's prefix followed directly by the level number.
+inline constexpr const char* kClassicPrefixes[] = {"mygame_level", "mygame_level2",
+                                                   "mygame_level3", "mygame_level4"};
+inline constexpr const char* kAdvancedPrefixes[] = {"mygame_levelx", "mygame_levelx2"};
+
+inline std::string classicProgressKey(int level) {
+  return kClassicPrefixes[classicChapterInUse() - 1] + std::to_string(level);
+}
+inline std::string advancedProgressKey(int level) {
+  return kAdvancedPrefixes[advancedChapterInUse() - 1] + std::to_string(level);
 }
 
 }  // namespace core

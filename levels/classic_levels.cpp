@@ -6,7 +6,7 @@
 #include "core/chapter.h"
 #include "core/game_state.h"
 #include "levels/level_buttons.h"
-#include "levels/level_progress.h"
+#include "progress/level_progress.h"
 
 namespace {
 

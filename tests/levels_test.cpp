@@ -8,7 +8,7 @@
 #include "levels/advanced_levels.h"
 #include "levels/arcade_difficulty.h"
 #include "levels/classic_levels.h"
-#include "levels/level_progress.h"
+#include "progress/level_progress.h"
 #include "tests/engine_fixture.h"
 
 using testing_support::EngineTest;

@@ -1,5 +1,5 @@
 // Choosing a level: the question screens and the result screens read the chosen level back.
-#include "levels/level_progress.h"
+#include "progress/level_progress.h"
 
 namespace level_Progress {
 

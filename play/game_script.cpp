@@ -1,0 +1,31 @@
+// A screen with a GameScript marks the game as over from the moment it is created.
+#include "play/game_script.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+
+void GameScript::onCreate() {
+  isGameOver = false;
+  GameOver();
+}
+
+void GameScript::GameOver() {
+  isGameOver = true;
+  platform::log("GAME OVER");
+}
+
+void question_Count_debug::onCreate() {
+  debugQuestionCount = std::dynamic_pointer_cast<platform::Label>(object().sharedWidget());
+  if (debugQuestionCount->expired()) {
+    platform::log("question_Count_debug needs a text label on its object");
+  }
+}
+
+void question_Count_debug::onFrame() {
+  if (auto label = debugQuestionCount->lock()) {
+    label->setText(std::to_string(display_Result::Result_displayState::questionCount));
+  }
+}

@@ -1,0 +1,1 @@
+// Tests of the game's arcade_scoring rules (being written).

@@ -1,0 +1,1 @@
+// Tests of the game's chapter_unlock rules (being written).

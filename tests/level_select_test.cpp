@@ -1,0 +1,1 @@
+// Tests of the game's level_select rules (being written).
