@@ -11,7 +11,10 @@ void Input::begin(const InputFrame& frame) {
   for (const PointerEvent& event : frame.pointer) {
     switch (event.kind) {
       case PointerEvent::Kind::Down:
-        if (!stroke_) began = true;
+        if (!stroke_) {
+          began = true;
+          mouse_ = event.mouse;
+        }
         stroke_ = true;
         break;
       case PointerEvent::Kind::Move:

@@ -16,6 +16,8 @@ struct PointerEvent {
   enum class Kind { Down, Move, Up, Hover };
   Kind kind;
   Vec2 pixels;
+  // A mouse stroke plays as a touch, and also holds mouse button 0; a finger does not.
+  bool mouse = false;
 };
 
 struct InputFrame {
@@ -30,8 +32,8 @@ class Input {
   // 1 while a touch (or a mouse stroke) is on the screen, including the frame in which it ends.
   int touchCount() const { return touching_ ? 1 : 0; }
   TouchPhase touchPhase() const { return phase_; }
-  // Button 0 held at the end of this frame.
-  bool mouseHeld() const { return stroke_; }
+  // Mouse button 0 held at the end of this frame.
+  bool mouseHeld() const { return stroke_ && mouse_; }
   // The pointer in screen pixels.
   Vec2 pointerPixels() const { return pointer_; }
   bool backWentDown() const { return back_ && !backBefore_; }
@@ -43,6 +45,7 @@ class Input {
 
   bool touching_ = false;
   bool stroke_ = false;
+  bool mouse_ = false;
   TouchPhase phase_ = TouchPhase::Stationary;
   Vec2 pointer_;
   bool back_ = false;

@@ -84,15 +84,14 @@ TEST_F(InputTest, TouchPhasesFollowTheStroke) {
     std::vector<std::pair<Kind, Vec2>> events;
     int count;
     TouchPhase phase;
-    bool held;
   } cases[] = {
-      {{{Kind::Down, dot(1)}}, 1, TouchPhase::Began, true},
-      {{}, 1, TouchPhase::Stationary, true},
-      {{{Kind::Move, dot(1)}}, 1, TouchPhase::Stationary, true},  // reported, but not moved
-      {{{Kind::Move, dot(2)}}, 1, TouchPhase::Moved, true},
-      {{{Kind::Up, dot(2)}}, 1, TouchPhase::Ended, false},
-      {{}, 0, TouchPhase::Stationary, false},
-      {{{Kind::Down, dot(3)}, {Kind::Up, dot(3)}}, 1, TouchPhase::Ended, false},
+      {{{Kind::Down, dot(1)}}, 1, TouchPhase::Began},
+      {{}, 1, TouchPhase::Stationary},
+      {{{Kind::Move, dot(1)}}, 1, TouchPhase::Stationary},  // reported, but not moved
+      {{{Kind::Move, dot(2)}}, 1, TouchPhase::Moved},
+      {{{Kind::Up, dot(2)}}, 1, TouchPhase::Ended},
+      {{}, 0, TouchPhase::Stationary},
+      {{{Kind::Down, dot(3)}, {Kind::Up, dot(3)}}, 1, TouchPhase::Ended},
   };
   int row = 0;
   for (const Case& c : cases) {
@@ -102,8 +101,27 @@ TEST_F(InputTest, TouchPhasesFollowTheStroke) {
     if (c.count) {
       EXPECT_EQ(engine->input().touchPhase(), c.phase);
     }
-    EXPECT_EQ(engine->input().mouseHeld(), c.held);
+    EXPECT_FALSE(engine->input().mouseHeld());  // a finger is not the mouse
   }
+}
+
+TEST_F(InputTest, MouseStrokePlaysAsTheFirstTouchAndHoldsTheButton) {
+  auto mouse = [this](Kind kind, Vec2 where) {
+    platform::PointerEvent event = at(kind, where);
+    event.mouse = true;
+    platform::InputFrame frame;
+    frame.pointer = {event};
+    frames(1, frame);
+  };
+  mouse(Kind::Down, {20, 640});
+  EXPECT_TRUE(engine->input().mouseHeld());
+  EXPECT_EQ(engine->input().touchPhase(), TouchPhase::Began);
+  mouse(Kind::Move, dot(2));
+  EXPECT_EQ(engine->input().touchCount(), 1);
+  EXPECT_EQ(engine->input().touchPhase(), TouchPhase::Moved);
+  mouse(Kind::Up, dot(2));
+  EXPECT_FALSE(engine->input().mouseHeld());
+  EXPECT_EQ(entered, (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(InputTest, ClickNeedsPressAndReleaseOverTheSameVisibleInteractableButton) {

@@ -1,0 +1,1 @@
+// The chapter markers the level choice screens set (being written).

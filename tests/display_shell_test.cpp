@@ -1,0 +1,1 @@
+// Tests of the game's display_shell rules (being written).

@@ -1,0 +1,1 @@
+// Tests of the game's navigation rules (being written).
