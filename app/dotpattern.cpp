@@ -3,24 +3,40 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/demo_scenes.h"
 #include "platform/headless/scenario_runner.h"
+#include "screens/game_scenes.h"
 
 namespace {
 
-constexpr const char* kDemo = R"(# A player opens the game, starts a board and draws 1 5 9.
+constexpr const char* kDemo =
+    R"(# A player opens the game, picks Classic, the first chapter and level 1, and draws the three
+# patterns: a gold medal.
 start
-print scene
-click Play_btn
+click Classic_btn
 settle
-print scene
+click normal
+settle
+click Level1_btn
+settle
+print text Pattern
 wait 0.3
-draw 1 5 9
+draw 2 7 5
+lift
+settle
+print text Pattern
+wait 0.3
+draw 9 8 1
+lift
+settle
+print text Pattern
+wait 0.3
+draw 7 5 1
 lift
 settle
 print scene
-print text Wins
-print log
+print text RightCnt
+print image Medal
+print store mygame_level1
 )";
 
 }  // namespace
@@ -29,7 +45,8 @@ int main() {
   std::cout << "Dot Pattern (headless demo: the window comes with the native host)\n";
   std::istringstream script(kDemo);
   platform::RunnerOptions options;
-  options.registerScenes = registerDemoScenes;
+  options.registerScenes = screens::registerGameScenes;
+  options.seed = 2026;
   options.echo = true;
   return platform::runScenario(script, std::cout, std::cerr, options);
 }

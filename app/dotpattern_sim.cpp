@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/demo_scenes.h"
 #include "platform/headless/scenario_runner.h"
+#include "screens/game_scenes.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
 
 int main(int argc, char** argv) {
   platform::RunnerOptions options;
-  options.registerScenes = registerDemoScenes;
+  options.registerScenes = screens::registerGameScenes;
   std::optional<std::string> script;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

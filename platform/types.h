@@ -42,5 +42,7 @@ inline constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 // The game is laid out on a portrait 9:16 design surface of these units.
 inline constexpr float kDesignWidth = 720;
 inline constexpr float kDesignHeight = 1280;
+inline constexpr float kDesignCentreX = kDesignWidth / 2;
+inline constexpr float kDesignCentreY = kDesignHeight / 2;
 
 }  // namespace platform

@@ -1,10 +1,42 @@
-// Choosing a level: the question screens and the result screens read the chosen level back.
+// Choosing a level, and keeping the best medal of a level once it has been played.
 #include "progress/level_progress.h"
+
+#include <string>
+
+#include "core/chapter.h"
+#include "platform/engine.h"
+#include "progress/best_result.h"
+
+namespace {
+
+// A medal is 1 to 3 right answers; a level without a right answer earns nothing to keep, and a
+// level number outside the chapter would make a key no level choice screen ever reads.
+void completeLevel(const char* owner, int level, int rightAnswers,
+                   std::string (*progressKey)(int)) {
+  if (level < 1 || level > progress::kLevelsPerChapter) {
+    platform::log(std::string(owner) + ".CompleteLevel: level " + std::to_string(level) +
+                  " is no level of a chapter; no medal is kept");
+    return;
+  }
+  if (rightAnswers < 1 || rightAnswers > 3) {
+    platform::log(std::string(owner) + ".CompleteLevel: " + std::to_string(rightAnswers) +
+                  " right answers earn no medal; nothing is kept");
+    return;
+  }
+  progress::keepBest(progressKey(level), rightAnswers);
+}
+
+}  // namespace
 
 namespace level_Progress {
 
 void LevelProgress::SelectLevel(int level) {
   selectedLevel = level;
+}
+
+void LevelProgress::CompleteLevel() {
+  completeLevel("LevelProgress", selectedLevel,
+                statistics::statistics_setterState::correctAnswerCount, core::classicProgressKey);
 }
 
 }  // namespace level_Progress
@@ -13,6 +45,12 @@ namespace levelProgressX {
 
 void levelProgressX::SelectLevel(int level) {
   selectedLevel = level;
+}
+
+void levelProgressX::CompleteLevel() {
+  completeLevel("levelProgressX", selectedLevel,
+                statisticsx::statistics_Setter_4xState::correctAnswerCount,
+                core::advancedProgressKey);
 }
 
 }  // namespace levelProgressX

@@ -1,7 +1,15 @@
-// Level progress of the classic and advanced chapters: the level the player has chosen.
+// Level progress of the classic and advanced chapters: the level the player has chosen, and the
+// best medal each level has earned.
 #pragma once
 
 #include "core/game_state.h"
+
+namespace progress {
+
+// Every classic chapter and each advanced sub-chapter has this many levels.
+inline constexpr int kLevelsPerChapter = 20;
+
+}  // namespace progress
 
 namespace level_Progress {
 
@@ -9,6 +17,9 @@ namespace level_Progress {
 class LevelProgress : public LevelProgressState {
  public:
   static void SelectLevel(int level);
+  // Keeps the medal of the classic level just played (its right answers, 1 to 3) under the
+  // level's progress key in the chapter in use, unless a better one is stored already.
+  static void CompleteLevel();
 };
 
 }  // namespace level_Progress
@@ -20,6 +31,8 @@ namespace levelProgressX {
 class levelProgressX : public levelProgressXState {
  public:
   static void SelectLevel(int level);
+  // As the classic one, for the advanced level just played in the sub-chapter in use.
+  static void CompleteLevel();
 };
 
 }  // namespace levelProgressX

@@ -1,1 +1,454 @@
-// Tests of the game's dots rules (being written).
+// The dots of the question screens: when they take entries, how they judge the dots the finger
+// enters, and what a lifted finger does, on the classic, advanced and arcade boards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/arcade_program.h"
+#include "core/program.h"
+#include "core/programx.h"
+#include "play/countdown_script.h"
+#include "play/touch_detect.h"
+#include "tests/engine_fixture.h"
+
+using testing_support::EngineTest;
+using testing_support::kFrame;
+
+namespace {
+
+using Kind = platform::PointerEvent::Kind;
+using ClassicClock = clock_counter::CountdownScriptState;
+using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
+
+enum class Mode { Classic, Advanced, Arcade };
+
+const char* questionScreen(Mode mode) {
+  return mode == Mode::Classic ? "gameScreen" : mode == Mode::Advanced ? "gameScreen_4x" : "Arcade";
+}
+
+// One mode's answer flags, so the three variants are checked alike.
+struct Answer {
+  platform::Field<bool>& done;
+  platform::Field<bool>& judjement;
+  platform::Field<bool>& input_enabled;
+  platform::Field<bool>& oneButtonTouched;
+  platform::Field<int>& index;
+  platform::Field<platform::IntArray>& presentArray;
+  platform::Field<platform::IntArray>& pattern;  // the generator's
+  platform::Field<bool>& canCount;               // the countdown a wrong dot stops
+};
+
+template <class State>
+Answer answerOf(platform::Field<platform::IntArray>& pattern, platform::Field<bool>& canCount) {
+  return {State::done,
+          State::judjement,
+          State::input_enabled,
+          State::oneButtonTouched,
+          State::index,
+          State::presentArray,
+          pattern,
+          canCount};
+}
+
+Answer answer(Mode mode) {
+  switch (mode) {
+    case Mode::Classic:
+      return answerOf<detect_touch::Touch_detectState>(
+          PatternGameNumberGenerator::ProgramState::finalArray, ClassicClock::canCount);
+    case Mode::Advanced:
+      return answerOf<detectTouchx::Touch_detectXState>(
+          PatternNumberGenerator4x::ProgramxState::finalArray, ClassicClock::canCount);
+    case Mode::Arcade:
+      break;
+  }
+  return answerOf<arcadedetecttouch::Arcade_Touch_DetectState>(
+      arcadePatternNumberGenerator::Arcade_ProgramState::finalArray, ArcadeClock::canCount);
+}
+
+// Round dots on a grid, numbered row by row, each half as wide as the grid's step.
+template <class DotKind>
+void addDots(platform::Scene& scene, int side) {
+  const float step = side == 3 ? 200 : 160;
+  const float size = step / 2;
+  const float left = platform::kDesignWidth / 2 - step * static_cast<float>(side - 1) / 2;
+  for (int n = 1; n <= side * side; ++n) {
+    float x = left + static_cast<float>((n - 1) % side) * step;
+    float y = 480 + static_cast<float>((n - 1) / side) * step;
+    auto& object = scene.add("Dot" + std::to_string(n));
+    object.makeButton({x - size / 2, y - size / 2, size, size}).hitShape =
+        platform::HitShape::Circle;
+    auto& dot = object.add<DotKind>();
+    dot.number = n;
+    dot.image.name = "drawn";
+  }
+}
+
+// A question screen without its sequencer, so the judged answer stays for the test to read.
+void buildQuestion(platform::Scene& scene, Mode mode) {
+  auto& pattern = scene.add("Pattern");
+  auto& shown = pattern.makeLabel({60, 100, 600, 120});
+  auto& clock = scene.add("Clock");
+  auto& left = clock.makeLabel({260, 260, 200, 100});
+  switch (mode) {
+    case Mode::Classic:
+      pattern.add<PatternGameNumberGenerator::Program>();
+      addDots<detect_touch::Touch_detect>(scene, 3);
+      clock.add<clock_counter::CountdownScript>().uiText = &left;
+      break;
+    case Mode::Advanced:
+      pattern.add<PatternNumberGenerator4x::Programx>().number = &shown;
+      addDots<detectTouchx::Touch_detectX>(scene, 4);
+      clock.add<clock_counter::CountdownScript>().uiText = &left;
+      break;
+    case Mode::Arcade:
+      pattern.add<arcadePatternNumberGenerator::Arcade_Program>();
+      addDots<arcadedetecttouch::Arcade_Touch_Detect>(scene, 3);
+      clock.add<arcadecountdown::Arcade_Countdown_Script>();
+      break;
+  }
+}
+
+struct ScreenChange {
+  std::string scene;
+  long speed;
+  bool operator==(const ScreenChange&) const = default;
+  friend void PrintTo(const ScreenChange& c, std::ostream* os) {
+    *os << c.scene << " at " << c.speed;
+  }
+};
+
+class DotsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"gameScreen", "gameScreenTest2", "gameScreenTest3", "gameScreenTest4"})
+      engine->scenes().add(name, [](platform::Scene& s) { buildQuestion(s, Mode::Classic); });
+    engine->scenes().add("gameScreen_4x",
+                         [](platform::Scene& s) { buildQuestion(s, Mode::Advanced); });
+    engine->scenes().add("Arcade", [](platform::Scene& s) { buildQuestion(s, Mode::Arcade); });
+    for (const char* name : {"Result", "Result4x", "ArcadeResult"})
+      engine->scenes().add(name, [](platform::Scene&) {});
+    PatternGameNumberGenerator::ProgramState::fqs = 4;
+    PatternGameNumberGenerator::ProgramState::sqs = 4;
+    PatternGameNumberGenerator::ProgramState::tqs = 4;
+    PatternNumberGenerator4x::ProgramxState::fqs = 5;
+    PatternNumberGenerator4x::ProgramxState::sqs = 5;
+    PatternNumberGenerator4x::ProgramxState::tqs = 5;
+    arcadePatternNumberGenerator::Arcade_ProgramState::minsize = 4;
+    arcadePatternNumberGenerator::Arcade_ProgramState::maxsize = 5;
+    ClassicClock::mainTimer = 30;
+  }
+
+  // Loads the question screen; its pattern is then known.
+  std::vector<int> load(const char* scene) {
+    engine->load(scene);
+    return *answer(mode(scene)).pattern;
+  }
+  static Mode mode(const std::string& scene) {
+    return scene == "gameScreen_4x" ? Mode::Advanced
+           : scene == "Arcade"      ? Mode::Arcade
+                                    : Mode::Classic;
+  }
+  void waitForInput() { frames(20); }  // a third of a second
+
+  platform::Vec2 centre(int dot) {
+    return engine->find("Dot" + std::to_string(dot))->widget()->rect.centre();
+  }
+  std::string look(int dot) {
+    return engine->find("Dot" + std::to_string(dot))->button()->picture.name;
+  }
+  void touchDown(int dot) {
+    ASSERT_FALSE(fingerDown_) << "the finger is already down";
+    fingerDown_ = true;
+    finger_ = centre(dot);
+    engine->frame(kFrame, {{at(Kind::Down, finger_)}});
+  }
+  // One frame of sliding to `dot` along the gaps between rows and columns, so the finger enters
+  // no other dot on the way, whatever the move.
+  void slideTo(int dot) {
+    float gap = (centre(2).x - centre(1).x) / 2;
+    platform::Vec2 to = centre(dot);
+    platform::Vec2 path[] = {
+        {finger_.x, finger_.y + gap}, {to.x - gap, finger_.y + gap}, {to.x - gap, to.y}, to};
+    platform::InputFrame input;
+    for (platform::Vec2 point : path)
+      input.pointer.push_back(at(Kind::Move, point));
+    engine->frame(kFrame, input);
+    finger_ = to;
+  }
+  void draw(const std::vector<int>& dots) {
+    touchDown(dots.front());
+    for (std::size_t i = 1; i < dots.size(); ++i)
+      slideTo(dots[i]);
+  }
+  // Slides into the gap below the dot the finger is on.
+  void slideOff() {
+    finger_.y += (centre(2).x - centre(1).x) / 2;
+    engine->frame(kFrame, {{at(Kind::Move, finger_)}});
+  }
+  void lift() {
+    fingerDown_ = false;
+    engine->frame(kFrame, {{at(Kind::Up, finger_)}});
+  }
+
+  // The screen change requested in the frame just run, followed until the new screen is there;
+  // empty when none was requested.
+  ScreenChange followFade() {
+    if (engine->fader().phase() != platform::Fader::Phase::Out) return {"", 0};
+    EXPECT_EQ(engine->fader().colour(), platform::kBlack);
+    long speed = std::lround(engine->fader().opacity() / kFrame);
+    for (int i = 0; i < 100 && engine->fader().phase() == platform::Fader::Phase::Out; ++i)
+      frames(1);
+    return {engine->sceneName(), speed};
+  }
+
+  static int notIn(const std::vector<int>& pattern) {
+    for (int dot = 1;; ++dot) {
+      if (std::find(pattern.begin(), pattern.end(), dot) == pattern.end()) return dot;
+    }
+  }
+
+  platform::Vec2 finger_;
+  bool fingerDown_ = false;
+};
+
+TEST_F(DotsTest, EntriesBeforeInputOpensAreIgnoredButMarkTheTouch) {
+  std::vector<int> pattern = load("gameScreen");
+  Answer a = answer(Mode::Classic);
+  touchDown(pattern[0]);
+  frames(14);  // 0.25 s in
+  EXPECT_FALSE(a.input_enabled);
+  EXPECT_TRUE(a.oneButtonTouched);
+  EXPECT_EQ(a.index, 0);
+  EXPECT_EQ(*a.presentArray, std::vector<int>(pattern.size(), 0));
+  EXPECT_EQ(look(pattern[0]), "default");
+
+  frames(4);  // past 0.3 s
+  EXPECT_TRUE(a.input_enabled);
+  EXPECT_FALSE(a.oneButtonTouched);
+  // No dot entered since input opened: lifting the finger that lies on the first dot does nothing.
+  lift();
+  EXPECT_EQ(followFade(), (ScreenChange{"", 0}));
+  EXPECT_FALSE(a.done);
+
+  touchDown(pattern[0]);
+  EXPECT_EQ(a.index, 1);
+  EXPECT_EQ(look(pattern[0]), "drawn");
+}
+
+TEST_F(DotsTest, RightDotsCompleteTheAnswerAndSlidingBackIsAllowed) {
+  for (Mode mode : {Mode::Classic, Mode::Advanced, Mode::Arcade}) {
+    SCOPED_TRACE(questionScreen(mode));
+    std::vector<int> pattern = load(questionScreen(mode));
+    Answer a = answer(mode);
+    waitForInput();
+    draw({pattern[0], pattern[1], pattern[0]});  // back over the first dot
+    EXPECT_EQ(a.index, 2);
+    EXPECT_FALSE(a.done);
+    EXPECT_TRUE(a.judjement);
+    for (std::size_t i = 2; i < pattern.size(); ++i) {
+      EXPECT_FALSE(a.done) << "before dot " << i;
+      slideTo(pattern[i]);
+    }
+    EXPECT_TRUE(a.done);
+    EXPECT_TRUE(a.judjement);
+    EXPECT_FALSE(a.input_enabled);
+    EXPECT_TRUE(a.oneButtonTouched);
+    EXPECT_EQ(a.index, static_cast<int>(pattern.size()));
+    EXPECT_EQ(*a.presentArray, pattern);
+    for (int dot = 1; dot <= (mode == Mode::Advanced ? 16 : 9); ++dot) {
+      bool drawn = std::find(pattern.begin(), pattern.end(), dot) != pattern.end();
+      EXPECT_EQ(look(dot), drawn ? "drawn" : "default") << dot;
+    }
+    // Input is closed now: another dot keeps its look.
+    int other = notIn(pattern);
+    slideTo(other);
+    EXPECT_EQ(look(other), "default");
+    // The countdown runs on.
+    std::string clock = engine->find("Clock")->label()->text();
+    frames(90);
+    EXPECT_TRUE(a.canCount);
+    EXPECT_NE(engine->find("Clock")->label()->text(), clock);
+    EXPECT_TRUE(a.done);
+    lift();
+  }
+}
+
+TEST_F(DotsTest, TheExpectedAnswerIsTheGeneratorsOwnArray) {
+  load("gameScreen");
+  EXPECT_EQ(detect_touch::Touch_detect::originalArray.get(),
+            PatternGameNumberGenerator::Program::finalArray.get());
+  EXPECT_NE(detect_touch::Touch_detect::presentArray.get(),
+            PatternGameNumberGenerator::Program::finalArray.get());
+}
+
+TEST_F(DotsTest, AWrongDotEndsTheClassicAnswerWhereverItFalls) {
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> rightFirst;  // positions drawn right before the wrong dot
+    bool laterDot;                        // the wrong dot is one further on in the pattern
+  } cases[] = {
+      {"first dot not in the pattern", {}, false},
+      {"a dot that comes later", {0}, true},
+      {"the last position", {0, 1, 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> pattern = load("gameScreen");
+    Answer a = answer(Mode::Classic);
+    waitForInput();
+    std::vector<int> drawn;
+    for (std::size_t position : c.rightFirst)
+      drawn.push_back(pattern[position]);
+    int wrong = c.laterDot ? pattern[c.rightFirst.size() + 1] : notIn(pattern);
+    drawn.push_back(wrong);
+    takeLog();
+    device.takeCalls();
+    std::string clock = engine->find("Clock")->label()->text();
+
+    draw(drawn);
+    EXPECT_EQ(takeLog(), std::vector<std::string>{"wrong answer"});
+    EXPECT_EQ(device.takeCalls(), std::vector<std::string>{"vibrate"});
+    EXPECT_TRUE(a.done);
+    EXPECT_FALSE(a.judjement);
+    EXPECT_FALSE(a.input_enabled);
+    EXPECT_FALSE(a.oneButtonTouched);
+    EXPECT_FALSE(a.canCount);
+    EXPECT_EQ(a.index, static_cast<int>(drawn.size()));
+    EXPECT_EQ((*a.presentArray)[drawn.size() - 1], wrong);
+    EXPECT_EQ(look(wrong), "drawn");
+
+    // The answer stays wrong and the countdown's label stays where it was; lifting the finger
+    // (its touch flag was cleared) and further dots change nothing.
+    frames(60);
+    lift();
+    EXPECT_EQ(followFade(), (ScreenChange{"", 0}));
+    int expected = pattern[c.rightFirst.size()];
+    touchDown(expected);
+    EXPECT_EQ(look(expected), "default");
+    EXPECT_EQ(takeLog(), std::vector<std::string>{});
+    EXPECT_TRUE(a.done);
+    EXPECT_FALSE(a.judjement);
+    EXPECT_EQ(a.index, static_cast<int>(drawn.size()));
+    EXPECT_EQ(engine->find("Clock")->label()->text(), clock);
+    lift();
+  }
+}
+
+TEST_F(DotsTest, TheArcadeTakesAWrongDotQuietlyAndStopsItsOwnClock) {
+  struct Case {
+    Mode mode;
+    bool reported;  // logged, vibrated and the touch flag cleared
+    ScreenChange onLift;
+  } cases[] = {
+      {Mode::Classic, true, {"", 0}},
+      {Mode::Advanced, true, {"", 0}},
+      {Mode::Arcade, false, {"ArcadeResult", 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(questionScreen(c.mode));
+    std::vector<int> pattern = load(questionScreen(c.mode));
+    Answer a = answer(c.mode);
+    waitForInput();
+    platform::Field<bool>& otherClock =
+        c.mode == Mode::Arcade ? ClassicClock::canCount : ArcadeClock::canCount;
+    const bool otherClockBefore = otherClock;
+    takeLog();
+    device.takeCalls();
+    touchDown(notIn(pattern));
+    EXPECT_TRUE(a.done);
+    EXPECT_FALSE(a.judjement);
+    EXPECT_EQ(takeLog().size(), c.reported ? 1u : 0u);
+    EXPECT_EQ(device.takeCalls().size(), c.reported ? 1u : 0u);
+    EXPECT_EQ(a.oneButtonTouched, !c.reported);
+    EXPECT_FALSE(a.canCount);
+    EXPECT_EQ(otherClock, otherClockBefore);
+    lift();
+    EXPECT_EQ(followFade(), c.onLift);
+  }
+}
+
+TEST_F(DotsTest, LiftingTheFingerAfterADotMovesOn) {
+  using Questions = display_Result::Result_displayState;
+  using QuestionsX = resultDisplayX::Result_displayXState;
+  struct Case {
+    const char* scene;
+    int chapter2Marker;
+    int questionCount;  // before the screen is created
+    bool inputOpen;
+    ScreenChange next;
+  } cases[] = {
+      // First, while input is still closed as a fresh start leaves it: a dot entered then counts.
+      {"gameScreen", 0, 1, false, {"gameScreen", 5}},
+      {"gameScreen", 0, 2, true, {"gameScreen", 5}},
+      {"gameScreenTest2", 2, 1, true, {"gameScreenTest2", 5}},
+      {"gameScreen", 0, 3, true, {"Result", 10}},
+      {"gameScreen_4x", 0, 1, true, {"gameScreen_4x", 5}},
+      {"gameScreen_4x", 0, 3, true, {"Result4x", 10}},
+      {"Arcade", 0, 1, true, {"ArcadeResult", 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " question " + std::to_string(c.questionCount));
+    chapterNumber2::chapterNumberHolder2State::chapterNumber = c.chapter2Marker;
+    Questions::questionCount = c.questionCount;
+    QuestionsX::questionCount = c.questionCount;
+    std::vector<int> pattern = load(c.scene);
+    Answer a = answer(mode(c.scene));
+    if (c.inputOpen) waitForInput();
+    draw({pattern[0], pattern[1]});
+    EXPECT_EQ(a.index, c.inputOpen ? 2 : 0);
+    lift();
+    EXPECT_FALSE(a.done);
+    EXPECT_TRUE(a.judjement);
+    EXPECT_EQ(followFade(), c.next);
+  }
+}
+
+TEST_F(DotsTest, ANewScreenStartsWithTheFlagsThePreviousOneLeft) {
+  // A classic question completed with the finger still down: the next screen keeps the touch
+  // flag, so lifting the finger before its input opens ends that question too. The arcade clears
+  // the flag for every pattern.
+  for (Mode mode : {Mode::Classic, Mode::Arcade}) {
+    SCOPED_TRACE(questionScreen(mode));
+    std::vector<int> pattern = load(questionScreen(mode));
+    waitForInput();
+    draw(pattern);
+    ASSERT_TRUE(answer(mode).done);
+    slideOff();  // a finger on a dot would enter the new screen's dot too
+    load(questionScreen(mode));
+    lift();
+    EXPECT_EQ(followFade().scene, mode == Mode::Classic ? "gameScreen" : "");
+  }
+
+  // A question left by lifting the finger leaves input open: the next screen takes dots at once.
+  display_Result::Result_displayState::questionCount = 1;
+  std::vector<int> pattern = load("gameScreen");
+  waitForInput();
+  touchDown(pattern[0]);
+  lift();
+  ASSERT_EQ(followFade().scene, "gameScreen");
+  pattern = *PatternGameNumberGenerator::Program::finalArray;
+  touchDown(pattern[0]);
+  EXPECT_EQ(detect_touch::Touch_detect::index, 1);
+}
+
+TEST_F(DotsTest, ADotWithoutAButtonOrAPatternSaysSo) {
+  engine->scenes().add("bare", [](platform::Scene& scene) {
+    scene.add("Dot1").add<detect_touch::Touch_detect>().number = 1;
+  });
+  engine->load("bare");
+  auto lines = takeLog();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "Touch_detect found no pattern; the pattern must be made before the dots are "
+            "created");
+  EXPECT_EQ(lines[1], "Touch_detect on \"Dot1\" needs a button; the finger cannot enter this dot");
+  frames(30);
+  EXPECT_TRUE(detect_touch::Touch_detect::input_enabled);
+  EXPECT_EQ(detect_touch::Touch_detect::presentArray->size(), 0u);
+}
+
+}  // namespace

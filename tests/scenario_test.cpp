@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_scenes.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -23,6 +22,8 @@
 #include "platform/game_field.h"
 #include "platform/headless/scenario_runner.h"
 #include "platform/headless/simulated_ads.h"
+#include "screens/game_scenes.h"
+#include "tests/runner_scenes.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct RunResult {
 };
 
 RunResult runScript(const std::string& script,
-                    std::function<void(platform::SceneRegistry&)> scenes = registerDemoScenes,
+                    std::function<void(platform::SceneRegistry&)> scenes = registerRunnerScenes,
                     std::string storePath = "", bool echo = false) {
   platform::RunnerOptions options;
   options.storePath = std::move(storePath);
@@ -102,14 +103,25 @@ RunResult runScript(const std::string& script,
 
 const fs::path kScenarioDir = DOTPATTERN_SCENARIO_DIR;
 
+// Scripts of the script language run on the runner's own screens ("runner/"), scripts of play
+// on the game's ("game/").
 std::vector<std::string> scenarioNames() {
   std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(kScenarioDir, error)) {
-    if (entry.path().extension() == ".sim") names.push_back(entry.path().stem().string());
+  for (const char* folder : {"runner", "game"}) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(kScenarioDir / folder, error)) {
+      if (entry.path().extension() == ".sim") {
+        names.push_back(std::string(folder) + "/" + entry.path().stem().string());
+      }
+    }
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::function<void(platform::SceneRegistry&)> scenesFor(const std::string& name) {
+  if (name.starts_with("game/")) return screens::registerGameScenes;
+  return registerRunnerScenes;
 }
 
 // "# exit N" on the first line names the status the script ends with; 0 without it.
@@ -130,7 +142,7 @@ class Scenario : public testing::TestWithParam<std::string> {};
 TEST_P(Scenario, PrintsRecordedAnswers) {
   const fs::path base = kScenarioDir / GetParam();
   const std::string script = readFile(base.string() + ".sim");
-  const RunResult run = runScript(script);
+  const RunResult run = runScript(script, scenesFor(GetParam()));
 
   EXPECT_EQ(run.status, expectedStatus(script)) << "stderr: " << run.err;
   const std::string expected = readFile(base.string() + ".out");
@@ -273,7 +285,7 @@ expect text Quote say
 
 TEST(Runner, EchoesEachCommandBeforeItsAnswers) {
   const RunResult run = runScript("# a comment\nstart\n\nprint scene   # trailing\n",
-                                  registerDemoScenes, "", /*echo=*/true);
+                                  registerRunnerScenes, "", /*echo=*/true);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "> start\n> print scene   # trailing\nscene Home\n");
 }
@@ -466,10 +478,10 @@ TEST_F(SimTool, ExitStatusesAndMessages) {
        ""},
       {"failed expect",
        {"-"},
-       "start\n\nexpect text Wins \"Wins 9\"\nprint scene\n",
+       "start\n\nexpect text Title \"Dot\"\nprint scene\n",
        1,
        "",
-       "line 3: expected text Wins \"Wins 9\", got text Wins \"Wins 0\"\n"},
+       "line 3: expected text Title \"Dot\", got text Title \"Dot Pattern\"\n"},
       {"no scene yet",
        {"-"},
        "# nothing started\nprint text Title\n",
@@ -520,22 +532,21 @@ TEST_F(SimTool, ExitStatusesAndMessages) {
 // What the store keeps survives the process; what the game holds in memory does not.
 TEST_F(SimTool, StoreFileSurvivesASecondRun) {
   const std::string store = (dir / "store.db").string();
-  const RunResult first = sim({"--store", store, "-"}, R"(start Board
-wait 0.3
-draw 1 5 9
-lift
-expect field Demo.wins 1
-expect store demo_wins 1
+  const RunResult first = sim({"--store", store, "-"}, R"(start
+store mygame_level1 3
+click Arcade_btn
+settle
+click easy
+expect field highScoreSetter.selectedDifficulty 1
 )");
   ASSERT_EQ(first.status, 0) << first.err;
 
-  const RunResult second = sim({"--store", store}, R"(print store demo_wins
+  const RunResult second = sim({"--store", store}, R"(print store mygame_level1
 start
-expect text Wins "Wins 1"
-expect field Demo.wins 0
+expect field highScoreSetter.selectedDifficulty 0
 )");
   EXPECT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(second.out, "store demo_wins 1\n");
+  EXPECT_EQ(second.out, "store mygame_level1 3\n");
 }
 
 }  // namespace

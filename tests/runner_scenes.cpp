@@ -1,5 +1,5 @@
-// The demo: "Home" leads to a board where the player draws 1 5 9 against a 5-second countdown.
-#include "app/demo_scenes.h"
+// The runner's own test screens: "Home" leads to a board where the player draws 1 5 9.
+#include "tests/runner_scenes.h"
 
 #include <array>
 #include <functional>
@@ -158,7 +158,7 @@ void buildBoard(platform::Scene& scene) {
 
 }  // namespace
 
-void registerDemoScenes(platform::SceneRegistry& scenes) {
+void registerRunnerScenes(platform::SceneRegistry& scenes) {
   scenes.add("Home", buildHome);
   scenes.add("HOME", buildHome);
   scenes.add("Board", buildBoard);

@@ -1,0 +1,94 @@
+// What sets classic, advanced and arcade question play apart: whose answer flags and pattern, which
+// countdown, and where a question moves on to. The dots and the sequencers are written once over
+// these.
+#pragma once
+
+#include "core/chapter.h"
+#include "core/game_state.h"
+#include "platform/engine.h"
+#include "platform/types.h"
+
+namespace play {
+
+// Into a question screen the fade is slow enough for the player to get ready; to a result or a
+// choice screen it is quicker, and a held back key on the arcade leaves at once.
+inline constexpr float kQuestionFadeSpeed = 5;
+inline constexpr float kResultFadeSpeed = 10;
+inline constexpr float kHeldBackFadeSpeed = 20;
+
+// A level is three questions; the question presentation has already counted the one in play.
+inline constexpr int kLastQuestionCount = 3;
+
+struct ScreenChange {
+  const char* scene;
+  float speed;
+};
+
+inline void fadeTo(ScreenChange change) {
+  platform::fade(change.scene, platform::kBlack, change.speed);
+}
+
+struct ClassicPlay {
+  using Answer = detect_touch::Touch_detectState;
+  using Questions = display_Result::Result_displayState;
+  using RightAnswers = statistics::statistics_setterState;
+  static constexpr const char* kDotName = "Touch_detect";
+  static constexpr bool kCreationClearsTouch = false;
+  static constexpr bool kWrongDotReported = true;  // logged, vibrated, touch flag cleared
+  static constexpr bool kDotsJudgeExpiry = true;
+
+  static auto& pattern() { return PatternGameNumberGenerator::ProgramState::finalArray; }
+  static auto& countdownRuns() { return clock_counter::CountdownScriptState::canCount; }
+  // Once a question has ended: the next question of the chapter, or the result after the third.
+  static ScreenChange afterQuestion() {
+    if (Questions::questionCount > kLastQuestionCount) return {"Result", kResultFadeSpeed};
+    return {core::classicChapter().questionScreen, kQuestionFadeSpeed};
+  }
+  static ScreenChange afterLift() { return afterQuestion(); }
+  // Leaving a level by the back key: the screen is read before its chapter marker goes.
+  static const char* levelChoiceScreen() { return core::classicChapter().levelChoiceScreen; }
+  static void leaveChapter() { core::clearClassicChapterMarker(); }
+};
+
+struct AdvancedPlay {
+  using Answer = detectTouchx::Touch_detectXState;
+  using Questions = resultDisplayX::Result_displayXState;
+  using RightAnswers = statisticsx::statistics_Setter_4xState;
+  static constexpr const char* kDotName = "Touch_detectX";
+  static constexpr bool kCreationClearsTouch = false;
+  static constexpr bool kWrongDotReported = true;
+  static constexpr bool kDotsJudgeExpiry = true;
+
+  static auto& pattern() { return PatternNumberGenerator4x::ProgramxState::finalArray; }
+  static auto& countdownRuns() { return clock_counter::CountdownScriptState::canCount; }
+  static ScreenChange afterQuestion() {
+    if (Questions::questionCount > kLastQuestionCount) return {"Result4x", kResultFadeSpeed};
+    return {"gameScreen_4x", kQuestionFadeSpeed};
+  }
+  static ScreenChange afterLift() { return afterQuestion(); }
+  static const char* levelChoiceScreen() { return core::advancedLevelChoiceScreen(); }
+  static void leaveChapter() {
+    if (core::advancedChapterInUse() == 2) {
+      chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
+    }
+  }
+};
+
+// The arcade has no levels: its sequencer and its back key are its own (Arcade_Result_Display,
+// Arcade_Countdown_Script), so only the dots read this.
+struct ArcadePlay {
+  using Answer = arcadedetecttouch::Arcade_Touch_DetectState;
+  static constexpr const char* kDotName = "Arcade_Touch_Detect";
+  // A finger still down from the previous pattern must not end the new one when it lifts.
+  static constexpr bool kCreationClearsTouch = true;
+  static constexpr bool kWrongDotReported = false;
+  // A stopped arcade countdown is the sequencer's business: it ends the run.
+  static constexpr bool kDotsJudgeExpiry = false;
+
+  static auto& pattern() { return arcadePatternNumberGenerator::Arcade_ProgramState::finalArray; }
+  static auto& countdownRuns() { return arcadecountdown::Arcade_Countdown_ScriptState::canCount; }
+  // Lifting the finger in the middle of a pattern ends the run.
+  static ScreenChange afterLift() { return {"ArcadeResult", kResultFadeSpeed}; }
+};
+
+}  // namespace play

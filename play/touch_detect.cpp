@@ -1,0 +1,126 @@
+// Judging the dots the finger enters against the pattern, the lift of the finger and the end of
+// the countdown, for the classic, advanced and arcade boards alike.
+#include "play/touch_detect.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace play {
+namespace {
+
+// Long enough that a finger still on the glass from the last question does not draw at once.
+constexpr float kInputDelaySeconds = 0.3f;
+
+}  // namespace
+
+template <class Mode>
+int DotInput<Mode>::patternLength() const {
+  const platform::IntArray& expected = originalArray;
+  return expected ? static_cast<int>(expected->size()) : 0;
+}
+
+template <class Mode>
+void DotInput<Mode>::onCreate() {
+  index = 0;
+  originalArray = Mode::pattern();
+  if (!originalArray.get()) {
+    // Without a pattern there is nothing to draw: the dots take no entries.
+    platform::log(std::string(Mode::kDotName) +
+                  " found no pattern; the pattern must be made before the dots are created");
+  }
+  presentArray = std::make_shared<std::vector<int>>(patternLength(), 0);
+  if constexpr (Mode::kCreationClearsTouch) oneButtonTouched = false;
+  invoke("EnableInput", kInputDelaySeconds);
+
+  if (!dot) dot = button();
+  if (!dot) {
+    platform::log(std::string(Mode::kDotName) + " on \"" + object().name() +
+                  "\" needs a button; the finger cannot enter this dot");
+    return;
+  }
+  dot->addPointerEnterListener([this] {
+    if (!ended()) onhoverOnButton();
+  });
+}
+
+template <class Mode>
+void DotInput<Mode>::EnableInput() {
+  input_enabled = true;
+  oneButtonTouched = false;
+}
+
+template <class Mode>
+void DotInput<Mode>::onhoverOnButton() {
+  oneButtonTouched = true;
+  if (!input_enabled) return;
+
+  bool completed = false;
+  if (index < patternLength()) {
+    std::vector<int>& drawn = *presentArray;
+    auto drawnSoFar = drawn.begin() + index;
+    // Sliding back over a dot already drawn is part of drawing, not a wrong dot.
+    if (std::find(drawn.begin(), drawnSoFar, number) == drawnSoFar) {
+      drawn[index] = number;
+      if (number == (*originalArray)[index]) {
+        index += 1;
+        completed = index == patternLength();
+      } else {
+        wrongDot();
+        index += 1;
+      }
+    }
+  }
+  if (dot) dot->picture = image;
+  if (completed) checkSum();
+}
+
+template <class Mode>
+void DotInput<Mode>::wrongDot() {
+  if constexpr (Mode::kWrongDotReported) platform::log("wrong answer");
+  done = true;
+  judjement = false;
+  input_enabled = false;
+  if constexpr (Mode::kWrongDotReported) {
+    oneButtonTouched = false;
+    platform::engine().device().vibrate();
+  }
+  Mode::countdownRuns() = false;
+}
+
+template <class Mode>
+void DotInput<Mode>::checkSum() {
+  done = true;
+  judjement = true;
+  input_enabled = false;
+}
+
+template <class Mode>
+void DotInput<Mode>::onFrame() {
+  const platform::Input& input = platform::input();
+  // The finger left the glass after entering a dot: the question ends here, without a point.
+  if (oneButtonTouched && input.touchCount() > 0 &&
+      input.touchPhase() == platform::TouchPhase::Ended) {
+    done = false;
+    judjement = true;
+    fadeTo(Mode::afterLift());
+  }
+  if constexpr (Mode::kDotsJudgeExpiry) {
+    // A stopped countdown, by the end of time or by a wrong dot, leaves the answer wrong.
+    if (!Mode::countdownRuns()) {
+      done = true;
+      judjement = false;
+      input_enabled = false;
+    }
+  }
+}
+
+template class DotInput<ClassicPlay>;
+template class DotInput<AdvancedPlay>;
+template class DotInput<ArcadePlay>;
+
+}  // namespace play

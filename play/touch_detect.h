@@ -1,0 +1,62 @@
+// The dots of a question screen: each takes the question's pattern as the expected answer, opens
+// for input a moment after the screen appears, and judges every dot the finger enters.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/widgets.h"
+#include "play/play_modes.h"
+
+namespace play {
+
+// One dot of a board, in any mode; the mode's answer flags are shared by all its dots.
+template <class Mode>
+class DotInput : public platform::Component, public Mode::Answer {
+ public:
+  DotInput() {
+    defineOperation("EnableInput", [this] { EnableInput(); });
+  }
+
+  void onCreate() override;
+  void onFrame() override;
+
+  void EnableInput();
+  // Bound to the pointer entering the dot's button.
+  void onhoverOnButton();
+  void checkSum();
+
+  // Set when the screen is authored; `dot` is the button on the dot's own object unless given.
+  platform::Button* dot = nullptr;
+  platform::Picture image;  // the drawn look
+  int number = 0;
+
+  // The mode's answer flags under their own names, as `Touch_detect::done` is.
+  using Mode::Answer::done;
+  using Mode::Answer::index;
+  using Mode::Answer::input_enabled;
+  using Mode::Answer::judjement;
+  using Mode::Answer::oneButtonTouched;
+  using Mode::Answer::originalArray;
+  using Mode::Answer::presentArray;
+
+ private:
+  void wrongDot();
+  int patternLength() const;
+};
+
+extern template class DotInput<ClassicPlay>;
+extern template class DotInput<AdvancedPlay>;
+extern template class DotInput<ArcadePlay>;
+
+}  // namespace play
+
+namespace detect_touch {
+class Touch_detect final : public play::DotInput<play::ClassicPlay> {};
+}  // namespace detect_touch
+
+namespace detectTouchx {
+class Touch_detectX final : public play::DotInput<play::AdvancedPlay> {};
+}  // namespace detectTouchx
+
+namespace arcadedetecttouch {
+class Arcade_Touch_Detect final : public play::DotInput<play::ArcadePlay> {};
+}  // namespace arcadedetecttouch

@@ -1,0 +1,117 @@
+// Arcade scores: the run's score, the best score per difficulty, and the screens that show them.
+#include "progress/arcade_scoring.h"
+
+#include "platform/engine.h"
+#include "progress/best_result.h"
+
+namespace {
+
+using arcadestatistics::Arcaade_Statistics_SetterState;
+using highScoresetting::highScoreSetterState;
+
+constexpr int kPointsPerRightAnswer = 100;
+constexpr int kEasy = 1, kHard = 3;
+constexpr float kRunSeconds = 60;
+constexpr float kLeaveFadeSpeed = 20;
+
+bool isDifficulty(int difficulty) {
+  return difficulty >= kEasy && difficulty <= kHard;
+}
+
+// The label on the component's own object; a score label without one cannot show anything.
+platform::Label* ownLabel(platform::Component& component, const char* owner) {
+  platform::Label* label = component.label();
+  if (!label) {
+    platform::log(std::string(owner) + " on \"" + component.object().name() +
+                  "\" needs a text label on its object; no score is shown");
+  }
+  return label;
+}
+
+void show(platform::Label* label, int value) {
+  if (label) label->setText(std::to_string(value));
+}
+
+}  // namespace
+
+namespace arcade {
+
+int currentScore() {
+  return kPointsPerRightAnswer * Arcaade_Statistics_SetterState::correctAnswerCount;
+}
+
+std::string highScoreKey(int difficulty) {
+  return "highScore" + std::to_string(difficulty);
+}
+
+}  // namespace arcade
+
+namespace highScoresetting {
+
+void highScoreSetter::saveScore() {
+  // Without a chosen difficulty the score belongs to no table.
+  if (!isDifficulty(selectedDifficulty)) {
+    platform::log("highScoreSetter.saveScore: difficulty " +
+                  std::to_string(selectedDifficulty.get()) + " has no high score; " +
+                  std::to_string(arcade::currentScore()) + " is not kept");
+    return;
+  }
+  progress::keepBest(arcade::highScoreKey(selectedDifficulty), arcade::currentScore());
+}
+
+void highScoreSetter::onCreate() {
+  platform::Label* areas[] = {easyscoreArea, mediumscoreArea, hardscoreArea};
+  const char* names[] = {"easyscoreArea", "mediumscoreArea", "hardscoreArea"};
+  for (int difficulty = kEasy; difficulty <= kHard; ++difficulty) {
+    int best = platform::store().get(arcade::highScoreKey(difficulty));
+    platform::log(std::to_string(best));
+    if (platform::Label* area = areas[difficulty - 1]) {
+      area->setText(std::to_string(best));
+    } else {
+      platform::log(std::string("highScoreSetter has no label ") + names[difficulty - 1] +
+                    "; that best score is not shown");
+    }
+  }
+}
+
+}  // namespace highScoresetting
+
+namespace arcadestatistics {
+
+void Arcaade_Statistics_Setter::onCreate() {
+  answerCount = ownLabel(*this, "Arcaade_Statistics_Setter");
+  highScoresetting::highScoreSetter::saveScore();
+  show(answerCount, arcade::currentScore());
+}
+
+// Held, the key asks every frame; the fader takes the first request and drops the rest.
+void Arcaade_Statistics_Setter::onFrame() {
+  if (!platform::input().backHeld()) return;
+  correctAnswerCount = 0;
+  arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
+  arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
+  arcadedetecttouch::Arcade_Touch_DetectState::done = false;
+  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = kRunSeconds;
+  platform::fade("Arcade_Lvl_Difficulty", platform::kGrey, kLeaveFadeSpeed);
+}
+
+}  // namespace arcadestatistics
+
+void arcade_High_Score::onCreate() {
+  highScoreArea = ownLabel(*this, "arcade_High_Score");
+}
+
+void arcade_High_Score::onFrame() {
+  int difficulty = highScoreSetterState::selectedDifficulty;
+  // Before a difficulty is chosen there is no best score to show.
+  show(highScoreArea,
+       isDifficulty(difficulty) ? platform::store().get(arcade::highScoreKey(difficulty)) : 0);
+}
+
+void arcade_current_Score::onCreate() {
+  scoreArea = ownLabel(*this, "arcade_current_Score");
+}
+
+void arcade_current_Score::onFrame() {
+  show(scoreArea, arcade::currentScore());
+}

@@ -1,0 +1,82 @@
+// Chapter locks: the gold medals of each classic chapter decide how many of the later chapters
+// are open, always from the first one on.
+#include "progress/chapter_lock.h"
+
+#include <array>
+#include <string>
+
+#include "core/chapter.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "progress/level_progress.h"
+
+namespace {
+
+constexpr int kGold = 3;
+
+// The chapters the screen can close, each opened by this many gold medals in the chapter before
+// it (out of its 20 levels).
+struct LockedChapter {
+  const char* button;
+  const char* lock;
+  int goldsBefore;
+};
+
+constexpr std::array<LockedChapter, 4> kLockedChapters{{
+    {"memorize", "lock1", 18},
+    {"reverse", "lock2", 15},
+    {"alfabeto", "lock3", 15},
+    {"advanced", "lock4", 15},
+}};
+
+// One row per number of chapters opened so far; true closes that chapter's button and shows the
+// lock on it, false hides its lock and leaves the button as the screen made it.
+constexpr std::array<std::array<bool, 4>, 5> kLockRows{{
+    {true, true, true, true},
+    {false, true, true, true},
+    {false, false, true, true},
+    {false, false, false, true},
+    {false, false, false, false},
+}};
+
+}  // namespace
+
+void chapterLock::onCreate() {
+  int* golds[] = {&chapter1Golds, &chapter2Golds, &chapter3Golds, &chapter4Golds};
+  for (i = 1; i <= progress::kLevelsPerChapter; ++i) {
+    for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter) {
+      if (platform::store().get(core::kClassicPrefixes[chapter] + std::to_string(i)) == kGold)
+        ++*golds[chapter];
+    }
+  }
+
+  // A chapter is reached only through every chapter before it.
+  std::size_t opened = 0;
+  while (opened < kLockedChapters.size() && *golds[opened] >= kLockedChapters[opened].goldsBefore)
+    ++opened;
+
+  const std::array<bool, 4>& row = kLockRows[opened];
+  for (std::size_t chapter = 0; chapter < kLockedChapters.size(); ++chapter) {
+    const LockedChapter& locked = kLockedChapters[chapter];
+    platform::Object* lockObject = platform::find(locked.lock);
+    lockButton = lockObject ? lockObject->image() : nullptr;
+    if (!lockButton) {
+      platform::log(std::string("chapterLock finds no lock image \"") + locked.lock +
+                    "\"; that lock is not changed");
+    } else if (row[chapter]) {
+      lockButton->picture = lockSymbol;
+    } else {
+      lockButton->visible = false;
+    }
+    if (!row[chapter]) continue;
+    platform::Object* buttonObject = platform::find(locked.button);
+    platform::Button* button = buttonObject ? buttonObject->button() : nullptr;
+    if (!button) {
+      platform::log(std::string("chapterLock finds no chapter button \"") + locked.button +
+                    "\"; that chapter cannot be closed");
+      continue;
+    }
+    chapterButton = button;
+    chapterButton->interactable = false;
+  }
+}

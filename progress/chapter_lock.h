@@ -1,0 +1,25 @@
+// The chapter choice screen's locks: a chapter opens only once enough gold medals have been won
+// in the chapter before it.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/widgets.h"
+
+// On the chapter choice screen ("Classic_screen").
+class chapterLock final : public platform::Component {
+ public:
+  void onCreate() override;
+
+  // Levels of classic chapter 1 to 4 with a gold medal.
+  int chapter1Golds = 0;
+  int chapter2Golds = 0;
+  int chapter3Golds = 0;
+  int chapter4Golds = 0;
+  // The level being counted.
+  int i = 0;
+  // The lock image handled last.
+  platform::Image* lockButton = nullptr;
+  platform::Picture lockSymbol{"lockSymbol", "lock"};
+  // The chapter button closed last.
+  platform::Button* chapterButton = nullptr;
+};

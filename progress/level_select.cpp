@@ -1,0 +1,135 @@
+// Level choice screens: each level's best medal on its button, and the levels after the first
+// one without a medal closed. Both read the chapter marker when the screen starts, once the
+// screen's own marker holder has set it during creation.
+#include "progress/level_select.h"
+
+#include <string>
+
+#include "core/chapter.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace {
+
+using progress::kLevelsPerChapter;
+
+constexpr int kGold = 3, kSilver = 2, kBronze = 1;
+
+struct BadgeLog {
+  const char* gold;
+  const char* silver;
+  const char* bronze;
+};
+
+// What the badges write for each medal they show, by classic chapter 1 to 4.
+constexpr BadgeLog kClassicBadgeLogs[] = {
+    {"You got Gold medal Before in nor", "You got Silver medal Before in nor",
+     "You got Bronze medal Before in nor"},
+    {"You got Gold medal Before in mem", "You got Silver medal Before in mem",
+     "You got Bronze medal Before in mem"},
+    {"You got Gold medal Before in rev", "You got Silver medal Before in rev",
+     "You got Bronze medal Before in rev"},
+    {"You got Gold medal Before in alfa", "You got Silver medal Before in alfa",
+     "You got Bronze medal Before in alfa"},
+};
+constexpr BadgeLog kAdvancedBadgeLog = {"You got Gold medal Before", "You got Silver medal Before",
+                                        "You got Bronze medal Before"};
+
+struct BadgePictures {
+  const platform::Picture& gold;
+  const platform::Picture& silver;
+  const platform::Picture& bronze;
+};
+
+void logClassicMarkers() {
+  platform::log("chapternumber 2 is " +
+                std::to_string(chapterNumber2::chapterNumberHolder2State::chapterNumber.get()));
+  platform::log("chapternumber 3 is " +
+                std::to_string(chapterNumber3::chapterNumberHolder3State::chapterNumber.get()));
+  platform::log("chapternumber 4 is " +
+                std::to_string(chapterNumber4::chapterNumberHolder4State::chapterNumber.get()));
+}
+
+void logAdvancedMarker() {
+  platform::log(
+      std::to_string(chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x.get()));
+}
+
+std::string levelButtonName(int level) {
+  return "Level" + std::to_string(level) + "_btn";
+}
+
+// Puts the badge of each level's stored medal on its slot; a level without a medal keeps the
+// picture the screen gave it.
+void showBadges(const char* owner, std::string (*progressKey)(int),
+                const std::array<platform::Image*, kLevelsPerChapter>& slots,
+                const BadgePictures& pictures, const BadgeLog& texts) {
+  for (int level = 1; level <= kLevelsPerChapter; ++level) {
+    int medal = platform::store().get(progressKey(level));
+    const platform::Picture* badge = nullptr;
+    const char* text = nullptr;
+    if (medal == kGold) {
+      badge = &pictures.gold;
+      text = texts.gold;
+    } else if (medal == kSilver) {
+      badge = &pictures.silver;
+      text = texts.silver;
+    } else if (medal == kBronze) {
+      badge = &pictures.bronze;
+      text = texts.bronze;
+    } else {
+      continue;
+    }
+    if (platform::Image* slot = slots[level - 1]) {
+      slot->picture = *badge;
+    } else {
+      platform::log(std::string(owner) + " has no image for level " + std::to_string(level) +
+                    "; its medal badge is not shown");
+    }
+    platform::log(text);
+  }
+}
+
+// Counts the completed run from level 1 and closes every level past the one after it. With 19
+// or 20 levels completed there is nothing left to close.
+void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
+  run = 0;
+  while (run < kLevelsPerChapter && platform::store().get(progressKey(run + 1)) != 0)
+    ++run;
+  for (int level = run + 2; level <= kLevelsPerChapter; ++level) {
+    std::string name = levelButtonName(level);
+    platform::Object* object = platform::find(name);
+    platform::Button* button = object ? object->button() : nullptr;
+    if (!button) {
+      platform::log(std::string(owner) + " finds no button \"" + name +
+                    "\"; that level cannot be closed");
+      continue;
+    }
+    button->interactable = false;
+  }
+}
+
+}  // namespace
+
+void checkLevelCompletion::onStart() {
+  logClassicMarkers();
+  int chapter = core::classicChapterInUse();
+  if (chapter == 4) platform::log("cheking chapter 4 in levelcompletion");
+  showBadges("checkLevelCompletion", core::classicProgressKey, lvlC,
+             {childGold, childSilver, childBronze}, kClassicBadgeLogs[chapter - 1]);
+}
+
+void checkLevelCompletionX::onStart() {
+  showBadges("checkLevelCompletionX", core::advancedProgressKey, lvlC,
+             {childGold, childSilver, childBronze}, kAdvancedBadgeLog);
+}
+
+void levelLocking::onStart() {
+  logClassicMarkers();
+  lockLevels("levelLocking", core::classicProgressKey, i);
+}
+
+void levelLockingX::onStart() {
+  logAdvancedMarker();
+  lockLevels("levelLockingX", core::advancedProgressKey, i);
+}

@@ -1,0 +1,114 @@
+// The level result screens: the medal of the level just played, kept if it is the best, and the
+// back key that leaves for the chapter's level choice screen.
+#include "progress/statistics_setter.h"
+
+#include <string>
+
+#include "core/chapter.h"
+#include "platform/engine.h"
+#include "progress/level_progress.h"
+
+namespace {
+
+constexpr int kQuestionsPerLevel = 3;
+constexpr float kLeaveFadeSpeed = 10;
+
+// Pictures by right answers: none, bronze, silver, gold.
+using MedalPictures = const platform::Picture* const[kQuestionsPerLevel + 1];
+
+platform::Label* labelOf(const char* objectName, const char* owner) {
+  platform::Object* object = platform::find(objectName);
+  platform::Label* label = object ? object->label() : nullptr;
+  if (!label) {
+    platform::log(std::string(owner) + " finds no text label \"" + objectName +
+                  "\" on the result screen; that count is not shown");
+  }
+  return label;
+}
+
+// Shows the right and wrong answers and the medal they earn, and keeps the medal through
+// `completeLevel` when there is one.
+void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
+                platform::Label* wrongAns, platform::Image* image, MedalPictures& medals,
+                void (*completeLevel)()) {
+  if (rightAns) rightAns->setText(std::to_string(rightAnswers));
+  if (wrongAns) wrongAns->setText(std::to_string(kQuestionsPerLevel - rightAnswers));
+  bool medal = rightAnswers >= 1 && rightAnswers <= kQuestionsPerLevel;
+  if (medal) completeLevel();
+  const platform::Picture& shown = *medals[medal ? rightAnswers : 0];
+  if (image) {
+    image->picture = shown;
+  } else {
+    platform::log(std::string(owner) + " needs an image on its object; the medal \"" + shown.name +
+                  "\" is not shown");
+  }
+}
+
+// Leaving a result screen puts the level back to its start, so the next level begins counting
+// from nothing.
+template <class RightAnswers, class Questions, class Answer>
+void clearLevelPlay() {
+  RightAnswers::correctAnswerCount = 0;
+  Questions::questionCount = 1;
+  Answer::judjement = true;
+  Answer::done = false;
+}
+
+// A fade request that reports whether the fader took it. The chapter marker is cleared only then:
+// were a request dropped during the fade-in of the result screen, a cleared marker would leave
+// the player on this screen in chapter 1, and the retry and next-level buttons would play and
+// store chapter 1's levels.
+bool fadeTaken(const char* scene) {
+  bool idle = platform::engine().fader().idle();
+  platform::fade(scene, platform::kBlack, kLeaveFadeSpeed);
+  return idle && !platform::engine().fader().idle();
+}
+
+}  // namespace
+
+namespace statistics {
+
+void statistics_setter::onCreate() {
+  platform::log("in statistics for result start()\n corrctans couunt" +
+                std::to_string(correctAnswerCount.get()));
+  rightAns = labelOf("RightCnt", "statistics_setter");
+  wrongAns = labelOf("WrongCnt", "statistics_setter");
+  image = platform::Component::image();
+  MedalPictures medals = {&Wrong, &Bronze, &Silver, &Gold};
+  showResult("statistics_setter", correctAnswerCount, rightAns, wrongAns, image, medals,
+             level_Progress::LevelProgress::CompleteLevel);
+}
+
+void statistics_setter::onFrame() {
+  if (!platform::input().backWentDown()) return;
+  clearLevelPlay<statistics_setterState, display_Result::Result_displayState,
+                 detect_touch::Touch_detectState>();
+  if (fadeTaken(core::classicChapter().levelChoiceScreen)) core::clearClassicChapterMarker();
+}
+
+}  // namespace statistics
+
+namespace statisticsx {
+
+void statistics_Setter_4x::onCreate() {
+  rightAns = labelOf("RightCnt", "statistics_Setter_4x");
+  wrongAns = labelOf("WrongCnt", "statistics_Setter_4x");
+  image = platform::Component::image();
+  MedalPictures medals = {&sad, &bronzeMedal, &silverMedal, &goldMedal};
+  showResult("statistics_Setter_4x", correctAnswerCount, rightAns, wrongAns, image, medals,
+             levelProgressX::levelProgressX::CompleteLevel);
+}
+
+// Held, the key asks every frame; the fader takes the first request and drops the rest, and by
+// then the marker is clear, so the later requests name sub-chapter 1's screen to no effect.
+void statistics_Setter_4x::onFrame() {
+  if (!platform::input().backHeld()) return;
+  clearLevelPlay<statistics_Setter_4xState, resultDisplayX::Result_displayXState,
+                 detectTouchx::Touch_detectXState>();
+  bool secondSubChapter = core::advancedChapterInUse() == 2;
+  if (fadeTaken(core::advancedLevelChoiceScreen()) && secondSubChapter) {
+    chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
+  }
+}
+
+}  // namespace statisticsx

@@ -1,0 +1,78 @@
+// The menus: the home screen, the chapter choice screen and the instructions.
+#include "progress/chapter_lock.h"
+#include "screens/advertising.h"
+#include "screens/app_buttons.h"
+#include "screens/marker_resets.h"
+#include "screens/menu_navigation.h"
+#include "screens/scene_kit.h"
+#include "screens/scenes.h"
+#include "screens/sound.h"
+
+namespace screens {
+
+using namespace kit;
+
+namespace {
+
+// A chapter button, beside the lock image that shows while the chapter is closed.
+template <class Navigation>
+void addChapterButton(platform::Scene& scene, const char* name, const char* text, const char* lock,
+                      float y) {
+  addButton<Navigation>(scene, name, {120, y, 480, 120}, text);
+  if (lock) scene.add(lock).makeImage({612, y + 24, 72, 72}, {"lockOpen", "none"});
+}
+
+}  // namespace
+
+void buildHome(platform::Scene& scene) {
+  addCameraAndMusic(scene);
+  addBehaviour<clearChapterMarkers>(scene, "MarkerReset");
+  addBehaviour<Admob>(scene, "AdHolder");
+  addTitle(scene, "Dot Pattern", 150);
+  addLabel(scene, "Tagline", {40, 270, 640, 60}, "Remember the pattern. Draw it back.", 34);
+  addButton<toClassic>(scene, "Classic_btn", {160, 420, 400, 112}, "Classic");
+  addButton<home_to_Arcade1>(scene, "Arcade_btn", {160, 560, 400, 112}, "Arcade");
+  addButton<home_to_Howtoplay>(scene, "HowToPlay_btn", {160, 700, 400, 112}, "How to play");
+  addButton<ratingPrompt>(scene, "Rate_btn", {160, 860, 190, 96}, "Rate");
+  addButton<Exit_Btn>(scene, "Exit_btn", {370, 860, 190, 96}, "Quit");
+  auto& sound = scene.add("Sound_toggle");
+  sound.makeSwitch({250, 1010, 220, 88}).text = "Mute music";
+  sound.add<FindAudioSource>();
+}
+
+void buildChapterChoice(platform::Scene& scene) {
+  addCameraAndMusic(scene);
+  addTitle(scene, "Classic");
+  addChapterButton<home_to_chapter>(scene, "normal", "1  Normal", nullptr, 260);
+  addChapterButton<home_to_chapter2>(scene, "memorize", "2  Memorize", "lock1", 420);
+  addChapterButton<home_to_chapter3>(scene, "reverse", "3  Reverse", "lock2", 580);
+  addChapterButton<home_to_chapter4>(scene, "alfabeto", "4  Alfabeto", "lock3", 740);
+  addChapterButton<home_to_chapter4X>(scene, "advanced", "Advanced 4x4", "lock4", 900);
+  addLabel(scene, "Unlocking", {40, 1080, 640, 120},
+           "18 gold medals in Normal open Memorize;\n15 in each chapter open the next.", 28);
+  addBehaviour<chapterLock>(scene, "ChapterLock");
+  addBehaviour<chapter_to_Home>(scene, "BackKey");
+}
+
+void buildHowToPlay(platform::Scene& scene) {
+  addCameraAndMusic(scene);
+  addTitle(scene, "How to play");
+  auto& text = addLabel(scene, "Instructions", {50, 230, 620, 980},
+                        "A pattern of dots is shown as a row of numbers. The dots are numbered "
+                        "row by row: 1 2 3 on top, 7 8 9 at the bottom.\n\n"
+                        "Remember it, then draw it: slide one finger over the dots in the same "
+                        "order before the time runs out. Going back over a dot you drew is fine; "
+                        "a dot out of order is wrong. Lifting your finger ends the answer.\n\n"
+                        "Classic: three questions a level. 3 right is gold, 2 silver, 1 bronze.\n"
+                        "Memorize hides the pattern after a few seconds.\n"
+                        "Reverse writes it backwards: draw it from right to left.\n"
+                        "Alfabeto writes it in letters: A is 1, B is 2, up to I for 9.\n\n"
+                        "Advanced: a 4x4 board. In Blink the pattern flashes with the clock.\n\n"
+                        "Arcade: as many patterns as you can in 60 seconds. A wrong dot or a "
+                        "lifted finger ends the run. Each right answer scores 100.",
+                        30);
+  text.align = platform::Align::Left;
+  addBehaviour<chapter_to_Home>(scene, "BackKey");
+}
+
+}  // namespace screens

@@ -1,0 +1,71 @@
+// What the screens are built from: the camera and music every screen carries, the dot boards,
+// and the layout of buttons and labels on the 720×1280 design surface.
+#pragma once
+
+#include <string>
+
+#include "platform/object.h"
+#include "platform/scene.h"
+
+namespace screens::kit {
+
+// The camera (fitted to the screen) and the music keeper, first on every screen, so the kept
+// music is settled before anything on the screen looks for it.
+void addCameraAndMusic(platform::Scene& scene);
+
+platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y = 90);
+platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
+                          const std::string& text, float size = 40);
+
+// A button of object `name` carrying component T.
+template <class T>
+T& addButton(platform::Scene& scene, const std::string& name, platform::Rect rect,
+             const std::string& text) {
+  auto& object = scene.add(name);
+  object.makeButton(rect, text);
+  return object.add<T>();
+}
+
+// A component on an object of its own, without a widget.
+template <class T>
+T& addBehaviour(platform::Scene& scene, const std::string& name) {
+  return scene.add(name).add<T>();
+}
+
+// The board of `side` × `side` dots "Dot1" … numbered row by row from the top left, each a round
+// button hit as a circle half as wide as the spacing of the dots, so a straight stroke between
+// two dots of a move never enters a third. Each dot carries a Dot component with its number.
+struct BoardLayout {
+  int side;
+  float spacing;
+  float centreX, centreY;  // the middle of the board
+
+  platform::Vec2 centre(int dot) const;
+  platform::Rect rect(int dot) const;
+};
+
+inline constexpr BoardLayout kBoard3x3{3, 220, 360, 800};
+inline constexpr BoardLayout kBoard4x4{4, 160, 360, 800};
+
+template <class Dot>
+void addBoard(platform::Scene& scene, const BoardLayout& board) {
+  for (int dot = 1; dot <= board.side * board.side; ++dot) {
+    auto& object = scene.add("Dot" + std::to_string(dot));
+    auto& button = object.makeButton(board.rect(dot));
+    button.hitShape = platform::HitShape::Circle;
+    button.picture = {"dot", "dot"};
+    auto& component = object.add<Dot>();
+    component.number = dot;
+    component.image = {"dotDrawn", "dot-drawn"};
+  }
+}
+
+// The trail that follows the finger over the board.
+void addTrail(platform::Scene& scene, const BoardLayout& board);
+
+// Twenty level buttons "Level1_btn" … in a grid, each with its medal badge "Level1_medal".
+inline constexpr int kLevels = 20;
+platform::Rect levelButtonRect(int level);
+platform::Rect levelMedalRect(int level);
+
+}  // namespace screens::kit
