@@ -4,12 +4,9 @@
 #include <string>
 
 #include "platform/format.h"
+#include "platform/types.h"
 
 namespace platform {
-
-struct ScreenSize {
-  int width = 1080, height = 1920;
-};
 
 class Device {
  public:

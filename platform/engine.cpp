@@ -33,7 +33,6 @@ bool hasEngine() {
 }
 
 Engine::Engine(Services services) : services_(services) {
-  screen_ = services_.device.screenSize();
   numberFormat_ = services_.device.numberFormat();
   running = this;
 }
@@ -117,13 +116,15 @@ Camera* Engine::mainCamera() const {
 Vec2 Engine::screenToDesign(Vec2 pixels) const {
   static const Camera fullScreen;
   const Camera* camera = mainCamera();
-  return (camera ? *camera : fullScreen).screenToDesign(pixels, screen_.width, screen_.height);
+  ScreenSize screen = screenSize();
+  return (camera ? *camera : fullScreen).screenToDesign(pixels, screen.width, screen.height);
 }
 
 Vec2 Engine::designToScreen(Vec2 design) const {
   static const Camera fullScreen;
   const Camera* camera = mainCamera();
-  return (camera ? *camera : fullScreen).designToScreen(design, screen_.width, screen_.height);
+  ScreenSize screen = screenSize();
+  return (camera ? *camera : fullScreen).designToScreen(design, screen.width, screen.height);
 }
 
 void Engine::schedule(Component& component, std::string name, float seconds) {
@@ -270,7 +271,6 @@ void Engine::replaceScene(const std::string& name) {
     return !component || component->ended_;
   });
 
-  screen_ = services_.device.screenSize();
   numberFormat_ = services_.device.numberFormat();
   Scene scene(name);
   (*builder)(scene);

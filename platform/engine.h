@@ -68,8 +68,9 @@ class Engine {
 
   // The camera of the first object that carries one; null on a screen without a camera.
   Camera* mainCamera() const;
-  // The screen and number format the current scene was created with.
-  ScreenSize screenSize() const { return screen_; }
+  // The screen as it is now (a window may be resized at any time; the camera fit follows on the
+  // next screen), and the number format the current scene was created with.
+  ScreenSize screenSize() const { return services_.device.screenSize(); }
   const NumberFormat& numberFormat() const { return numberFormat_; }
   Vec2 screenToDesign(Vec2 pixels) const;
   Vec2 designToScreen(Vec2 design) const;
@@ -111,7 +112,6 @@ class Engine {
   std::uint64_t callOrder_ = 0;
   double time_ = 0;
   float deltaTime_ = 0;
-  ScreenSize screen_;
   NumberFormat numberFormat_;
 
   // Pointer tracking in design units.

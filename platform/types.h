@@ -31,6 +31,11 @@ struct Rect {
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 };
 
+// A screen or surface size in pixels.
+struct ScreenSize {
+  int width = 1080, height = 1920;
+};
+
 struct Color {
   float r = 0, g = 0, b = 0, a = 1;
   bool operator==(const Color&) const = default;
