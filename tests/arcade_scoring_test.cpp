@@ -8,46 +8,23 @@
 #include <vector>
 
 #include "progress/arcade_scoring.h"
-#include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
+#include "tests/recording_store.h"
 
-using testing_support::EngineTest;
+using testing_support::backKey;
 using testing_support::kFrame;
+
+using namespace testing_support::state;
 
 namespace {
 
 using ArcadeScore = arcadestatistics::Arcaade_Statistics_SetterState;
 using Difficulty = highScoresetting::highScoreSetterState;
 using ArcadeTouch = arcadedetecttouch::Arcade_Touch_DetectState;
-using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
 
-// The device's store, with every write noted: a first run without a right answer writes 0, which
-// the values alone cannot show.
-class RecordingStore final : public platform::Store {
- public:
-  explicit RecordingStore(platform::Store& inner) : inner_(inner) {}
-  std::int32_t get(std::string_view key) override { return inner_.get(key); }
-  void set(std::string_view key, std::int32_t value) override {
-    writes.emplace_back(std::string(key), value);
-    inner_.set(key, value);
-  }
-  std::vector<std::pair<std::string, int>> writes;
-
- private:
-  platform::Store& inner_;
-};
-
-platform::InputFrame backKey() {
-  platform::InputFrame frame;
-  frame.back = true;
-  return frame;
-}
-
-class ArcadeScoringTest : public EngineTest {
+class ArcadeScoringTest : public testing_support::RecordingEngineTest {
  protected:
-  RecordingStore recording{store};
-
   void SetUp() override {
-    engine = std::make_unique<platform::Engine>(platform::Services{recording, device, ads, log});
     engine->scenes().add("ArcadeResult", [](platform::Scene& scene) {
       auto& score = scene.add("Score");
       score.makeLabel({100, 300, 500, 120});
@@ -79,7 +56,6 @@ class ArcadeScoringTest : public EngineTest {
     ASSERT_TRUE(engine->load("ArcadeResult"));
   }
 
-  std::string text(const char* name) { return engine->find(name)->label()->text(); }
   std::vector<int> highScores() {
     return {store.get("highScore1"), store.get("highScore2"), store.get("highScore3")};
   }

@@ -2,61 +2,35 @@
 // two decimals, carried from one pattern to the next and given up by the held back key.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "core/arcade_program.h"
-#include "core/program.h"
-#include "play/countdown_script.h"
-#include "play/touch_detect.h"
-#include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
+#include "tests/question_screens.h"
 
-using testing_support::EngineTest;
 using testing_support::kFrame;
+using testing_support::Mode;
+
+using namespace testing_support::state;
 
 namespace {
 
-using Kind = platform::PointerEvent::Kind;
-using ClassicClock = clock_counter::CountdownScriptState;
-using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
 using ClassicAnswer = detect_touch::Touch_detectState;
 using ArcadeAnswer = arcadedetecttouch::Arcade_Touch_DetectState;
 using ArcadeScore = arcadestatistics::Arcaade_Statistics_SetterState;
 
-template <class DotKind>
-void addDots(platform::Scene& scene) {
-  for (int n = 1; n <= 9; ++n) {
-    float x = 160 + static_cast<float>((n - 1) % 3) * 200;
-    float y = 480 + static_cast<float>((n - 1) / 3) * 200;
-    auto& object = scene.add("Dot" + std::to_string(n));
-    object.makeButton({x - 50, y - 50, 100, 100}).hitShape = platform::HitShape::Circle;
-    object.add<DotKind>().number = n;
-  }
-}
-
-class CountdownTest : public EngineTest {
+class CountdownTest : public testing_support::QuestionTest {
  protected:
   void SetUp() override {
+    // The dots step before the clock on these screens.
     engine->scenes().add("gameScreen", [](platform::Scene& scene) {
-      auto& pattern = scene.add("Pattern");
-      pattern.makeLabel({60, 100, 600, 120});
-      pattern.add<PatternGameNumberGenerator::Program>();
-      addDots<detect_touch::Touch_detect>(scene);
-      auto& clock = scene.add("Clock");
-      clock.add<clock_counter::CountdownScript>().uiText = &clock.makeLabel({260, 260, 200, 100});
+      testing_support::buildQuestion(scene, Mode::Classic);
     });
     engine->scenes().add("Arcade", [](platform::Scene& scene) {
-      auto& pattern = scene.add("Pattern");
-      pattern.makeLabel({60, 100, 600, 120});
-      pattern.add<arcadePatternNumberGenerator::Arcade_Program>();
-      addDots<arcadedetecttouch::Arcade_Touch_Detect>(scene);
-      auto& clock = scene.add("Clock");
-      clock.makeLabel({260, 260, 200, 100});
-      clock.add<arcadecountdown::Arcade_Countdown_Script>();
+      testing_support::buildQuestion(scene, Mode::Arcade);
     });
-    engine->scenes().add("Arcade_Lvl_Difficulty", [](platform::Scene&) {});
+    testing_support::addEmptyScreens(engine->scenes(), {"Arcade_Lvl_Difficulty"});
     PatternGameNumberGenerator::ProgramState::fqs = 3;
     arcadePatternNumberGenerator::Arcade_ProgramState::minsize = 3;
     arcadePatternNumberGenerator::Arcade_ProgramState::maxsize = 4;
@@ -75,13 +49,9 @@ class CountdownTest : public EngineTest {
     engine->frame(seconds, input);
   }
   // The finger goes down on a dot that is not in the pattern, once input is open, and stays.
-  void wrongDot(const platform::IntArray& pattern) {
+  void wrongDot() {
     frames(20);
-    int dot = 1;
-    while (std::find(pattern->begin(), pattern->end(), dot) != pattern->end())
-      ++dot;
-    auto centre = engine->find("Dot" + std::to_string(dot))->widget()->rect.centre();
-    engine->frame(kFrame, {{at(Kind::Down, centre)}});
+    touchDown(notIn(pattern()));
   }
 };
 
@@ -150,7 +120,7 @@ TEST_F(CountdownTest, AWrongDotFreezesTheClassicLabel) {
   ClassicClock::mainTimer = 30;
   engine->load("gameScreen");
   frames(40);
-  wrongDot(PatternGameNumberGenerator::Program::finalArray);
+  wrongDot();
   ASSERT_FALSE(ClassicClock::canCount);
   std::string frozen = shown();
   float left = ClassicClock::timer;
@@ -217,7 +187,7 @@ TEST_F(CountdownTest, HoldingTheBackKeyGivesUpTheArcadeRun) {
     ArcadeClock::curenttime = 30;
     engine->load("Arcade");
     frames(10);
-    if (stoppedEarly) wrongDot(arcadePatternNumberGenerator::Arcade_Program::finalArray);
+    if (stoppedEarly) wrongDot();
     std::string before = shown();
     ArcadeScore::correctAnswerCount = 4;  // the run's right answers so far
 

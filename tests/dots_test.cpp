@@ -3,32 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/arcade_program.h"
-#include "core/program.h"
-#include "core/programx.h"
-#include "play/countdown_script.h"
-#include "play/touch_detect.h"
-#include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
+#include "tests/question_screens.h"
 
-using testing_support::EngineTest;
-using testing_support::kFrame;
+using testing_support::Mode;
+using testing_support::modeOf;
+using testing_support::questionScreen;
+
+using namespace testing_support::state;
 
 namespace {
-
-using Kind = platform::PointerEvent::Kind;
-using ClassicClock = clock_counter::CountdownScriptState;
-using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
-
-enum class Mode { Classic, Advanced, Arcade };
-
-const char* questionScreen(Mode mode) {
-  return mode == Mode::Classic ? "gameScreen" : mode == Mode::Advanced ? "gameScreen_4x" : "Arcade";
-}
 
 // One mode's answer flags, so the three variants are checked alike.
 struct Answer {
@@ -69,49 +57,6 @@ Answer answer(Mode mode) {
       arcadePatternNumberGenerator::Arcade_ProgramState::finalArray, ArcadeClock::canCount);
 }
 
-// Round dots on a grid, numbered row by row, each half as wide as the grid's step.
-template <class DotKind>
-void addDots(platform::Scene& scene, int side) {
-  const float step = side == 3 ? 200 : 160;
-  const float size = step / 2;
-  const float left = platform::kDesignWidth / 2 - step * static_cast<float>(side - 1) / 2;
-  for (int n = 1; n <= side * side; ++n) {
-    float x = left + static_cast<float>((n - 1) % side) * step;
-    float y = 480 + static_cast<float>((n - 1) / side) * step;
-    auto& object = scene.add("Dot" + std::to_string(n));
-    object.makeButton({x - size / 2, y - size / 2, size, size}).hitShape =
-        platform::HitShape::Circle;
-    auto& dot = object.add<DotKind>();
-    dot.number = n;
-    dot.image.name = "drawn";
-  }
-}
-
-// A question screen without its sequencer, so the judged answer stays for the test to read.
-void buildQuestion(platform::Scene& scene, Mode mode) {
-  auto& pattern = scene.add("Pattern");
-  auto& shown = pattern.makeLabel({60, 100, 600, 120});
-  auto& clock = scene.add("Clock");
-  auto& left = clock.makeLabel({260, 260, 200, 100});
-  switch (mode) {
-    case Mode::Classic:
-      pattern.add<PatternGameNumberGenerator::Program>();
-      addDots<detect_touch::Touch_detect>(scene, 3);
-      clock.add<clock_counter::CountdownScript>().uiText = &left;
-      break;
-    case Mode::Advanced:
-      pattern.add<PatternNumberGenerator4x::Programx>().number = &shown;
-      addDots<detectTouchx::Touch_detectX>(scene, 4);
-      clock.add<clock_counter::CountdownScript>().uiText = &left;
-      break;
-    case Mode::Arcade:
-      pattern.add<arcadePatternNumberGenerator::Arcade_Program>();
-      addDots<arcadedetecttouch::Arcade_Touch_Detect>(scene, 3);
-      clock.add<arcadecountdown::Arcade_Countdown_Script>();
-      break;
-  }
-}
-
 struct ScreenChange {
   std::string scene;
   long speed;
@@ -121,98 +66,35 @@ struct ScreenChange {
   }
 };
 
-class DotsTest : public EngineTest {
+class DotsTest : public testing_support::QuestionTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"gameScreen", "gameScreenTest2", "gameScreenTest3", "gameScreenTest4"})
-      engine->scenes().add(name, [](platform::Scene& s) { buildQuestion(s, Mode::Classic); });
-    engine->scenes().add("gameScreen_4x",
-                         [](platform::Scene& s) { buildQuestion(s, Mode::Advanced); });
-    engine->scenes().add("Arcade", [](platform::Scene& s) { buildQuestion(s, Mode::Arcade); });
-    for (const char* name : {"Result", "Result4x", "ArcadeResult"})
-      engine->scenes().add(name, [](platform::Scene&) {});
-    PatternGameNumberGenerator::ProgramState::fqs = 4;
-    PatternGameNumberGenerator::ProgramState::sqs = 4;
-    PatternGameNumberGenerator::ProgramState::tqs = 4;
-    PatternNumberGenerator4x::ProgramxState::fqs = 5;
-    PatternNumberGenerator4x::ProgramxState::sqs = 5;
-    PatternNumberGenerator4x::ProgramxState::tqs = 5;
-    arcadePatternNumberGenerator::Arcade_ProgramState::minsize = 4;
-    arcadePatternNumberGenerator::Arcade_ProgramState::maxsize = 5;
+    // Without their sequencers, so the judged answer stays for the test to read; the clock steps
+    // before the dots, as on the game's own screens.
+    testing_support::addQuestionScreens(engine->scenes(), {.clockFirst = true});
+    testing_support::addEmptyScreens(engine->scenes(), {"Result", "Result4x", "ArcadeResult"});
+    testing_support::setPatternLengths({{4, 4, 4}, {5, 5, 5}, 4, 5});
     ClassicClock::mainTimer = 30;
   }
 
   // Loads the question screen; its pattern is then known.
   std::vector<int> load(const char* scene) {
     engine->load(scene);
-    return *answer(mode(scene)).pattern;
-  }
-  static Mode mode(const std::string& scene) {
-    return scene == "gameScreen_4x" ? Mode::Advanced
-           : scene == "Arcade"      ? Mode::Arcade
-                                    : Mode::Classic;
+    return *answer(modeOf(scene)).pattern;
   }
   void waitForInput() { frames(20); }  // a third of a second
 
-  platform::Vec2 centre(int dot) {
-    return engine->find("Dot" + std::to_string(dot))->widget()->rect.centre();
-  }
   std::string look(int dot) {
     return engine->find("Dot" + std::to_string(dot))->button()->picture.name;
-  }
-  void touchDown(int dot) {
-    ASSERT_FALSE(fingerDown_) << "the finger is already down";
-    fingerDown_ = true;
-    finger_ = centre(dot);
-    engine->frame(kFrame, {{at(Kind::Down, finger_)}});
-  }
-  // One frame of sliding to `dot` along the gaps between rows and columns, so the finger enters
-  // no other dot on the way, whatever the move.
-  void slideTo(int dot) {
-    float gap = (centre(2).x - centre(1).x) / 2;
-    platform::Vec2 to = centre(dot);
-    platform::Vec2 path[] = {
-        {finger_.x, finger_.y + gap}, {to.x - gap, finger_.y + gap}, {to.x - gap, to.y}, to};
-    platform::InputFrame input;
-    for (platform::Vec2 point : path)
-      input.pointer.push_back(at(Kind::Move, point));
-    engine->frame(kFrame, input);
-    finger_ = to;
-  }
-  void draw(const std::vector<int>& dots) {
-    touchDown(dots.front());
-    for (std::size_t i = 1; i < dots.size(); ++i)
-      slideTo(dots[i]);
-  }
-  // Slides into the gap below the dot the finger is on.
-  void slideOff() {
-    finger_.y += (centre(2).x - centre(1).x) / 2;
-    engine->frame(kFrame, {{at(Kind::Move, finger_)}});
-  }
-  void lift() {
-    fingerDown_ = false;
-    engine->frame(kFrame, {{at(Kind::Up, finger_)}});
   }
 
   // The screen change requested in the frame just run, followed until the new screen is there;
   // empty when none was requested.
   ScreenChange followFade() {
     if (engine->fader().phase() != platform::Fader::Phase::Out) return {"", 0};
-    EXPECT_EQ(engine->fader().colour(), platform::kBlack);
-    long speed = std::lround(engine->fader().opacity() / kFrame);
-    for (int i = 0; i < 100 && engine->fader().phase() == platform::Fader::Phase::Out; ++i)
-      frames(1);
-    return {engine->sceneName(), speed};
+    long speed = fadeSpeed();
+    return {arrive(), speed};
   }
-
-  static int notIn(const std::vector<int>& pattern) {
-    for (int dot = 1;; ++dot) {
-      if (std::find(pattern.begin(), pattern.end(), dot) == pattern.end()) return dot;
-    }
-  }
-
-  platform::Vec2 finger_;
-  bool fingerDown_ = false;
 };
 
 TEST_F(DotsTest, EntriesBeforeInputOpensAreIgnoredButMarkTheTouch) {
@@ -396,7 +278,7 @@ TEST_F(DotsTest, LiftingTheFingerAfterADotMovesOn) {
     Questions::questionCount = c.questionCount;
     QuestionsX::questionCount = c.questionCount;
     std::vector<int> pattern = load(c.scene);
-    Answer a = answer(mode(c.scene));
+    Answer a = answer(modeOf(c.scene));
     if (c.inputOpen) waitForInput();
     draw({pattern[0], pattern[1]});
     EXPECT_EQ(a.index, c.inputOpen ? 2 : 0);

@@ -19,6 +19,13 @@ namespace testing_support {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
+// A frame in which the back key is held.
+inline platform::InputFrame backKey() {
+  platform::InputFrame frame;
+  frame.back = true;
+  return frame;
+}
+
 // A component whose steps are set by the test; operations can be defined by name.
 class Probe final : public platform::Component {
  public:
@@ -58,6 +65,8 @@ class EngineTest : public ::testing::Test {
     return {kind, pixels(design)};
   }
   std::vector<std::string> takeLog() { return log.takeLines(); }
+  // The text of the label on object `name`.
+  std::string text(const std::string& name) { return engine->find(name)->label()->text(); }
 
   // A frame in which the player taps the widget of object `name`, as a finger would.
   void click(const std::string& name) {

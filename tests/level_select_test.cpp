@@ -9,16 +9,14 @@
 
 #include "progress/level_select.h"
 #include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
 
 using testing_support::EngineTest;
 using testing_support::Probe;
 
-namespace {
+using namespace testing_support::state;
 
-using Marker2 = chapterNumber2::chapterNumberHolder2State;
-using Marker3 = chapterNumber3::chapterNumberHolder3State;
-using Marker4 = chapterNumber4::chapterNumberHolder4State;
-using Marker4x = chapterNUmber4x2::chapterNumberHolder4x2State;
+namespace {
 
 // Stored medal values of levels 1 to 20 (0: none).
 using Medals = std::array<int, 20>;

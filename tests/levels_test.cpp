@@ -10,23 +10,20 @@
 #include "levels/classic_levels.h"
 #include "progress/level_progress.h"
 #include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
 
 using testing_support::EngineTest;
 
+using namespace testing_support::state;
+
 namespace {
 
-using Countdown = clock_counter::CountdownScriptState;
 using Classic = PatternGameNumberGenerator::ProgramState;
 using Advanced = PatternNumberGenerator4x::ProgramxState;
 using ArcadeLengths = arcadePatternNumberGenerator::Arcade_ProgramState;
 using HighScore = highScoresetting::highScoreSetterState;
 using ArcadeScore = arcadestatistics::Arcaade_Statistics_SetterState;
 using ArcadeTouch = arcadedetecttouch::Arcade_Touch_DetectState;
-using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
-using Marker2 = chapterNumber2::chapterNumberHolder2State;
-using Marker3 = chapterNumber3::chapterNumberHolder3State;
-using Marker4 = chapterNumber4::chapterNumberHolder4State;
-using Marker4x = chapterNUmber4x2::chapterNumberHolder4x2State;
 using level_Progress::LevelProgress;
 using ProgressX = levelProgressX::levelProgressX;
 
@@ -42,7 +39,8 @@ struct ClassicValues {
 };
 
 ClassicValues classicNow() {
-  return {Classic::fqs, Classic::sqs, Classic::tqs, Countdown::mainTimer, Classic::disappearTime};
+  return {Classic::fqs, Classic::sqs, Classic::tqs, ClassicClock::mainTimer,
+          Classic::disappearTime};
 }
 
 struct AdvancedValues {
@@ -55,7 +53,7 @@ struct AdvancedValues {
 };
 
 AdvancedValues advancedNow() {
-  return {Advanced::fqs, Advanced::sqs, Advanced::tqs, Countdown::mainTimer};
+  return {Advanced::fqs, Advanced::sqs, Advanced::tqs, ClassicClock::mainTimer};
 }
 
 std::string levelButton(int level) {
@@ -133,9 +131,7 @@ TEST_F(LevelsTest, ClassicLevelButtonSetsTheLevelInTheChapterInUse) {
     platform::game_state::resetAll();
     load("levelChoice");
     // The markers change after the screen is built: the column is the one in use at the tap.
-    Marker2::chapterNumber = c.marker2;
-    Marker3::chapterNumber = c.marker3;
-    Marker4::chapterNumber = c.marker4;
+    setClassicMarkers(c.marker2, c.marker3, c.marker4);
     click(levelButton(c.level));
     EXPECT_EQ(LevelProgress::selectedLevel.get(), c.level);
     EXPECT_EQ(classicNow(), c.expected);
@@ -211,25 +207,22 @@ TEST_F(LevelsTest, NextLevelStepOutsideTheLevelsChangesNothing) {
 }
 
 TEST_F(LevelsTest, ButtonsWithOtherNamesChooseNoLevel) {
-  load("levelChoice");
-  click(levelButton(7));
-  ClassicValues before = classicNow();
-  for (const char* name : kStrayNames) {
-    SCOPED_TRACE(name);
-    click(name);
-    EXPECT_EQ(LevelProgress::selectedLevel.get(), 7);
-    EXPECT_EQ(classicNow(), before);
-  }
-
-  load("levelChoice_4x");
-  click(levelButton(7));
-  AdvancedValues advancedBefore = advancedNow();
-  for (const char* name : kStrayNames) {
-    SCOPED_TRACE(name);
-    click(name);
-    EXPECT_EQ(ProgressX::selectedLevel.get(), 7);
-    EXPECT_EQ(advancedNow(), advancedBefore);
-  }
+  // After level 7 on `screen`, no stray name changes the level or what it set.
+  auto strayNamesLeaveLevelSeven = [&](const char* screen, platform::Field<int>& selected,
+                                       auto valuesNow) {
+    SCOPED_TRACE(screen);
+    load(screen);
+    click(levelButton(7));
+    auto before = valuesNow();
+    for (const char* name : kStrayNames) {
+      SCOPED_TRACE(name);
+      click(name);
+      EXPECT_EQ(selected.get(), 7);
+      EXPECT_EQ(valuesNow(), before);
+    }
+  };
+  strayNamesLeaveLevelSeven("levelChoice", LevelProgress::selectedLevel, classicNow);
+  strayNamesLeaveLevelSeven("levelChoice_4x", ProgressX::selectedLevel, advancedNow);
 }
 
 TEST_F(LevelsTest, AdvancedLevelsFollowTheirRangesInBothSubChapters) {
@@ -336,8 +329,7 @@ TEST_F(LevelsTest, HeldBackKeyPutsTheRunBackAndGoesHome) {
   EXPECT_EQ(ArcadeClock::curenttime.get(), 23.5f);
   EXPECT_TRUE(engine->fader().idle());
 
-  platform::InputFrame back;
-  back.back = true;
+  const platform::InputFrame back = testing_support::backKey();
   // Every held frame puts the run back, not only the one in which the key goes down.
   for (int held = 1; held <= 2; ++held) {
     SCOPED_TRACE("held frame " + std::to_string(held));

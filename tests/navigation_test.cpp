@@ -18,15 +18,14 @@
 #include "screens/menu_navigation.h"
 #include "screens/result_navigation.h"
 #include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
 
 using testing_support::EngineTest;
 
+using namespace testing_support::state;
+
 namespace {
 
-using Marker2 = chapterNumber2::chapterNumberHolder2State;
-using Marker3 = chapterNumber3::chapterNumberHolder3State;
-using Marker4 = chapterNumber4::chapterNumberHolder4State;
-using Marker4x = chapterNUmber4x2::chapterNumberHolder4x2State;
 using Level = level_Progress::LevelProgressState;
 using LevelX = levelProgressX::levelProgressXState;
 using Questions = display_Result::Result_displayState;
@@ -37,10 +36,8 @@ using ArcadeRights = arcadestatistics::Arcaade_Statistics_SetterState;
 using Touch = detect_touch::Touch_detectState;
 using TouchX = detectTouchx::Touch_detectXState;
 using ArcadeTouch = arcadedetecttouch::Arcade_Touch_DetectState;
-using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
 using Classic = PatternGameNumberGenerator::ProgramState;
 using Advanced = PatternNumberGenerator4x::ProgramxState;
-using Countdown = clock_counter::CountdownScriptState;
 
 // Every field a transition may reset, compared as a whole so a stray reset shows too.
 struct Fields {
@@ -101,15 +98,40 @@ void setFields(const Fields& f) {
   ArcadeClock::curenttime = f.curenttime;
   Level::selectedLevel = f.selectedLevel;
   LevelX::selectedLevel = f.selectedLevelX;
-  Marker2::chapterNumber = f.markers[0];
-  Marker3::chapterNumber = f.markers[1];
-  Marker4::chapterNumber = f.markers[2];
+  setClassicMarkers(f.markers[0], f.markers[1], f.markers[2]);
   Marker4x::chapterNumber4x = f.markers[3];
 }
 
 // A state in the middle of play: every resettable field away from its reset value.
 constexpr Fields kInPlay{4, 2,    false, true, 3,     1, false, true,
                          5, true, false, true, 12.5f, 7, 9,     {0, 0, 0, 0}};
+
+// What the result screens' buttons reset: a level's counts, with its answer flags too, and a run.
+void resetClassicCounts(Fields& f) {
+  f.questionCount = 1;
+  f.correctAnswerCount = 0;
+}
+void resetClassicLevel(Fields& f) {
+  resetClassicCounts(f);
+  f.judjement = true;
+  f.done = false;
+}
+void resetAdvancedCounts(Fields& f) {
+  f.questionCountX = 1;
+  f.correctAnswerCountX = 0;
+}
+void resetAdvancedLevel(Fields& f) {
+  resetAdvancedCounts(f);
+  f.judjementX = true;
+  f.doneX = false;
+}
+void resetArcadeRun(Fields& f) {
+  f.arcadeCorrect = 0;
+  f.arcadeInput = false;
+  f.arcadeJudjement = true;
+  f.arcadeDone = false;
+  f.curenttime = 60;
+}
 
 class NavigationTest : public EngineTest {
  protected:
@@ -193,14 +215,14 @@ class NavigationTest : public EngineTest {
   // Frames enough for the slowest fade to have replaced the screen.
   void settle() { frames(30); }
   void pressBack(int framesHeld = 1) {
-    platform::InputFrame back;
-    back.back = true;
-    frames(framesHeld, back);
+    frames(framesHeld, testing_support::backKey());
     frames(1);
   }
 };
 
 TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog) {
+  using platform::kBlack;
+  using platform::kGrey;
   struct Case {
     const char* screen;
     const char* button;
@@ -211,14 +233,14 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog)
     std::optional<std::string> logLine;
     void (*reset)(Fields&);  // what the tap is to change in kInPlay
   } cases[] = {
-      {"Home", "Classic_btn", {}, "Classic_screen", platform::kBlack, 10, {}, nullptr},
-      {"Home", "Arcade_btn", {}, "Arcade_Lvl_Difficulty", platform::kBlack, 10, {}, nullptr},
-      {"Home", "HowToPlay_btn", {}, "How_to_Play", platform::kBlack, 10, {}, nullptr},
+      {"Home", "Classic_btn", {}, "Classic_screen", kBlack, 10, {}, nullptr},
+      {"Home", "Arcade_btn", {}, "Arcade_Lvl_Difficulty", kBlack, 10, {}, nullptr},
+      {"Home", "HowToPlay_btn", {}, "How_to_Play", kBlack, 10, {}, nullptr},
       {"Classic_screen",
        "normal",
        {},
        "chapterScreen",
-       platform::kBlack,
+       kBlack,
        10,
        "entering into normal chapter screen",
        nullptr},
@@ -226,7 +248,7 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog)
        "memorize",
        {},
        "chapterScreen2",
-       platform::kBlack,
+       kBlack,
        10,
        "entreeing into mermorise chapter screen",
        nullptr},
@@ -234,7 +256,7 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog)
        "reverse",
        {},
        "chapterScreen3",
-       platform::kBlack,
+       kBlack,
        10,
        "entering rev chapter screen",
        nullptr},
@@ -242,7 +264,7 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog)
        "alfabeto",
        {},
        "chapterScreen4",
-       platform::kBlack,
+       kBlack,
        10,
        "entering afla chapter",
        nullptr},
@@ -250,141 +272,36 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog)
        "advanced",
        {},
        "chapterScreen4x",
-       platform::kBlack,
+       kBlack,
        10,
        "entering adv chaptre scrren",
        nullptr},
-      {"Result",
-       "Retry_btn",
-       {0, 3, 0, 0},
-       "gameScreenTest3",
-       platform::kBlack,
-       5,
-       {},
-       [](Fields& f) {
-         f.questionCount = 1;
-         f.correctAnswerCount = 0;
-         f.judjement = true;
-         f.done = false;
-       }},
-      {"Result",
-       "Chapter_btn",
-       {0, 0, 4, 0},
-       "chapterScreen4",
-       platform::kBlack,
-       10,
-       {},
-       [](Fields& f) {
-         f.questionCount = 1;
-         f.correctAnswerCount = 0;
-         f.judjement = true;
-         f.done = false;
-       }},
-      {"Result",
-       "Chapter_btn",
-       {},
-       "chapterScreen",
-       platform::kBlack,
-       10,
-       {},
-       [](Fields& f) {
-         f.questionCount = 1;
-         f.correctAnswerCount = 0;
-         f.judjement = true;
-         f.done = false;
-       }},
+      {"Result", "Retry_btn", {0, 3, 0, 0}, "gameScreenTest3", kBlack, 5, {}, resetClassicLevel},
+      {"Result", "Chapter_btn", {0, 0, 4, 0}, "chapterScreen4", kBlack, 10, {}, resetClassicLevel},
+      {"Result", "Chapter_btn", {}, "chapterScreen", kBlack, 10, {}, resetClassicLevel},
       // Home leaves the answer flags and the marker as they are.
-      {"Result",
-       "Home_btn",
-       {2, 0, 0, 0},
-       "Home",
-       platform::kBlack,
-       10,
-       {},
-       [](Fields& f) {
-         f.questionCount = 1;
-         f.correctAnswerCount = 0;
-       }},
-      {"Result4x",
-       "Retry_btn",
-       {0, 0, 0, 4},
-       "gameScreen_4x",
-       platform::kBlack,
-       5,
-       {},
-       [](Fields& f) {
-         f.questionCountX = 1;
-         f.correctAnswerCountX = 0;
-         f.judjementX = true;
-         f.doneX = false;
-       }},
+      {"Result", "Home_btn", {2, 0, 0, 0}, "Home", kBlack, 10, {}, resetClassicCounts},
+      {"Result4x", "Retry_btn", {0, 0, 0, 4}, "gameScreen_4x", kBlack, 5, {}, resetAdvancedLevel},
       // Always the first sub-chapter's screen, even while the second is in use.
       {"Result4x",
        "Chapter_btn",
        {0, 0, 0, 4},
        "chapterScreen4x",
-       platform::kBlack,
+       kBlack,
        10,
        {},
-       [](Fields& f) {
-         f.questionCountX = 1;
-         f.correctAnswerCountX = 0;
-         f.judjementX = true;
-         f.doneX = false;
-       }},
-      {"Result4x",
-       "Home_btn",
-       {},
-       "Home",
-       platform::kBlack,
-       10,
-       {},
-       [](Fields& f) {
-         f.questionCountX = 1;
-         f.correctAnswerCountX = 0;
-       }},
-      {"ArcadeResult",
-       "Retry_btn",
-       {},
-       "Arcade",
-       platform::kGrey,
-       5,
-       {},
-       [](Fields& f) {
-         f.arcadeCorrect = 0;
-         f.arcadeInput = false;
-         f.arcadeJudjement = true;
-         f.arcadeDone = false;
-         f.curenttime = 60;
-       }},
-      {"ArcadeResult",
-       "Home_btn",
-       {},
-       "HOME",
-       platform::kBlack,
-       10,
-       {},
-       [](Fields& f) {
-         f.arcadeCorrect = 0;
-         f.arcadeInput = false;
-         f.arcadeJudjement = true;
-         f.arcadeDone = false;
-         f.curenttime = 60;
-       }},
+       resetAdvancedLevel},
+      {"Result4x", "Home_btn", {}, "Home", kBlack, 10, {}, resetAdvancedCounts},
+      {"ArcadeResult", "Retry_btn", {}, "Arcade", kGrey, 5, {}, resetArcadeRun},
+      {"ArcadeResult", "Home_btn", {}, "HOME", kBlack, 10, {}, resetArcadeRun},
       {"ArcadeResult",
        "Difficulty_btn",
        {},
        "Arcade_Lvl_Difficulty",
-       platform::kBlack,
+       kBlack,
        10,
        {},
-       [](Fields& f) {
-         f.arcadeCorrect = 0;
-         f.arcadeInput = false;
-         f.arcadeJudjement = true;
-         f.arcadeDone = false;
-         f.curenttime = 60;
-       }},
+       resetArcadeRun},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.screen) + " " + c.button);
@@ -435,9 +352,7 @@ TEST_F(NavigationTest, LevelButtonStartsTheQuestionScreenOfTheChapterInUse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levelChoice);
-    Marker2::chapterNumber = c.markersBefore[0];
-    Marker3::chapterNumber = c.markersBefore[1];
-    Marker4::chapterNumber = c.markersBefore[2];
+    setClassicMarkers(c.markersBefore[0], c.markersBefore[1], c.markersBefore[2]);
     ASSERT_TRUE(engine->load(c.levelChoice));
     EXPECT_EQ(takeLog(), c.arrivalLog);
     click("Level1_btn");
@@ -537,8 +452,7 @@ TEST_F(NavigationTest, NextLevelMovesOnOnlyFromAMedalledLevelBelowTwenty) {
     click("Next_btn");
     Fields expected = before;
     if (c.target) {
-      expected.questionCount = 1;
-      expected.correctAnswerCount = 0;
+      resetClassicCounts(expected);
       expected.selectedLevel = c.level + 1;
     }
     EXPECT_EQ(fieldsNow(), expected);
@@ -559,7 +473,7 @@ TEST_F(NavigationTest, NextLevelSetsUpTheQuestionsOfTheNewLevel) {
   // Level 20 of chapter 1: nine dots in every question, five seconds each.
   EXPECT_EQ(Classic::fqs.get(), 9);
   EXPECT_EQ(Classic::tqs.get(), 9);
-  EXPECT_FLOAT_EQ(Countdown::mainTimer, 5);
+  EXPECT_FLOAT_EQ(ClassicClock::mainTimer, 5);
 
   load("Result4x");
   Marker4x::chapterNumber4x = 4;
@@ -600,8 +514,7 @@ TEST_F(NavigationTest, AdvancedNextLevelReadsTheSubChapterInUse) {
     click("Next_btn");
     Fields expected = before;
     if (c.movesOn) {
-      expected.questionCountX = 1;
-      expected.correctAnswerCountX = 0;
+      resetAdvancedCounts(expected);
       expected.selectedLevelX = 4;
     }
     EXPECT_EQ(fieldsNow(), expected);

@@ -9,19 +9,16 @@
 #include "core/programx.h"
 #include "platform/random.h"
 #include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
 
 using arcadePatternNumberGenerator::Arcade_Program;
 using PatternGameNumberGenerator::Program;
 using PatternNumberGenerator4x::Programx;
 using testing_support::EngineTest;
 
-namespace {
+using namespace testing_support::state;
 
-using Countdown = clock_counter::CountdownScriptState;
-using Marker2 = chapterNumber2::chapterNumberHolder2State;
-using Marker3 = chapterNumber3::chapterNumberHolder3State;
-using Marker4 = chapterNumber4::chapterNumberHolder4State;
-using Marker4x = chapterNUmber4x2::chapterNumberHolder4x2State;
+namespace {
 
 class PresentationTest : public EngineTest {
  protected:
@@ -107,18 +104,18 @@ TEST_F(PresentationTest, EachClassicChapterShowsThePattern357ItsOwnWay) {
 TEST_F(PresentationTest, MemorizeChapterClearsThePatternAfterDisappearTime) {
   Marker2::chapterNumber = 2;
   Program::fqs = 3;
-  Countdown::mainTimer = 5;
+  ClassicClock::mainTimer = 5;
   Program::disappearTime = 1;
   struct Step {
     float timer;
     bool shown;
   } steps[] = {{5, true}, {4.5f, true}, {4.01f, true}, {4, false}, {3, false}, {4.5f, false}};
-  Countdown::timer = 5;
+  ClassicClock::timer = 5;
   engine->load("gameScreen");
   std::string text = shown();
   ASSERT_FALSE(text.empty());
   for (const Step& step : steps) {
-    Countdown::timer = step.timer;  // as the countdown leaves it each frame
+    ClassicClock::timer = step.timer;  // as the countdown leaves it each frame
     frames(1);
     EXPECT_EQ(shown(), step.shown ? text : "") << step.timer;
   }
@@ -178,11 +175,11 @@ TEST_F(PresentationTest, SecondAdvancedSubChapterBlinksWithTheWholeSecondsLeft) 
     SCOPED_TRACE(c.countdown);
     Marker4x::chapterNumber4x = 4;
     resultDisplayX::Result_displayXState::questionCount = 1;
-    Countdown::mainTimer = c.countdown;
+    ClassicClock::mainTimer = c.countdown;
     engine->load("gameScreen_4x");
     std::string pattern = Programx::final_num;
     for (auto [timer, visible] : c.steps) {
-      Countdown::timer = timer;
+      ClassicClock::timer = timer;
       frames(1);
       EXPECT_EQ(shown(), visible ? pattern : "") << timer;
     }
@@ -190,7 +187,7 @@ TEST_F(PresentationTest, SecondAdvancedSubChapterBlinksWithTheWholeSecondsLeft) 
   // In sub-chapter 1 the pattern stays.
   Marker4x::chapterNumber4x = 0;
   engine->load("gameScreen_4x");
-  Countdown::timer = 8;
+  ClassicClock::timer = 8;
   frames(1);
   EXPECT_EQ(shown(), Programx::final_num.get());
 }

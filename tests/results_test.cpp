@@ -9,11 +9,14 @@
 #include "core/chapter.h"
 #include "progress/level_progress.h"
 #include "progress/statistics_setter.h"
-#include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
+#include "tests/recording_store.h"
 
-using testing_support::EngineTest;
+using testing_support::backKey;
 using testing_support::kFrame;
 using testing_support::Probe;
+
+using namespace testing_support::state;
 
 namespace {
 
@@ -23,34 +26,8 @@ using ClassicQuestion = display_Result::Result_displayState;
 using AdvancedQuestion = resultDisplayX::Result_displayXState;
 using ClassicTouch = detect_touch::Touch_detectState;
 using AdvancedTouch = detectTouchx::Touch_detectXState;
-using Marker2 = chapterNumber2::chapterNumberHolder2State;
-using Marker3 = chapterNumber3::chapterNumberHolder3State;
-using Marker4 = chapterNumber4::chapterNumberHolder4State;
-using Marker4x = chapterNUmber4x2::chapterNumberHolder4x2State;
 using level_Progress::LevelProgress;
 using ProgressX = levelProgressX::levelProgressX;
-
-// The device's store, with every write noted: "writes nothing" and "writes the same value
-// again" cannot be told from the values alone.
-class RecordingStore final : public platform::Store {
- public:
-  explicit RecordingStore(platform::Store& inner) : inner_(inner) {}
-  std::int32_t get(std::string_view key) override { return inner_.get(key); }
-  void set(std::string_view key, std::int32_t value) override {
-    writes.emplace_back(std::string(key), value);
-    inner_.set(key, value);
-  }
-  std::vector<std::pair<std::string, int>> writes;
-
- private:
-  platform::Store& inner_;
-};
-
-platform::InputFrame backKey() {
-  platform::InputFrame frame;
-  frame.back = true;
-  return frame;
-}
 
 constexpr const char* kTargets[] = {"chapterScreen",
                                     "chapterScreen2",
@@ -60,12 +37,9 @@ constexpr const char* kTargets[] = {"chapterScreen",
                                     "chapterScreen4x2",
                                     "Home"};
 
-class ResultsTest : public EngineTest {
+class ResultsTest : public testing_support::RecordingEngineTest {
  protected:
-  RecordingStore recording{store};
-
   void SetUp() override {
-    engine = std::make_unique<platform::Engine>(platform::Services{recording, device, ads, log});
     engine->scenes().add("Result", [this](platform::Scene& scene) {
       addResultScreen<statistics::statistics_setter>(scene);
     });
@@ -107,7 +81,6 @@ class ResultsTest : public EngineTest {
     ASSERT_TRUE(engine->load("Result4x"));
   }
 
-  std::string text(const char* name) { return engine->find(name)->label()->text(); }
   platform::Picture medal() { return engine->find("Medal")->image()->picture; }
 
   // Every progress key of every chapter that holds a medal.
@@ -162,9 +135,7 @@ TEST_F(ResultsTest, EachChapterKeepsItsMedalUnderItsOwnKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     platform::game_state::resetAll();
-    Marker2::chapterNumber = c.marker2;
-    Marker3::chapterNumber = c.marker3;
-    Marker4::chapterNumber = c.marker4;
+    setClassicMarkers(c.marker2, c.marker3, c.marker4);
     Marker4x::chapterNumber4x = c.marker4x;
     rightAnswers = rightAnswers % 3 + 1;
     if (c.advanced) {
@@ -264,9 +235,7 @@ TEST_F(ResultsTest, ClassicBackKeyResetsTheLevelAndLeavesForTheChapterInUse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
     platform::game_state::resetAll();
-    Marker2::chapterNumber = c.marker2;
-    Marker3::chapterNumber = c.marker3;
-    Marker4::chapterNumber = c.marker4;
+    setClassicMarkers(c.marker2, c.marker3, c.marker4);
     Marker4x::chapterNumber4x = 4;
     finishClassic(3, 2);
     ClassicQuestion::questionCount = 4;

@@ -3,28 +3,20 @@
 // flag and the question-number label beside them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "core/arcade_program.h"
-#include "core/program.h"
-#include "core/programx.h"
-#include "play/countdown_script.h"
+#include "core/chapter.h"
 #include "play/game_script.h"
-#include "play/result_display.h"
-#include "play/touch_detect.h"
-#include "tests/engine_fixture.h"
+#include "tests/game_state_names.h"
+#include "tests/question_screens.h"
 
-using testing_support::EngineTest;
 using testing_support::kFrame;
+
+using namespace testing_support::state;
 
 namespace {
 
-using Kind = platform::PointerEvent::Kind;
-using ClassicClock = clock_counter::CountdownScriptState;
-using ArcadeClock = arcadecountdown::Arcade_Countdown_ScriptState;
 using Questions = display_Result::Result_displayState;
 using QuestionsX = resultDisplayX::Result_displayXState;
 using Points = statistics::statistics_setterState;
@@ -33,59 +25,6 @@ using ArcadePoints = arcadestatistics::Arcaade_Statistics_SetterState;
 using Answer = detect_touch::Touch_detectState;
 using AnswerX = detectTouchx::Touch_detectXState;
 using ArcadeAnswer = arcadedetecttouch::Arcade_Touch_DetectState;
-using Marker2 = chapterNumber2::chapterNumberHolder2State;
-using Marker3 = chapterNumber3::chapterNumberHolder3State;
-using Marker4 = chapterNumber4::chapterNumberHolder4State;
-using Marker4x = chapterNUmber4x2::chapterNumberHolder4x2State;
-
-template <class DotKind>
-void addDots(platform::Scene& scene, int side) {
-  const float step = side == 3 ? 200 : 160;
-  const float size = step / 2;
-  const float left = platform::kDesignWidth / 2 - step * static_cast<float>(side - 1) / 2;
-  for (int n = 1; n <= side * side; ++n) {
-    float x = left + static_cast<float>((n - 1) % side) * step;
-    float y = 480 + static_cast<float>((n - 1) / side) * step;
-    auto& object = scene.add("Dot" + std::to_string(n));
-    object.makeButton({x - size / 2, y - size / 2, size, size}).hitShape =
-        platform::HitShape::Circle;
-    object.add<DotKind>().number = n;
-  }
-}
-
-void buildClassic(platform::Scene& scene) {
-  auto& pattern = scene.add("Pattern");
-  pattern.makeLabel({60, 100, 600, 120});
-  pattern.add<PatternGameNumberGenerator::Program>();
-  addDots<detect_touch::Touch_detect>(scene, 3);
-  auto& clock = scene.add("Clock");
-  clock.add<clock_counter::CountdownScript>().uiText = &clock.makeLabel({260, 260, 200, 100});
-  scene.add("Sequencer").add<display_Result::Result_display>();
-  auto& number = scene.add("QuestionNumber");
-  number.makeLabel({20, 20, 100, 60});
-  number.add<question_Count_debug>();
-}
-
-void buildAdvanced(platform::Scene& scene) {
-  auto& pattern = scene.add("Pattern");
-  pattern.add<PatternNumberGenerator4x::Programx>().number =
-      &pattern.makeLabel({60, 100, 600, 120});
-  addDots<detectTouchx::Touch_detectX>(scene, 4);
-  auto& clock = scene.add("Clock");
-  clock.add<clock_counter::CountdownScript>().uiText = &clock.makeLabel({260, 260, 200, 100});
-  scene.add("Sequencer").add<resultDisplayX::Result_displayX>();
-}
-
-void buildArcade(platform::Scene& scene) {
-  auto& pattern = scene.add("Pattern");
-  pattern.makeLabel({60, 100, 600, 120});
-  pattern.add<arcadePatternNumberGenerator::Arcade_Program>();
-  addDots<arcadedetecttouch::Arcade_Touch_Detect>(scene, 3);
-  auto& clock = scene.add("Clock");
-  clock.makeLabel({260, 260, 200, 100});
-  clock.add<arcadecountdown::Arcade_Countdown_Script>();
-  scene.add("Sequencer").add<Arcade_Result_Display>();
-}
 
 enum class Outcome { Right, Wrong, TimeUp, Lift };
 
@@ -103,68 +42,16 @@ const char* describe(Outcome outcome) {
   return "lifted";
 }
 
-class SequencingTest : public EngineTest {
+class SequencingTest : public testing_support::QuestionTest {
  protected:
   void SetUp() override {
-    for (const char* name : {"gameScreen", "gameScreenTest2", "gameScreenTest3", "gameScreenTest4"})
-      engine->scenes().add(name, buildClassic);
-    engine->scenes().add("gameScreen_4x", buildAdvanced);
-    engine->scenes().add("Arcade", buildArcade);
-    for (const char* name : {"Result", "Result4x", "ArcadeResult", "Arcade_Lvl_Difficulty",
-                             "chapterScreen", "chapterScreen2", "chapterScreen3", "chapterScreen4",
-                             "chapterScreen4x", "chapterScreen4x2"})
-      engine->scenes().add(name, [](platform::Scene&) {});
-    PatternGameNumberGenerator::ProgramState::fqs = 3;
-    PatternGameNumberGenerator::ProgramState::sqs = 4;
-    PatternGameNumberGenerator::ProgramState::tqs = 5;
-    PatternNumberGenerator4x::ProgramxState::fqs = 4;
-    PatternNumberGenerator4x::ProgramxState::sqs = 5;
-    PatternNumberGenerator4x::ProgramxState::tqs = 6;
-    arcadePatternNumberGenerator::Arcade_ProgramState::minsize = 3;
-    arcadePatternNumberGenerator::Arcade_ProgramState::maxsize = 4;
-  }
-
-  std::vector<int> pattern() {
-    if (engine->sceneName() == "gameScreen_4x")
-      return *PatternNumberGenerator4x::Programx::finalArray;
-    if (engine->sceneName() == "Arcade")
-      return *arcadePatternNumberGenerator::Arcade_Program::finalArray;
-    return *PatternGameNumberGenerator::Program::finalArray;
-  }
-  platform::Vec2 centre(int dot) {
-    return engine->find("Dot" + std::to_string(dot))->widget()->rect.centre();
-  }
-  void touchDown(int dot) {
-    finger_ = centre(dot);
-    engine->frame(kFrame, {{at(Kind::Down, finger_)}});
-  }
-  // Down and up in one frame.
-  void tap(int dot) {
-    finger_ = centre(dot);
-    engine->frame(kFrame, {{at(Kind::Down, finger_), at(Kind::Up, finger_)}});
-  }
-  // One frame of sliding to `dot` along the gaps between rows and columns, so the finger enters
-  // no other dot on the way, whatever the move.
-  void slideTo(int dot, bool back = false) {
-    float gap = (centre(2).x - centre(1).x) / 2;
-    platform::Vec2 to = centre(dot);
-    platform::Vec2 path[] = {
-        {finger_.x, finger_.y + gap}, {to.x - gap, finger_.y + gap}, {to.x - gap, to.y}, to};
-    platform::InputFrame input;
-    for (platform::Vec2 point : path)
-      input.pointer.push_back(at(Kind::Move, point));
-    input.back = back;
-    engine->frame(kFrame, input);
-    finger_ = to;
-  }
-  void lift() { engine->frame(kFrame, {{at(Kind::Up, finger_)}}); }
-
-  int notInPattern() {
-    std::vector<int> p = pattern();
-    int dot = 1;
-    while (std::find(p.begin(), p.end(), dot) != p.end())
-      ++dot;
-    return dot;
+    testing_support::addQuestionScreens(engine->scenes(),
+                                        {.sequencer = true, .questionNumber = true});
+    testing_support::addEmptyScreens(
+        engine->scenes(), {"Result", "Result4x", "ArcadeResult", "Arcade_Lvl_Difficulty",
+                           "chapterScreen", "chapterScreen2", "chapterScreen3", "chapterScreen4",
+                           "chapterScreen4x", "chapterScreen4x2"});
+    testing_support::setPatternLengths({{3, 4, 5}, {4, 5, 6}, 3, 4});
   }
 
   // Plays the question on screen to the outcome, ending with the finger off the glass, and
@@ -174,12 +61,10 @@ class SequencingTest : public EngineTest {
     std::vector<int> p = pattern();
     switch (outcome) {
       case Outcome::Right:
-        touchDown(p[0]);
-        for (std::size_t i = 1; i < p.size(); ++i)
-          slideTo(p[i]);
+        draw(p);
         break;
       case Outcome::Wrong:
-        tap(notInPattern());
+        tap(notIn(p));
         break;
       case Outcome::TimeUp:
         for (int i = 0; i < 600 && engine->fader().idle(); ++i)
@@ -195,21 +80,6 @@ class SequencingTest : public EngineTest {
     if (outcome == Outcome::Right) lift();
     return speed;
   }
-
-  // The speed of a fade requested in the frame just run; 0 when none was.
-  long fadeSpeed() {
-    if (engine->fader().phase() != platform::Fader::Phase::Out) return 0;
-    EXPECT_EQ(engine->fader().colour(), platform::kBlack);
-    return std::lround(engine->fader().opacity() / kFrame);
-  }
-  // Runs the requested fade until its screen is there.
-  std::string arrive() {
-    for (int i = 0; i < 100 && engine->fader().phase() == platform::Fader::Phase::Out; ++i)
-      frames(1);
-    return engine->sceneName();
-  }
-
-  platform::Vec2 finger_;
 };
 
 TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
@@ -235,9 +105,7 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.advanced ? "advanced" : "classic") + " question " +
                  std::to_string(c.questionCount) + ", " + describe(c.outcome));
-    Marker2::chapterNumber = c.marker == 2 ? 2 : 0;
-    Marker3::chapterNumber = c.marker == 3 ? 3 : 0;
-    Marker4::chapterNumber = c.marker == 4 ? 4 : 0;
+    setClassicMarkers(c.marker == 2 ? 2 : 0, c.marker == 3 ? 3 : 0, c.marker == 4 ? 4 : 0);
     Marker4x::chapterNumber4x = c.advanced ? c.marker : 0;
     ClassicClock::mainTimer = c.outcome == Outcome::TimeUp ? 1 : 30;
     Questions::questionCount = c.questionCount;
@@ -279,9 +147,7 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Marker2::chapterNumber = c.marker2;
-    Marker3::chapterNumber = c.marker3;
-    Marker4::chapterNumber = c.marker4;
+    setClassicMarkers(c.marker2, c.marker3, c.marker4);
     Marker4x::chapterNumber4x = c.marker4x;
     ClassicClock::mainTimer = 30;
     // The second question of a level with one right answer so far; the other mode's level is
@@ -293,9 +159,7 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
     engine->load(c.advanced ? "gameScreen_4x" : core::classicChapter().questionScreen);
     frames(20);
     std::vector<int> p = pattern();
-    touchDown(p[0]);
-    for (std::size_t i = 1; i + 1 < p.size(); ++i)
-      slideTo(p[i]);
+    draw(std::vector<int>(p.begin(), p.end() - 1));
     slideTo(p.back(), true);  // the last right dot and the back key in one frame
 
     EXPECT_EQ((c.advanced ? PointsX::correctAnswerCount : Points::correctAnswerCount), 0);
@@ -343,9 +207,7 @@ TEST_F(SequencingTest, TheArcadeClockRunsOnThroughTheFadeToTheNextPattern) {
   engine->load("Arcade");
   frames(20);
   std::vector<int> p = pattern();
-  touchDown(p[0]);
-  for (std::size_t i = 1; i + 1 < p.size(); ++i)
-    slideTo(p[i]);
+  draw(std::vector<int>(p.begin(), p.end() - 1));
   float before = engine->find("Clock")->get<arcadecountdown::Arcade_Countdown_Script>()->timer;
   slideTo(p.back());
   lift();
