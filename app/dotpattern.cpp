@@ -1,10 +1,17 @@
-// The game. Until the native window exists it plays a short scripted demo on the headless host
-// and prints what happens.
+// The game: opens its window on the SDL host and plays until the player quits. `--demo` plays a
+// short scripted level on the headless host instead and prints what happens.
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "platform/headless/scenario_runner.h"
 #include "screens/game_scenes.h"
+#ifdef DOTPATTERN_WITH_SDL
+#include "platform/sdl/sdl_host.h"
+#endif
 
 namespace {
 
@@ -39,14 +46,100 @@ print image Medal
 print store mygame_level1
 )";
 
-}  // namespace
+constexpr const char* kUsage =
+    "usage: dotpattern [--verbose] [--ad-cap SECONDS] | --demo | --help\n"
+    "  --verbose         log each screen as it has faded in\n"
+    "  --ad-cap SECONDS  game time between two house ad cards (default 180)\n"
+    "  --demo            play a scripted level without a window and print it\n"
+    "Settings: DOTPATTERN_FONT names the font file (default: DejaVu Sans through fontconfig).";
 
-int main() {
-  std::cout << "Dot Pattern (headless demo: the window comes with the native host)\n";
+constexpr const char* kNoDisplay =
+    "Dot Pattern needs a display for its window, and there is none here";
+constexpr const char* kHeadlessHint =
+    "To play without a display, script a run for dotpattern-sim (dotpattern-sim --help),\n"
+    "or watch a scripted level with: dotpattern --demo";
+
+int runDemo() {
+  std::cout << "Dot Pattern (headless demo)\n";
   std::istringstream script(kDemo);
   platform::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   options.seed = 2026;
   options.echo = true;
   return platform::runScenario(script, std::cout, std::cerr, options);
+}
+
+int badUsage(const std::string& why) {
+  std::cerr << "dotpattern: " << why << '\n' << kUsage << '\n';
+  return 2;
+}
+
+#ifdef DOTPATTERN_WITH_SDL
+// A Linux desktop names its display in the environment; without one SDL's video cannot start,
+// and saying so plainly beats SDL's own error. A chosen SDL video driver is left to SDL.
+bool displayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+#else
+  return true;
+#endif
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool verbose = false;
+  float adCap = -1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << '\n';
+      return 0;
+    }
+    if (arg == "--demo") {
+      if (argc != 2) return badUsage("--demo takes no other options");
+      return runDemo();
+    }
+    if (arg == "--verbose" || arg == "-v") {
+      verbose = true;
+    } else if (arg == "--ad-cap") {
+      if (i + 1 >= argc) return badUsage("--ad-cap needs a number of seconds");
+      const std::string value = argv[++i];
+      char* end = nullptr;
+      adCap = std::strtof(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !(adCap >= 0) || adCap > 1e6f) {
+        return badUsage("--ad-cap needs a number of seconds from 0, got " + value);
+      }
+    } else {
+      return badUsage("unknown option " + std::string(arg));
+    }
+  }
+#ifdef DOTPATTERN_WITH_SDL
+  if (!displayNamed()) {
+    std::cerr << kNoDisplay << " (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+              << kHeadlessHint << '\n';
+    return platform::kHostNoDisplay;
+  }
+  platform::SdlHostOptions options;
+  options.registerScenes = screens::registerGameScenes;
+  options.verbose = verbose;
+  if (adCap >= 0) {
+    options.ads.frequencyCap = adCap;
+    options.ads.firstAfter = std::min(options.ads.firstAfter, adCap);
+  }
+  int status = platform::runSdlHost(options);
+  if (status == platform::kHostNoDisplay) std::cerr << kNoDisplay << ".\n" << kHeadlessHint << '\n';
+  return status;
+#else
+  (void)verbose;
+  std::cerr << "dotpattern: this build has no window: SDL2, SDL2_ttf, SDL2_image or fontconfig\n"
+               "were missing when it was configured.\n"
+            << kHeadlessHint << '\n';
+  return platform::kScenarioFailed;
+#endif
 }

@@ -5,16 +5,21 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/headless/scenario_runner.h"
+#ifdef DOTPATTERN_WITH_SDL
+#include "platform/sdl/offscreen_renderer.h"
+#endif
 #include "screens/game_scenes.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: dotpattern-sim [--store PATH] [--seed N] [SCRIPT | -]";
+constexpr const char* kUsage =
+    "usage: dotpattern-sim [--store PATH] [--seed N] [--render] [SCRIPT | -]";
 
 int badUsage(const std::string& why) {
   std::cerr << "dotpattern-sim: " << why << '\n' << kUsage << '\n';
@@ -34,11 +39,16 @@ int main(int argc, char** argv) {
   platform::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   std::optional<std::string> script;
+  bool render = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage << '\n';
       return platform::kScenarioPassed;
+    }
+    if (arg == "--render") {
+      render = true;
+      continue;
     }
     if (arg == "--store" || arg == "--seed") {
       if (i + 1 >= argc) return badUsage(std::string(arg) + " needs a value");
@@ -60,6 +70,29 @@ int main(int argc, char** argv) {
       script = arg;
     }
   }
+
+  // Pictures: every frame drawn offscreen with the native painter, `snap FILE` writes one.
+#ifdef DOTPATTERN_WITH_SDL
+  std::unique_ptr<platform::OffscreenRenderer> pictures;
+  if (render) {
+    pictures = std::make_unique<platform::OffscreenRenderer>(
+        [](std::string line) { std::cerr << "dotpattern-sim: " << line << '\n'; });
+    if (!pictures->error().empty()) {
+      std::cerr << "dotpattern-sim: " << pictures->error() << '\n';
+      return platform::kScenarioFailed;
+    }
+    options.drawFrame = [&](platform::Engine& engine) { pictures->draw(engine); };
+    options.snap = [&](platform::Engine& engine, const std::string& file) {
+      return pictures->snap(engine, file);
+    };
+  }
+#else
+  if (render) {
+    std::cerr << "dotpattern-sim: --render needs the native host, which this build has not "
+                 "(install the SDL2 development packages)\n";
+    return platform::kScenarioFailed;
+  }
+#endif
 
   if (!script || *script == "-") {
     return platform::runScenario(std::cin, std::cout, std::cerr, options);

@@ -462,7 +462,8 @@ struct ToolCase {
 };
 
 TEST_F(SimTool, ExitStatusesAndMessages) {
-  const std::string usage = "usage: dotpattern-sim [--store PATH] [--seed N] [SCRIPT | -]\n";
+  const std::string usage =
+      "usage: dotpattern-sim [--store PATH] [--seed N] [--render] [SCRIPT | -]\n";
   const ToolCase cases[] = {
       {"passes",
        {"-"},

@@ -333,6 +333,11 @@ class Runner {
         usage("store KEY VALUE (a 32-bit integer)");
       }
       store_.set(w[1], static_cast<std::int32_t>(*value));
+    } else if (verb == "snap") {
+      if (w.size() != 2) usage("snap FILE");
+      needScene();
+      if (!options_.snap) fail("snap needs pictures: run dotpattern-sim with --render");
+      if (std::string error = options_.snap(*engine_, w[1]); !error.empty()) fail(error);
     } else if (verb == "print") {
       print();
     } else if (verb == "expect") {
@@ -375,6 +380,7 @@ class Runner {
     input.pointer = std::move(pointer);
     input.back = backHeld_;
     engine_->frame(seconds, input);
+    if (options_.drawFrame) options_.drawFrame(*engine_);
   }
 
   void frameCommand() {

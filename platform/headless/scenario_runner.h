@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -20,6 +21,11 @@ struct RunnerOptions {
   std::function<void(SceneRegistry&)> registerScenes;
   // Prints each command as "> line" before its answers, for a readable transcript.
   bool echo = false;
+  // With pictures (a host's offscreen painter): `drawFrame` draws each frame after it has run,
+  // and `snap FILE` hands the file to `snap`, which writes the current frame and returns an error
+  // text, or "" when the picture was written. Without them `snap` is refused.
+  std::function<void(Engine&)> drawFrame;
+  std::function<std::string(Engine&, const std::string& file)> snap;
 };
 
 // Exit statuses of a run.

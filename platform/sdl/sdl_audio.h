@@ -1,0 +1,52 @@
+// The SDL sound: the synthesised tune looping on SDL's default audio device, and the dot click.
+// Only these two sounds exist; there is no volume control beyond muting, and no sound files.
+#pragma once
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class SdlAudio {
+ public:
+  // Opens the default device and starts the tune. Without a device (or without SDL's audio) the
+  // game goes on silently, and says so once on `log`.
+  explicit SdlAudio(std::function<void(std::string)> log);
+  ~SdlAudio();
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  bool playing() const { return device_ != 0; }
+  // The game's sound switch: silences the tune and the clicks, with a short fade either way.
+  void setMuted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+  // Plays the click once, over the tune.
+  void click() { clicks_.fetch_add(1); }
+  // Holds the sound while the window is hidden, as a phone does with an app in the background.
+  void pause(bool paused);
+
+ private:
+  static void callback(void* self, Uint8* stream, int bytes);
+  void mix(float* out, int frames);
+
+  SDL_AudioDeviceID device_ = 0;
+  bool subsystem_ = false;
+  int channels_ = 1;
+  int sampleRate_ = 0;
+  std::vector<float> tune_;
+  std::vector<float> click_;
+  std::atomic<bool> muted_{false};
+  std::atomic<int> clicks_{0};
+  // Touched only on the audio thread.
+  std::size_t tuneAt_ = 0;
+  std::size_t clickAt_ = 0;
+  bool clicking_ = false;
+  float gain_ = 1;
+};
+
+}  // namespace platform

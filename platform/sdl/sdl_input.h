@@ -1,0 +1,58 @@
+// The SDL input: SDL's finger, mouse and key events turned into the engine's input frames. The
+// first finger, or the left mouse button's stroke, is the pointer; Escape and the Android back
+// key are the back key. Other fingers, buttons, keys and the mouse wheel are not used.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/input.h"
+#include "platform/types.h"
+
+namespace platform {
+
+class SdlInput {
+ public:
+  // The window's size in its own coordinates (mouse events) and the renderer's in pixels; the
+  // pointer is reported in pixels, which differ on a HiDPI screen.
+  void setSizes(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight);
+
+  // The on-screen back button: a stroke that begins where this answers true presses the back key
+  // for one frame and never reaches the game. Unset, every stroke is the game's.
+  void setBackButton(std::function<bool(Vec2 pixels)> hit) { backButton_ = std::move(hit); }
+
+  void handle(const SDL_Event& event);
+
+  // The stroke under way ends where it is (the window was hidden with a finger down).
+  void cancelStroke();
+  // The back key's present press has been used by the host (to close a card): the game does not
+  // see it, however long the key stays down.
+  void consumeBack();
+
+  // What happened since the previous take. A back key pressed and released in between is seen.
+  InputFrame take();
+
+ private:
+  enum class Source { None, Mouse, Finger };
+
+  void pointer(PointerEvent::Kind kind, Vec2 pixels);
+  Vec2 fromWindow(float x, float y) const;
+  Vec2 fromFinger(float x, float y) const;
+
+  InputFrame frame_;
+  Source source_ = Source::None;
+  SDL_FingerID finger_ = 0;
+  // The stroke pressed the on-screen back button, so the rest of it goes nowhere.
+  bool swallowing_ = false;
+  Vec2 last_;
+  float scaleX_ = 1, scaleY_ = 1;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+  bool backHeld_ = false;
+  bool backPressed_ = false;  // went down since the previous take
+  bool backConsumed_ = false;
+  std::function<bool(Vec2)> backButton_;
+};
+
+}  // namespace platform

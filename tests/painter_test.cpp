@@ -1,0 +1,441 @@
+// The frame painter on the game's own screens: the dots where the board puts them, a drawn dot
+// unlike an undrawn one, the letterbox bars and the clip, closed buttons, the switch, the trail,
+// the fader's overlay, the back button and the interstitial, and the pictures drawn by code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/palette.h"
+#include "platform/pictures.h"
+#include "platform/scene_painter.h"
+#include "platform/trail_renderer.h"
+#include "play/touch_detect.h"
+#include "progress/chapter_lock.h"
+#include "progress/level_select.h"
+#include "progress/statistics_setter.h"
+#include "screens/game_scenes.h"
+#include "tests/engine_fixture.h"
+#include "tests/recording_painter.h"
+
+using platform::Rect;
+using platform::Vec2;
+using testing_support::kFrame;
+using testing_support::PaintCall;
+using testing_support::RecordingPainter;
+using Kind = PaintCall::Kind;
+
+namespace {
+
+constexpr float kTolerance = 0.5f;
+
+bool near(Vec2 a, Vec2 b) {
+  return std::fabs(a.x - b.x) <= kTolerance && std::fabs(a.y - b.y) <= kTolerance;
+}
+
+bool near(const Rect& a, const Rect& b) {
+  return near(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && near(Vec2{a.w, a.h}, Vec2{b.w, b.h});
+}
+
+bool inside(const Rect& inner, const Rect& outer, float tolerance = kTolerance) {
+  return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
+         inner.x + inner.w <= outer.x + outer.w + tolerance &&
+         inner.y + inner.h <= outer.y + outer.h + tolerance;
+}
+
+bool draws(const PaintCall& call) {
+  return call.kind != Kind::Clear && call.kind != Kind::Clip && call.kind != Kind::Unclip;
+}
+
+std::string describe(const Rect& r) {
+  return "{" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) +
+         ", " + std::to_string(r.h) + "}";
+}
+
+class PainterTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override { screens::registerGameScenes(engine->scenes()); }
+
+  void show(const std::string& scene, int width = 1080, int height = 1920) {
+    device.setScreen(width, height);
+    ASSERT_TRUE(engine->load(scene)) << scene;
+    // The screen's components fill in their labels and pictures in their first frames.
+    frames(2);
+  }
+  std::vector<PaintCall> paint(platform::FrameOptions options = {}) {
+    RecordingPainter painter(device.screenSize());
+    platform::paintFrame(*engine, painter, options);
+    return std::move(painter.calls);
+  }
+
+  // A design rectangle in screen pixels, as the engine maps the pointer.
+  Rect pixelRect(const Rect& design) const {
+    Vec2 from = pixels({design.x, design.y});
+    Vec2 to = pixels({design.x + design.w, design.y + design.h});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+  }
+  Rect widgetPixels(const std::string& name) const {
+    return pixelRect(engine->find(name)->widget()->rect);
+  }
+  Rect viewportPixels() const {
+    return pixelRect({0, 0, platform::kDesignWidth, platform::kDesignHeight});
+  }
+};
+
+// The distinct centres of the circles drawn.
+std::vector<Vec2> circleCentres(const std::vector<PaintCall>& calls) {
+  std::vector<Vec2> centres;
+  for (const PaintCall& call : calls) {
+    if (!call.circle()) continue;
+    bool known = false;
+    for (Vec2 c : centres)
+      known = known || near(c, call.centre);
+    if (!known) centres.push_back(call.centre);
+  }
+  return centres;
+}
+
+// The shapes of the circles drawn at `centre`, with their radii and widths but not their colours.
+std::vector<std::pair<Kind, long>> circleShapesAt(const std::vector<PaintCall>& calls,
+                                                  Vec2 centre) {
+  std::vector<std::pair<Kind, long>> shapes;
+  for (const PaintCall& call : calls) {
+    if (call.circle() && near(call.centre, centre))
+      shapes.push_back({call.kind, std::lround(call.radius * 10 + call.width * 1000)});
+  }
+  return shapes;
+}
+
+TEST_F(PainterTest, EveryDotOfEachBoardIsACircleAtItsCentreInsideTheDot) {
+  struct Board {
+    const char* scene;
+    int dots;
+  };
+  struct Screen {
+    int width, height;
+  };
+  for (Board board : {Board{"gameScreen", 9}, Board{"gameScreen_4x", 16}, Board{"Arcade", 9}}) {
+    for (Screen screen : {Screen{1080, 1920}, Screen{1200, 1600}, Screen{900, 2000}}) {
+      SCOPED_TRACE(std::string(board.scene) + " on " + std::to_string(screen.width) + "x" +
+                   std::to_string(screen.height));
+      show(board.scene, screen.width, screen.height);
+      std::vector<PaintCall> calls = paint();
+      // The board is the only round thing on a question screen.
+      EXPECT_EQ(circleCentres(calls).size(), static_cast<std::size_t>(board.dots));
+      for (int n = 1; n <= board.dots; ++n) {
+        Rect dot = widgetPixels("Dot" + std::to_string(n));
+        bool drawn = false;
+        for (const PaintCall& call : calls) {
+          if (!call.circle() || !near(call.centre, dot.centre())) continue;
+          drawn = true;
+          EXPECT_TRUE(inside(call.bounds(), dot)) << "Dot" << n << " spills out of its place";
+        }
+        EXPECT_TRUE(drawn) << "no circle at Dot" << n;
+      }
+    }
+  }
+}
+
+TEST_F(PainterTest, DotTheFingerEnteredDiffersInShapeFromTheOthers) {
+  // Into the first level as the player goes, so its countdown runs.
+  show("chapterScreen", 900, 2000);
+  click("Level1_btn");
+  for (int i = 0; i < 300 && !(engine->sceneName() == "gameScreen" && engine->fader().idle()); ++i)
+    frames(1);
+  ASSERT_EQ(engine->sceneName(), "gameScreen");
+  frames(30);  // the dots take the finger a moment after the screen appears
+  Vec2 dot1 = engine->find("Dot1")->widget()->rect.centre();
+  engine->frame(kFrame, {{at(platform::PointerEvent::Kind::Down, dot1)}});
+  ASSERT_EQ(engine->find("Dot1")->button()->picture.art, "dot-drawn");
+  ASSERT_EQ(engine->find("Dot2")->button()->picture.art, "dot");
+
+  std::vector<PaintCall> calls = paint();
+  auto drawn = circleShapesAt(calls, widgetPixels("Dot1").centre());
+  auto undrawn = circleShapesAt(calls, widgetPixels("Dot2").centre());
+  ASSERT_FALSE(drawn.empty());
+  ASSERT_FALSE(undrawn.empty());
+  EXPECT_NE(drawn, undrawn);
+  EXPECT_EQ(circleShapesAt(calls, widgetPixels("Dot9").centre()), undrawn);
+}
+
+TEST_F(PainterTest, EveryScreenIsDrawnInsideTheViewportWithBarsAroundIt) {
+  struct Shape {
+    const char* name;
+    int width, height;
+    Rect viewport;
+  } shapes[] = {
+      {"9:16", 1080, 1920, {0, 0, 1080, 1920}},
+      {"3:4", 1200, 1600, {150, 0, 900, 1600}},
+      {"9:20", 900, 2000, {0, 200, 900, 1600}},
+  };
+  for (const Shape& shape : shapes) {
+    for (const std::string& scene : engine->scenes().names()) {
+      SCOPED_TRACE(std::string(shape.name) + " " + scene);
+      show(scene, shape.width, shape.height);
+      std::vector<PaintCall> calls = paint();
+      ASSERT_GE(calls.size(), 4u);
+      EXPECT_EQ(calls.front().kind, Kind::Clear);
+      EXPECT_EQ(calls.front().colour, platform::palette::kBars);
+      EXPECT_EQ(calls[1].kind, Kind::Clip);
+      EXPECT_TRUE(near(calls[1].rect, shape.viewport)) << describe(calls[1].rect);
+      EXPECT_EQ(calls[2].kind, Kind::FillRect);
+      EXPECT_TRUE(near(calls[2].rect, shape.viewport));
+      EXPECT_EQ(calls[2].colour, platform::palette::kBackground);
+      EXPECT_EQ(calls.back().kind, Kind::Unclip);
+      for (const PaintCall& call : calls) {
+        if (!draws(call)) continue;
+        ASSERT_TRUE(call.clip.has_value()) << "drawn unclipped";
+        EXPECT_TRUE(near(*call.clip, shape.viewport));
+        EXPECT_TRUE(inside(call.bounds(), shape.viewport, 1))
+            << "call " << static_cast<int>(call.kind) << " at " << describe(call.bounds())
+            << " outside the viewport";
+      }
+    }
+  }
+}
+
+TEST_F(PainterTest, LabelsKeepTheirPlaceAndSizeOnTheDesignSurface) {
+  show("Home", 1200, 1600);
+  const float scale = 900.0f / 720;
+  bool found = false;
+  for (const PaintCall& call : paint()) {
+    if (call.kind != Kind::Text || call.text != "Dot Pattern") continue;
+    found = true;
+    EXPECT_TRUE(near(call.rect, {150 + 40 * scale, 150 * scale, 640 * scale, 110 * scale}))
+        << describe(call.rect);
+    EXPECT_FLOAT_EQ(call.size, 72 * scale);
+    EXPECT_EQ(call.colour, engine->find("Title")->label()->colour);
+    EXPECT_EQ(call.align, platform::Align::Centre);
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(PainterTest, ClosedButtonIsDimmedAndCarriesALock) {
+  // A fresh store: the later chapters and every level after the first are closed.
+  struct Case {
+    const char* scene;
+    const char* open;
+    const char* closed;
+  } cases[] = {
+      {"Classic_screen", "normal", "memorize"},
+      {"chapterScreen", "Level1_btn", "Level2_btn"},
+      {"chapterScreen4x", "Level1_btn", "Level20_btn"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    show(c.scene);
+    ASSERT_TRUE(engine->find(c.open)->button()->interactable);
+    ASSERT_FALSE(engine->find(c.closed)->button()->interactable);
+    std::vector<PaintCall> calls = paint();
+
+    struct Look {
+      platform::Color face, text;
+      int marks = 0;  // shapes inside the button besides its face, edge and text
+    };
+    auto look = [&](const char* name) {
+      const platform::Button& button = *engine->find(name)->button();
+      Rect r = widgetPixels(name);
+      Look seen;
+      for (const PaintCall& call : calls) {
+        if (call.kind == Kind::FillRect && near(call.rect, r)) {
+          seen.face = call.colour;
+        } else if (call.kind == Kind::Text && call.text == button.text) {
+          seen.text = call.colour;
+        } else if (call.kind != Kind::StrokeRect && draws(call) && inside(call.bounds(), r)) {
+          ++seen.marks;
+        }
+      }
+      return seen;
+    };
+    Look open = look(c.open), closed = look(c.closed);
+    EXPECT_EQ(open.face, platform::palette::kButtonFace);
+    EXPECT_EQ(closed.face, platform::palette::kButtonDimmed);
+    EXPECT_NE(open.text, closed.text);
+    EXPECT_EQ(open.marks, 0);
+    EXPECT_GT(closed.marks, 0) << "a closed button shows only a colour";
+  }
+}
+
+TEST_F(PainterTest, SwitchShowsOnAndOffByShapeAndKeepsItsText) {
+  show("Home");
+  platform::Switch& toggle = *engine->find("Sound_toggle")->toggle();
+  Rect r = widgetPixels("Sound_toggle");
+  auto shapes = [&] {
+    std::vector<std::pair<Kind, long>> seen;
+    bool text = false;
+    for (const PaintCall& call : paint()) {
+      if (call.kind == Kind::Text && call.text == toggle.text) text = inside(call.rect, r);
+      if (call.kind == Kind::Text || !draws(call) || !inside(call.bounds(), r)) continue;
+      seen.push_back({call.kind, std::lround(call.circle() ? call.centre.x : call.rect.x)});
+    }
+    EXPECT_TRUE(text) << "the switch's text is missing or out of its place";
+    return seen;
+  };
+  toggle.setValue(false);
+  auto off = shapes();
+  toggle.setValue(true);
+  auto on = shapes();
+  EXPECT_FALSE(off.empty());
+  EXPECT_NE(off, on);
+}
+
+TEST_F(PainterTest, TrailFadesWithAgeAndGoesWhenDisabled) {
+  show("gameScreen", 900, 2000);
+  auto& trail = *engine->find("Trail")->get<platform::TrailRenderer>();
+  double now = engine->time();
+  trail.enabled = true;
+  trail.lifetime = 0.4f;
+  trail.points = {{{100, 500, 0}, now - 0.3},
+                  {{200, 500, 0}, now - 0.2},
+                  {{300, 600, 0}, now - 0.1},
+                  {{400, 600, 0}, now}};
+
+  std::vector<const PaintCall*> segments;
+  std::vector<PaintCall> calls = paint();
+  for (const PaintCall& call : calls) {
+    if (call.kind == Kind::Polyline) segments.push_back(&call);
+  }
+  ASSERT_EQ(segments.size(), 3u);
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto& points = segments[i]->points;
+    ASSERT_EQ(points.size(), 2u);
+    platform::Vec3 from = trail.points[i].position, to = trail.points[i + 1].position;
+    EXPECT_TRUE(near(points.front(), pixels({from.x, from.y})));
+    EXPECT_TRUE(near(points.back(), pixels({to.x, to.y})));
+    EXPECT_GT(segments[i]->colour.a, 0);
+    if (i > 0) {
+      EXPECT_LT(segments[i - 1]->colour.a, segments[i]->colour.a) << "older is fainter";
+    }
+  }
+  EXPECT_FLOAT_EQ(segments.back()->colour.a, 1);
+
+  trail.enabled = false;
+  for (const PaintCall& call : paint())
+    EXPECT_NE(call.kind, Kind::Polyline);
+}
+
+TEST_F(PainterTest, FaderOverlayCoversTheScreenAtItsOpacity) {
+  show("Home", 900, 2000);
+  const Rect viewport = viewportPixels();
+  // The overlay is the last thing drawn in the viewport.
+  auto overlay = [&] {
+    std::vector<PaintCall> calls = paint();
+    return PaintCall(calls[calls.size() - 2]);
+  };
+  EXPECT_FALSE(near(overlay().rect, viewport)) << "an overlay without a fade";
+
+  const platform::Color white{1, 1, 1, 1};
+  engine->fade("Classic_screen", white, 2);
+  frames(6);
+  ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::Out);
+  float opacity = engine->fader().opacity();
+  ASSERT_GT(opacity, 0);
+  ASSERT_LT(opacity, 1);
+  PaintCall drawn = overlay();
+  EXPECT_EQ(drawn.kind, Kind::FillRect);
+  EXPECT_TRUE(near(drawn.rect, viewport));
+  EXPECT_EQ(drawn.colour, (platform::Color{1, 1, 1, opacity}));
+}
+
+TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
+  show("gameScreen", 900, 2000);
+  const Rect viewport = viewportPixels();
+  const platform::AdCard card{"Try Arcade", "Sixty seconds, as many patterns as you can.", "Close"};
+  std::vector<PaintCall> plain = paint();
+  std::vector<PaintCall> covered = paint({.backButton = true, .ad = &card});
+
+  // The frame underneath is the same; the extras come after it.
+  ASSERT_GT(covered.size(), plain.size());
+  for (std::size_t i = 0; i + 1 < plain.size(); ++i)
+    EXPECT_EQ(covered[i].kind, plain[i].kind) << "call " << i;
+
+  Rect back = platform::backButtonRect(*engine);
+  EXPECT_TRUE(inside(back, {viewport.x, viewport.y, viewport.w / 4, viewport.h / 4}))
+      << describe(back);
+  Rect close = platform::adCloseRect(*engine);
+  EXPECT_TRUE(inside(close, viewport)) << describe(close);
+
+  bool arrow = false, title = false, body = false, closeText = false, unclipped = false;
+  for (std::size_t i = plain.size() - 1; i < covered.size(); ++i) {
+    const PaintCall& call = covered[i];
+    if (call.kind == Kind::Unclip) {
+      unclipped = true;
+      continue;
+    }
+    if (!unclipped) {
+      arrow = arrow || (call.kind == Kind::Polyline && inside(call.bounds(), back));
+      continue;
+    }
+    // The interstitial: not held in the viewport, over everything else.
+    EXPECT_FALSE(call.clip.has_value());
+    title = title || (call.kind == Kind::Text && call.text == card.title);
+    body = body || (call.kind == Kind::Text && call.text == card.body);
+    if (call.kind == Kind::Text && call.text == card.closeText) {
+      closeText = true;
+      EXPECT_TRUE(inside(call.rect, close));
+    }
+  }
+  EXPECT_TRUE(arrow);
+  EXPECT_TRUE(unclipped);
+  EXPECT_TRUE(title);
+  EXPECT_TRUE(body);
+  EXPECT_TRUE(closeText);
+}
+
+TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
+  show("gameScreen");
+  platform::Object& dot = *engine->find("Dot1");
+  statistics::statistics_setter classicResult;
+  statisticsx::statistics_Setter_4x advancedResult;
+  checkLevelCompletion badges;
+  chapterLock locks;
+
+  struct Case {
+    std::string art;
+    const char* rank;  // the rank a medal shows, so its colour is not all that tells it
+  } cases[] = {
+      {dot.button()->picture.art, nullptr},
+      {dot.get<detect_touch::Touch_detect>()->image.art, nullptr},
+      {classicResult.Gold.art, "1"},
+      {classicResult.Silver.art, "2"},
+      {classicResult.Bronze.art, "3"},
+      {classicResult.Wrong.art, nullptr},
+      {advancedResult.goldMedal.art, "1"},
+      {advancedResult.silverMedal.art, "2"},
+      {advancedResult.bronzeMedal.art, "3"},
+      {advancedResult.sad.art, nullptr},
+      {badges.childGold.art, "1"},
+      {badges.childSilver.art, "2"},
+      {badges.childBronze.art, "3"},
+      {locks.lockSymbol.art, nullptr},
+  };
+  // A result screen's tall medal place, and a level button's small badge.
+  for (Rect place : {Rect{210, 190, 300, 330}, Rect{700, 40, 58, 58}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.art + " in " + describe(place));
+      RecordingPainter painter({1080, 1920});
+      platform::drawPicture(painter, c.art, place);
+      EXPECT_FALSE(painter.calls.empty()) << "draws nothing";
+      std::vector<std::string> texts;
+      for (const PaintCall& call : painter.calls) {
+        EXPECT_TRUE(inside(call.bounds(), place)) << describe(call.bounds());
+        if (call.kind == Kind::Text) texts.push_back(call.text);
+      }
+      if (c.rank) {
+        EXPECT_EQ(texts, std::vector<std::string>{c.rank});
+      }
+    }
+  }
+
+  for (const char* nothing : {"none", "", "badge-empty", "no-such-art"}) {
+    RecordingPainter painter({1080, 1920});
+    platform::drawPicture(painter, nothing, {0, 0, 100, 100});
+    EXPECT_TRUE(painter.calls.empty()) << '"' << nothing << "\" draws something";
+  }
+}
+
+}  // namespace
