@@ -3,6 +3,8 @@
 #include "platform/scene_painter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/object.h"
 #include "platform/palette.h"
@@ -122,23 +124,39 @@ void paintWidget(Painter& p, const Mapping& m, const Widget& widget) {
   }
 }
 
-// One segment at a time, so each fades by its own age: the newest is opaque and wide, the oldest
-// nearly gone and thinner.
+// The trail fades with age in a few steps: the newest part opaque and wide, the oldest nearly gone
+// and thinner. Each step is one line, so a see-through trail has no beads at its joints.
 void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double now) {
   constexpr float kWidth = 18;
-  for (std::size_t i = 1; i < trail.points.size(); ++i) {
-    const Vec3& from = trail.points[i - 1].position;
-    const Vec3& to = trail.points[i].position;
-    if (from.x == to.x && from.y == to.y) continue;
-    double age = now - trail.points[i].time;
+  constexpr int kSteps = 4;
+  std::vector<Vec2> run;
+  int runStep = 0;
+  auto flush = [&] {
+    if (run.size() >= 2) {
+      float life = static_cast<float>(runStep) / kSteps;
+      Color colour = palette::kTrail;
+      colour.a *= life;
+      p.polyline(run, m.length(kWidth) * (0.4f + 0.6f * life), colour);
+    }
+    run.clear();
+  };
+  for (const TrailRenderer::Point& point : trail.points) {
+    double age = now - point.time;
     float life = trail.lifetime > 0 ? static_cast<float>(1 - age / trail.lifetime) : 1;
-    life = std::clamp(life, 0.0f, 1.0f);
-    if (life <= 0) continue;
-    Color colour = palette::kTrail;
-    colour.a *= life;
-    p.polyline({m.point({from.x, from.y}), m.point({to.x, to.y})},
-               m.length(kWidth) * (0.4f + 0.6f * life), colour);
+    int step = static_cast<int>(std::ceil(std::clamp(life, 0.0f, 1.0f) * kSteps));
+    Vec2 at = m.point({point.position.x, point.position.y});
+    if (step != runStep) {
+      // The new step starts where the last one ended, so the line stays whole.
+      std::optional<Vec2> joint;
+      if (!run.empty()) joint = run.back();
+      flush();
+      if (joint) run.push_back(*joint);
+      runStep = step;
+    }
+    if (step == 0) continue;
+    if (run.empty() || run.back().x != at.x || run.back().y != at.y) run.push_back(at);
   }
+  flush();
 }
 
 void paintObjects(const Engine& engine, Painter& p, const Mapping& m) {
