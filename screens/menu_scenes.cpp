@@ -14,12 +14,13 @@ using namespace kit;
 
 namespace {
 
-// A chapter button, beside the lock image that shows while the chapter is closed.
+// A chapter button, with the lock image that shows on it while the chapter is closed.
 template <class Navigation>
 void addChapterButton(platform::Scene& scene, const char* name, const char* text, const char* lock,
                       float y) {
   addButton<Navigation>(scene, name, {120, y, 480, 120}, text);
-  if (lock) scene.add(lock).makeImage({612, y + 24, 72, 72}, {"lockOpen", "none"});
+  // On the button's top right corner, where a closed button carries its lock mark anyway.
+  if (lock) scene.add(lock).makeImage({551, y + 8, 41, 41}, {"lockOpen", "none"});
 }
 
 }  // namespace
