@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 
@@ -43,10 +44,21 @@ std::string formatFixed(double value, const NumberFormat& format) {
 }
 
 std::string shortest(float value) {
+#if defined(__EMSCRIPTEN__)
+  // The web build's C++ library has no floating-point to_chars; nothing there prints these for a
+  // tool to read, so the fewest %g digits that read back as the same float do.
+  char buffer[48];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
+  return buffer;
+#else
   char buffer[32];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (error != std::errc{}) return "nan";
   return std::string(buffer, end);
+#endif
 }
 
 std::string quoted(std::string_view text) {

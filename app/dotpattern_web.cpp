@@ -1,0 +1,9 @@
+// The game in a browser page: the game's screens on the web host.
+#include "platform/web/web_host.h"
+#include "screens/game_scenes.h"
+
+int main() {
+  platform::WebHostOptions options;
+  options.registerScenes = screens::registerGameScenes;
+  return platform::startWebHost(options) ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+// The web input: the browser's touch, mouse and key events turned into the engine's input frames.
+// The first finger, or the left mouse button's stroke, is the pointer; Escape is the back key.
+// Other fingers, buttons, keys and the mouse wheel are not used.
+#pragma once
+
+#include <functional>
+
+#include "platform/input.h"
+#include "platform/types.h"
+
+namespace platform {
+
+class WebInput {
+ public:
+  // The on-screen back button: a stroke that begins where this answers true presses the back key
+  // for one frame and never reaches the game.
+  void setBackButton(std::function<bool(Vec2 pixels)> hit) { backButton_ = std::move(hit); }
+
+  // Positions are canvas pixels. A finger is known by the browser's identifier.
+  void fingerDown(long finger, Vec2 pixels);
+  void fingerMove(long finger, Vec2 pixels);
+  void fingerUp(long finger, Vec2 pixels);
+  void mouseDown(int button, Vec2 pixels);
+  void mouseMove(Vec2 pixels);
+  void mouseUp(int button, Vec2 pixels);
+  void backDown(bool repeat);
+  void backUp();
+
+  // The stroke under way ends where it is (the tab was hidden with a finger down).
+  void cancelStroke();
+  // The back key's present press has been used by the host (to close a card).
+  void consumeBack();
+
+  // What happened since the previous take. A back key pressed and released in between is seen.
+  InputFrame take();
+
+ private:
+  enum class Source { None, Mouse, Finger };
+
+  void pointer(PointerEvent::Kind kind, Vec2 pixels);
+
+  InputFrame frame_;
+  Source source_ = Source::None;
+  long finger_ = 0;
+  bool swallowing_ = false;
+  Vec2 last_;
+  bool backHeld_ = false;
+  bool backPressed_ = false;
+  bool backConsumed_ = false;
+  std::function<bool(Vec2)> backButton_;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The browser functions the web host calls, written in JavaScript (web/painter_glue.js). Only the
+// web build has them; nothing else includes this.
+#pragma once
+
+extern "C" {
+void dp_init();
+void dp_canvas_size(int* out);
+double dp_pixel_ratio();
+void dp_clear(float r, float g, float b, float a);
+void dp_clip(float x, float y, float w, float h);
+void dp_unclip();
+void dp_round_rect(float x, float y, float w, float h, float radius, float width, float r, float g,
+                   float b, float a);
+void dp_circle(float x, float y, float radius, float width, float r, float g, float b, float a);
+void dp_polyline(const float* points, int count, float width, float r, float g, float b, float a);
+void dp_text(const char* text, float x, float y, float w, float h, float size, float r, float g,
+             float b, float a, int align);
+void dp_mirror(const char* records);
+int dp_store_get(const char* key, int* out);
+int dp_store_set(const char* key, int value);
+int dp_vibrate(int milliseconds);
+void dp_open_link(const char* url);
+void dp_quit_screen();
+void dp_locale(char* out, int size);
+int dp_audio_load(const float* tune, int tuneCount, const float* click, int clickCount, int rate);
+void dp_audio_mute(int muted);
+void dp_audio_click();
+int dp_test_mode();
+void dp_install_test();
+void dp_first_frame();
+}

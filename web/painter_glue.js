@@ -1,0 +1,345 @@
+// The web host's browser side: the painter's shapes and text on the page's 2D canvas, the store in
+// localStorage, WebAudio for the tune and the click, vibration, links, the closing screen, the
+// mirrored texts for screen readers and the test page's hooks. Images, gradients and transforms
+// are not drawn here; the game's pictures come to it as shapes.
+mergeInto(LibraryManager.library, {
+  $DP: {
+    canvas: null,
+    ctx: null,
+    clipped: false,
+    font: 0,
+    audio: null,
+    mirror: null,
+    colour: function (r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
+             ',' + Math.max(0, Math.min(1, a)) + ')';
+    },
+    setFont: function (size) {
+      if (DP.font === size) return;
+      DP.font = size;
+      DP.ctx.font = size + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+    },
+    roundRectPath: function (x, y, w, h, r) {
+      var c = DP.ctx;
+      r = Math.max(0, Math.min(r, w / 2, h / 2));
+      c.beginPath();
+      c.moveTo(x + r, y);
+      c.arcTo(x + w, y, x + w, y + h, r);
+      c.arcTo(x + w, y + h, x, y + h, r);
+      c.arcTo(x, y + h, x, y, r);
+      c.arcTo(x, y, x + w, y, r);
+      c.closePath();
+    },
+    // Lines of `text` no wider than `width`, broken at '\n' and between words.
+    wrap: function (text, width) {
+      var c = DP.ctx, out = [];
+      text.split('\n').forEach(function (paragraph) {
+        var words = paragraph.split(' '), line = '';
+        for (var i = 0; i < words.length; i++) {
+          var next = line ? line + ' ' + words[i] : words[i];
+          if (line && c.measureText(next).width > width) {
+            out.push(line);
+            line = words[i];
+          } else {
+            line = next;
+          }
+        }
+        out.push(line);
+      });
+      return out;
+    },
+  },
+
+  dp_init__deps: ['$DP'],
+  dp_init: function () {
+    DP.canvas = document.getElementById('canvas');
+    DP.ctx = DP.canvas.getContext('2d', {alpha: false});
+    DP.mirror = document.getElementById('mirror');
+    DP.ctx.textBaseline = 'middle';
+    DP.ctx.lineJoin = 'round';
+    DP.ctx.lineCap = 'round';
+  },
+
+  // Keeps the canvas's pixels at its size on the page times the screen's density; writes the
+  // size in pixels to out[0], out[1].
+  dp_canvas_size__deps: ['$DP'],
+  dp_canvas_size: function (out) {
+    var c = DP.canvas, ratio = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(c.clientWidth * ratio));
+    var h = Math.max(1, Math.round(c.clientHeight * ratio));
+    if (c.width !== w || c.height !== h) {
+      c.width = w;
+      c.height = h;
+      // A resized canvas forgets its state.
+      DP.font = 0;
+      DP.clipped = false;
+      DP.ctx.textBaseline = 'middle';
+      DP.ctx.lineJoin = 'round';
+      DP.ctx.lineCap = 'round';
+    }
+    HEAP32[out >> 2] = w;
+    HEAP32[(out >> 2) + 1] = h;
+  },
+
+  dp_pixel_ratio: function () {
+    return window.devicePixelRatio || 1;
+  },
+
+  dp_clear__deps: ['$DP'],
+  dp_clear: function (r, g, b, a) {
+    var c = DP.ctx;
+    c.fillStyle = DP.colour(r, g, b, 1);
+    c.fillRect(0, 0, DP.canvas.width, DP.canvas.height);
+  },
+
+  dp_clip__deps: ['$DP'],
+  dp_clip: function (x, y, w, h) {
+    var c = DP.ctx;
+    if (DP.clipped) c.restore();
+    DP.clipped = w > 0 && h > 0;
+    if (!DP.clipped) return;
+    c.save();
+    c.beginPath();
+    c.rect(x, y, w, h);
+    c.clip();
+  },
+
+  dp_unclip__deps: ['$DP'],
+  dp_unclip: function () {
+    if (!DP.clipped) return;
+    DP.ctx.restore();
+    DP.clipped = false;
+    DP.font = 0;
+  },
+
+  // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
+  dp_round_rect__deps: ['$DP'],
+  dp_round_rect: function (x, y, w, h, radius, width, r, g, b, a) {
+    var c = DP.ctx;
+    DP.roundRectPath(x, y, w, h, radius);
+    if (width > 0) {
+      c.lineWidth = width;
+      c.strokeStyle = DP.colour(r, g, b, a);
+      c.stroke();
+    } else {
+      c.fillStyle = DP.colour(r, g, b, a);
+      c.fill();
+    }
+  },
+
+  dp_circle__deps: ['$DP'],
+  dp_circle: function (x, y, radius, width, r, g, b, a) {
+    var c = DP.ctx;
+    c.beginPath();
+    c.arc(x, y, Math.max(0, radius), 0, 2 * Math.PI);
+    if (width > 0) {
+      c.lineWidth = width;
+      c.strokeStyle = DP.colour(r, g, b, a);
+      c.stroke();
+    } else {
+      c.fillStyle = DP.colour(r, g, b, a);
+      c.fill();
+    }
+  },
+
+  // `count` points as x, y floats from `points`.
+  dp_polyline__deps: ['$DP'],
+  dp_polyline: function (points, count, width, r, g, b, a) {
+    if (count < 2) return;
+    var c = DP.ctx, at = points >> 2;
+    c.beginPath();
+    c.moveTo(HEAPF32[at], HEAPF32[at + 1]);
+    for (var i = 1; i < count; i++) c.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
+    c.lineWidth = width;
+    c.strokeStyle = DP.colour(r, g, b, a);
+    c.stroke();
+  },
+
+  // align: 0 left, 1 centre, 2 right; the block of lines is centred vertically in the rectangle.
+  dp_text__deps: ['$DP'],
+  dp_text: function (text, x, y, w, h, size, r, g, b, a, align) {
+    if (size <= 0) return;
+    var c = DP.ctx;
+    DP.setFont(size);
+    var lines = DP.wrap(UTF8ToString(text), w);
+    var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
+    c.fillStyle = DP.colour(r, g, b, a);
+    c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+    var left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+    for (var i = 0; i < lines.length; i++) c.fillText(lines[i], left, top + i * skip);
+  },
+
+  // The texts on screen as "name<US>text" records split by <RS>: each is one item of the
+  // off-screen list, changed in place so a screen reader hears only what changed.
+  dp_mirror__deps: ['$DP'],
+  dp_mirror: function (records) {
+    var list = DP.mirror;
+    if (!list) return;
+    var wanted = UTF8ToString(records).split('\x1e').filter(function (s) { return s; });
+    var items = list.children;
+    for (var i = 0; i < wanted.length; i++) {
+      var parts = wanted[i].split('\x1f');
+      var item = items[i];
+      if (!item) {
+        item = document.createElement('li');
+        list.appendChild(item);
+      }
+      if (item.dataset.name !== parts[0]) item.dataset.name = parts[0];
+      if (item.textContent !== parts[1]) item.textContent = parts[1];
+    }
+    while (items.length > wanted.length) list.removeChild(list.lastChild);
+  },
+
+  // 1 with the value in out[0], 0 for a key never written, -1 when the storage refuses access.
+  dp_store_get: function (key, out) {
+    try {
+      var text = window.localStorage.getItem('dotpattern.' + UTF8ToString(key));
+      if (text === null) return 0;
+      var value = parseInt(text, 10);
+      if (!isFinite(value)) return 0;
+      HEAP32[out >> 2] = value | 0;
+      return 1;
+    } catch (e) {
+      return -1;
+    }
+  },
+
+  // 1 when written, 0 when the storage is full or refused.
+  dp_store_set: function (key, value) {
+    try {
+      window.localStorage.setItem('dotpattern.' + UTF8ToString(key), String(value | 0));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  dp_vibrate: function (ms) {
+    if (!navigator.vibrate) return 0;
+    try {
+      navigator.vibrate(ms);
+    } catch (e) {
+    }
+    return 1;
+  },
+
+  dp_open_link: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+  },
+
+  // A page cannot close itself: the game makes way for a short closing screen.
+  dp_quit_screen__deps: ['$DP'],
+  dp_quit_screen: function () {
+    if (DP.audio && DP.audio.context) DP.audio.context.close();
+    var closing = document.getElementById('closing');
+    if (closing) closing.hidden = false;
+    if (DP.canvas) DP.canvas.hidden = true;
+    if (DP.mirror) DP.mirror.textContent = '';
+  },
+
+  // The player's language as "de-CH" into `out` (at most `size` bytes with its end).
+  dp_locale: function (out, size) {
+    stringToUTF8(navigator.language || '', out, size);
+  },
+
+  // The tune (looping) and the click as mono samples; they start playing at the player's first
+  // touch, click or key, as browsers allow sound only after one.
+  dp_audio_load__deps: ['$DP'],
+  dp_audio_load: function (tune, tuneCount, click, clickCount, rate) {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    var wasMuted = !!DP.muted;
+    var audio = DP.audio = {
+      tune: HEAPF32.slice(tune >> 2, (tune >> 2) + tuneCount),
+      click: HEAPF32.slice(click >> 2, (click >> 2) + clickCount),
+      rate: rate, muted: wasMuted, context: null, gain: null, clickBuffer: null,
+      hidden: false,
+    };
+    var start = function () {
+      if (audio.context) {
+        if (audio.context.state === 'suspended' && !audio.hidden) audio.context.resume();
+        return;
+      }
+      var context = audio.context = new Context();
+      var buffer = function (samples) {
+        var b = context.createBuffer(1, samples.length, audio.rate);
+        b.getChannelData(0).set(samples);
+        return b;
+      };
+      audio.gain = context.createGain();
+      audio.gain.gain.value = audio.muted ? 0 : 1;
+      audio.gain.connect(context.destination);
+      var source = context.createBufferSource();
+      source.buffer = buffer(audio.tune);
+      source.loop = true;
+      source.connect(audio.gain);
+      source.start();
+      audio.clickBuffer = buffer(audio.click);
+      if (context.state === 'suspended') context.resume();
+    };
+    ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, start, {capture: true, passive: true});
+    });
+    document.addEventListener('visibilitychange', function () {
+      audio.hidden = document.hidden;
+      if (!audio.context) return;
+      if (document.hidden) audio.context.suspend(); else audio.context.resume();
+    });
+    return 1;
+  },
+
+  dp_audio_mute__deps: ['$DP'],
+  dp_audio_mute: function (muted) {
+    DP.muted = !!muted;
+    var audio = DP.audio;
+    if (!audio) return;
+    audio.muted = !!muted;
+    if (audio.gain) {
+      var now = audio.context.currentTime;
+      audio.gain.gain.cancelScheduledValues(now);
+      audio.gain.gain.setTargetAtTime(audio.muted ? 0 : 1, now, 0.05);
+    }
+  },
+
+  dp_audio_click__deps: ['$DP'],
+  dp_audio_click: function () {
+    var audio = DP.audio;
+    if (!audio || !audio.context || audio.muted || !audio.clickBuffer) return;
+    var source = audio.context.createBufferSource();
+    source.buffer = audio.clickBuffer;
+    source.connect(audio.gain);
+    source.start();
+  },
+
+  // The test page (?test in the address) reads the game through window.dotpatternTest.
+  dp_test_mode: function () {
+    return /(^|[?&])test($|[=&])/.test(location.search.slice(1)) ? 1 : 0;
+  },
+
+  dp_install_test: function () {
+    var rect = function (name) {
+      var bytes = lengthBytesUTF8(name) + 1, at = _malloc(bytes);
+      stringToUTF8(name, at, bytes);
+      var out = _dp_test_rect(at);
+      _free(at);
+      if (!out) return null;
+      var f = out >> 2;
+      return {x: HEAPF32[f], y: HEAPF32[f + 1], width: HEAPF32[f + 2], height: HEAPF32[f + 3],
+              visible: HEAPF32[f + 4] !== 0, interactable: HEAPF32[f + 5] !== 0};
+    };
+    window.dotpatternTest = {
+      // The scene on screen once it has faded in; '' during a fade.
+      scene: function () { return UTF8ToString(_dp_test_scene()); },
+      // An object's widget on the page in CSS pixels, with whether it shows and takes input.
+      rect: rect,
+    };
+  },
+
+  dp_install_test__deps: ['malloc', 'free', 'dp_test_rect', 'dp_test_scene'],
+
+  // The first frame is on the canvas (read by the page's load figures).
+  dp_first_frame: function () {
+    window.dotpatternFirstFrame = performance.now();
+    if (performance.mark) performance.mark('dotpattern-first-frame');
+  },
+});
