@@ -1,0 +1,218 @@
+// The time to draw one frame of the busiest screens of the game offscreen: the SDL painter on a
+// software renderer over a 1080×1920 surface, as `dotpattern-sim --render` and a phone-sized
+// window draw them. The screens are set up by playing them on the headless engine; the timed part
+// is the painting alone (the engine does not advance, so every frame is the same picture).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/game_field.h"
+#include "platform/headless/headless_device.h"
+#include "platform/headless/memory_log.h"
+#include "platform/headless/simulated_ads.h"
+#include "platform/object.h"
+#include "platform/random.h"
+#include "platform/scene_painter.h"
+#include "platform/sdl/font_lookup.h"
+#include "platform/sdl/sdl_painter.h"
+#include "platform/store/sqlite_store.h"
+#include "platform/widgets.h"
+#include "screens/game_scenes.h"
+
+namespace {
+
+using platform::PointerEvent;
+using platform::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The game on the headless host, played through the same input a finger gives.
+class Game {
+ public:
+  Game() {
+    platform::game_state::resetAll();
+    engine_ = std::make_unique<platform::Engine>(platform::Services{store_, device_, ads_, log_});
+    screens::registerGameScenes(engine_->scenes());
+  }
+  ~Game() {
+    // The game state holds parts of this engine; it lets go of them before the engine ends.
+    platform::game_state::resetAll();
+    engine_.reset();
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  platform::Engine& engine() { return *engine_; }
+  platform::Store& store() { return store_; }
+
+  void frames(int count, std::vector<PointerEvent> pointer = {}) {
+    for (int i = 0; i < count; ++i) {
+      platform::InputFrame input;
+      input.pointer = i == 0 ? pointer : std::vector<PointerEvent>{};
+      engine_->frame(kFrame, input);
+    }
+  }
+  void settle() {
+    for (int i = 0; i < 600 && !engine_->fader().idle(); ++i)
+      frames(1);
+  }
+  Vec2 at(const std::string& object) {
+    return engine_->designToScreen(engine_->find(object)->widget()->rect.centre());
+  }
+  void tap(const std::string& object) {
+    Vec2 p = at(object);
+    frames(1, {{PointerEvent::Kind::Down, p}, {PointerEvent::Kind::Up, p}});
+  }
+  // The finger goes down on the first dot and slides through the others, `steps` frames from
+  // one dot to the next, so the trail has a point every frame; it stays down.
+  void stroke(const std::vector<int>& dots, int steps) {
+    Vec2 from = at("Dot" + std::to_string(dots.front()));
+    frames(1, {{PointerEvent::Kind::Down, from}});
+    for (std::size_t i = 1; i < dots.size(); ++i) {
+      Vec2 to = at("Dot" + std::to_string(dots[i]));
+      for (int step = 1; step <= steps; ++step) {
+        float t = static_cast<float>(step) / static_cast<float>(steps);
+        frames(1, {{PointerEvent::Kind::Move,
+                    {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}}});
+      }
+      from = to;
+    }
+  }
+  void lift(const std::vector<int>& dots) {
+    frames(1, {{PointerEvent::Kind::Up, at("Dot" + std::to_string(dots.back()))}});
+  }
+  // The answer of the question on screen, read from the game's field ("[14, 12, 6]").
+  std::vector<int> pattern(const std::string& field) {
+    std::string text = platform::game_state::find(field)->describe();
+    for (char& c : text) {
+      if (c == '[' || c == ']' || c == ',') c = ' ';
+    }
+    std::istringstream numbers(text);
+    std::vector<int> dots;
+    for (int dot; numbers >> dot;)
+      dots.push_back(dot);
+    return dots;
+  }
+
+ private:
+  platform::MemoryLog log_;
+  platform::HeadlessDevice device_;
+  platform::SimulatedAds ads_;
+  platform::SqliteStore store_{":memory:", [this](std::string line) { log_.write(line); }};
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+// A 1080×1920 surface with a software renderer and the game's painter on it.
+class Offscreen {
+ public:
+  Offscreen() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+      error_ = std::string("no software renderer: ") + SDL_GetError();
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    platform::FontChoice font = platform::findFont();
+    if (font.file.empty()) {
+      error_ = font.error;
+      return;
+    }
+    painter_ = std::make_unique<platform::SdlPainter>(renderer_, font.file, [](std::string) {});
+    if (!painter_->fontError().empty()) error_ = painter_->fontError();
+  }
+  ~Offscreen() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Offscreen(const Offscreen&) = delete;
+  Offscreen& operator=(const Offscreen&) = delete;
+
+  const std::string& error() const { return error_; }
+  void draw(const platform::Engine& engine) {
+    platform::paintFrame(engine, *painter_);
+    SDL_RenderFlush(renderer_);
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<platform::SdlPainter> painter_;
+  std::string error_;
+};
+
+void drawFrames(benchmark::State& state, Game& game) {
+  Offscreen offscreen;
+  if (!offscreen.error().empty()) {
+    state.SkipWithError(offscreen.error().c_str());
+    return;
+  }
+  for (auto _ : state)
+    offscreen.draw(game.engine());
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The first classic chapter with a medal on each of its 20 levels: 20 buttons and 20 badges.
+void BM_DrawLevelChoiceWithBadges(benchmark::State& state) {
+  Game game;
+  for (int level = 1; level <= 20; ++level)
+    game.store().set("mygame_level" + std::to_string(level), 1 + level % 3);
+  game.engine().load("chapterScreen");
+  game.settle();
+  drawFrames(state, game);
+}
+BENCHMARK(BM_DrawLevelChoiceWithBadges)->Unit(benchmark::kMillisecond);
+
+// The first advanced level, its pattern half drawn with the finger still down and the trail
+// behind it.
+void BM_DrawAdvancedQuestionHalfDrawn(benchmark::State& state) {
+  Game game;
+  game.engine().load("chapterScreen4x");
+  game.settle();
+  platform::seedRandom(15);
+  game.tap("Level1_btn");
+  game.settle();
+  game.frames(18);  // the dots open 0.3 s after the screen
+  std::vector<int> pattern = game.pattern("Programx.finalArray");
+  pattern.resize((pattern.size() + 1) / 2);
+  game.stroke(pattern, 8);
+  platform::Object* first = game.engine().find("Dot" + std::to_string(pattern.front()));
+  if (!first || first->button()->picture.name != "dotDrawn") {
+    state.SkipWithError("the first dot of the pattern was not drawn");
+    return;
+  }
+  drawFrames(state, game);
+}
+BENCHMARK(BM_DrawAdvancedQuestionHalfDrawn)->Unit(benchmark::kMillisecond);
+
+// The classic result screen of a level won with gold.
+void BM_DrawResultWithGold(benchmark::State& state) {
+  Game game;
+  game.engine().load("chapterScreen");
+  game.settle();
+  game.tap("Level1_btn");
+  game.settle();
+  for (int question = 0; question < 3; ++question) {
+    game.frames(18);
+    std::vector<int> pattern = game.pattern("Program.finalArray");
+    game.stroke(pattern, 1);
+    game.lift(pattern);
+    game.settle();
+  }
+  platform::Object* medal = game.engine().find("Medal");
+  if (game.engine().sceneName() != "Result" || !medal || medal->image()->picture.name != "Gold") {
+    state.SkipWithError(
+        ("the level did not end with gold on " + game.engine().sceneName()).c_str());
+    return;
+  }
+  drawFrames(state, game);
+}
+BENCHMARK(BM_DrawResultWithGold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
