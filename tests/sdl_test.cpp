@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_painter.h"
 #include "platform/sdl/tune.h"
+#include "tests/virtual_display.h"
 
 namespace {
 
@@ -398,42 +399,7 @@ bool onPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// An Xvfb server on a display number it picks itself.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    pollfd ready{fds[0], POLLIN, 0};
-    char buffer[32] = {};
-    if (pid_ > 0 && poll(&ready, 1, 20000) == 1) {
-      ssize_t got = read(fds[0], buffer, sizeof buffer - 1);
-      if (got > 0) name_ = ":" + std::to_string(std::atoi(buffer));
-    }
-    close(fds[0]);
-  }
-  ~VirtualDisplay() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  // Empty when the server did not start.
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
+using testing_support::VirtualDisplay;
 
 // The game, started with its own home folder on the display, its log kept in a file.
 class Game {
