@@ -208,7 +208,9 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   Mapping m = mappingFor(engine, painter.size());
   painter.clear(palette::kBars);
   painter.clip(m.viewport);
-  painter.fillRoundedRect(m.viewport, 0, palette::kBackground);
+  // Filled a pixel past the viewport on every side and clipped back to it: a painter's soft edge
+  // must not leave a half-tone line along the picture's border.
+  painter.fillRoundedRect(inset(m.viewport, -1), 0, palette::kBackground);
   paintObjects(engine, painter, m);
   const Fader& fader = engine.fader();
   if (fader.overlayShown()) {

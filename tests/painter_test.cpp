@@ -182,7 +182,9 @@ TEST_F(PainterTest, EveryScreenIsDrawnInsideTheViewportWithBarsAroundIt) {
       EXPECT_EQ(calls[1].kind, Kind::Clip);
       EXPECT_TRUE(near(calls[1].rect, shape.viewport)) << describe(calls[1].rect);
       EXPECT_EQ(calls[2].kind, Kind::FillRect);
-      EXPECT_TRUE(near(calls[2].rect, shape.viewport));
+      // The background covers the viewport and a pixel more, which the clip cuts back.
+      EXPECT_TRUE(inside(shape.viewport, calls[2].rect, 0)) << describe(calls[2].rect);
+      EXPECT_TRUE(inside(calls[2].rect, shape.viewport, 1)) << describe(calls[2].rect);
       EXPECT_EQ(calls[2].colour, platform::palette::kBackground);
       EXPECT_EQ(calls.back().kind, Kind::Unclip);
       for (const PaintCall& call : calls) {

@@ -350,7 +350,7 @@ void expectBars(const Picture& p, const View& v) {
           if (wrongBars++ == 0)
             firstWrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + describe(got);
         }
-      } else if (inside > 1 && inside < 4) {
+      } else if (inside > 0 && inside < 4) {
         // A frame just inside the edges, where no widget of the game reaches.
         if (difference(got, background) > 2 && wrongInside++ == 0) {
           firstWrong +=
