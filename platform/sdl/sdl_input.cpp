@@ -1,4 +1,4 @@
-// The SDL input's event translation, the stroke's owner and the back key's latch.
+// The SDL input's event translation onto the host input.
 #include "platform/sdl/sdl_input.h"
 
 #include <utility>
@@ -28,69 +28,38 @@ Vec2 SdlInput::fromFinger(float x, float y) const {
   return {x * static_cast<float>(pixelWidth_), y * static_cast<float>(pixelHeight_)};
 }
 
-void SdlInput::pointer(PointerEvent::Kind kind, Vec2 pixels) {
-  last_ = pixels;
-  if (kind == PointerEvent::Kind::Down && backButton_ && backButton_(pixels)) {
-    swallowing_ = true;
-    backPressed_ = true;
-    return;
-  }
-  if (swallowing_) {
-    if (kind == PointerEvent::Kind::Up) swallowing_ = false;
-    return;
-  }
-  frame_.pointer.push_back({kind, pixels, source_ == Source::Mouse});
-}
-
 void SdlInput::handle(const SDL_Event& event) {
   switch (event.type) {
+    // Mouse events SDL makes up from touches would play the same stroke twice.
     case SDL_MOUSEBUTTONDOWN:
-      // Mouse events SDL makes up from touches would play the same stroke twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      if (source_ != Source::None) break;
-      source_ = Source::Mouse;
-      pointer(PointerEvent::Kind::Down, fromWindow(event.button.x, event.button.y));
+      input_.mouseDown(0, fromWindow(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      if (source_ == Source::Mouse) {
-        pointer(PointerEvent::Kind::Move, fromWindow(event.motion.x, event.motion.y));
-      } else if (source_ == Source::None) {
-        Vec2 at = fromWindow(event.motion.x, event.motion.y);
-        last_ = at;
-        frame_.pointer.push_back({PointerEvent::Kind::Hover, at, true});
-      }
+      input_.mouseMove(fromWindow(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-      if (source_ != Source::Mouse) break;
-      pointer(PointerEvent::Kind::Up, fromWindow(event.button.x, event.button.y));
-      source_ = Source::None;
+      input_.mouseUp(0, fromWindow(event.button.x, event.button.y));
       break;
     case SDL_FINGERDOWN:
-      if (source_ != Source::None) break;
-      source_ = Source::Finger;
-      finger_ = event.tfinger.fingerId;
-      pointer(PointerEvent::Kind::Down, fromFinger(event.tfinger.x, event.tfinger.y));
+      input_.fingerDown(static_cast<long>(event.tfinger.fingerId),
+                        fromFinger(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERMOTION:
-      if (source_ != Source::Finger || event.tfinger.fingerId != finger_) break;
-      pointer(PointerEvent::Kind::Move, fromFinger(event.tfinger.x, event.tfinger.y));
+      input_.fingerMove(static_cast<long>(event.tfinger.fingerId),
+                        fromFinger(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
-      if (source_ != Source::Finger || event.tfinger.fingerId != finger_) break;
-      pointer(PointerEvent::Kind::Up, fromFinger(event.tfinger.x, event.tfinger.y));
-      source_ = Source::None;
+      input_.fingerUp(static_cast<long>(event.tfinger.fingerId),
+                      fromFinger(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_KEYDOWN:
-      if (!isBackKey(event.key) || event.key.repeat) break;
-      backHeld_ = true;
-      backPressed_ = true;
+      if (isBackKey(event.key)) input_.backDown(event.key.repeat != 0);
       break;
     case SDL_KEYUP:
-      if (!isBackKey(event.key)) break;
-      backHeld_ = false;
-      backConsumed_ = false;
+      if (isBackKey(event.key)) input_.backUp();
       break;
     default:
       break;
@@ -98,21 +67,15 @@ void SdlInput::handle(const SDL_Event& event) {
 }
 
 void SdlInput::cancelStroke() {
-  if (source_ == Source::None) return;
-  pointer(PointerEvent::Kind::Up, last_);
-  source_ = Source::None;
-  swallowing_ = false;
+  input_.cancelStroke();
 }
 
 void SdlInput::consumeBack() {
-  backPressed_ = false;
-  if (backHeld_) backConsumed_ = true;
+  input_.consumeBack();
 }
 
 InputFrame SdlInput::take() {
-  frame_.back = backPressed_ || (backHeld_ && !backConsumed_);
-  backPressed_ = false;
-  return std::exchange(frame_, {});
+  return input_.take();
 }
 
 }  // namespace platform

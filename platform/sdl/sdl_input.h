@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/host_input.h"
 #include "platform/input.h"
 #include "platform/types.h"
 
@@ -21,7 +22,7 @@ class SdlInput {
 
   // The on-screen back button: a stroke that begins where this answers true presses the back key
   // for one frame and never reaches the game. Unset, every stroke is the game's.
-  void setBackButton(std::function<bool(Vec2 pixels)> hit) { backButton_ = std::move(hit); }
+  void setBackButton(std::function<bool(Vec2 pixels)> hit) { input_.setBackButton(std::move(hit)); }
 
   void handle(const SDL_Event& event);
 
@@ -35,24 +36,12 @@ class SdlInput {
   InputFrame take();
 
  private:
-  enum class Source { None, Mouse, Finger };
-
-  void pointer(PointerEvent::Kind kind, Vec2 pixels);
   Vec2 fromWindow(float x, float y) const;
   Vec2 fromFinger(float x, float y) const;
 
-  InputFrame frame_;
-  Source source_ = Source::None;
-  SDL_FingerID finger_ = 0;
-  // The stroke pressed the on-screen back button, so the rest of it goes nowhere.
-  bool swallowing_ = false;
-  Vec2 last_;
+  HostInput input_;
   float scaleX_ = 1, scaleY_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
-  bool backHeld_ = false;
-  bool backPressed_ = false;  // went down since the previous take
-  bool backConsumed_ = false;
-  std::function<bool(Vec2)> backButton_;
 };
 
 }  // namespace platform

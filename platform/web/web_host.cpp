@@ -13,11 +13,11 @@
 
 #include "platform/engine.h"
 #include "platform/game_field.h"
+#include "platform/host_input.h"
 #include "platform/object.h"
 #include "platform/scene_painter.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_device.h"
-#include "platform/web/web_input.h"
 #include "platform/web/web_js.h"
 #include "platform/web/web_painter.h"
 #include "platform/web/web_store.h"
@@ -50,7 +50,7 @@ struct Host {
   WebStore store{note};
   HouseAds ads;
   Engine engine;
-  WebInput input;
+  HostInput input;
 
   double last = 0;
   bool paused = false;
@@ -178,6 +178,7 @@ struct Host {
     paused = hidden;
     if (hidden) {
       input.cancelStroke();
+      input.releaseBack();
     } else {
       resumed = true;
     }

@@ -1,11 +1,11 @@
-// The web input's stroke owner and the back key's latch.
-#include "platform/web/web_input.h"
+// The owner of the stroke under way and the back key's latch.
+#include "platform/host_input.h"
 
 #include <utility>
 
 namespace platform {
 
-void WebInput::pointer(PointerEvent::Kind kind, Vec2 pixels) {
+void HostInput::pointer(PointerEvent::Kind kind, Vec2 pixels) {
   last_ = pixels;
   if (kind == PointerEvent::Kind::Down && backButton_ && backButton_(pixels)) {
     swallowing_ = true;
@@ -19,31 +19,31 @@ void WebInput::pointer(PointerEvent::Kind kind, Vec2 pixels) {
   frame_.pointer.push_back({kind, pixels, source_ == Source::Mouse});
 }
 
-void WebInput::fingerDown(long finger, Vec2 pixels) {
+void HostInput::fingerDown(long finger, Vec2 pixels) {
   if (source_ != Source::None) return;
   source_ = Source::Finger;
   finger_ = finger;
   pointer(PointerEvent::Kind::Down, pixels);
 }
 
-void WebInput::fingerMove(long finger, Vec2 pixels) {
+void HostInput::fingerMove(long finger, Vec2 pixels) {
   if (source_ != Source::Finger || finger != finger_) return;
   pointer(PointerEvent::Kind::Move, pixels);
 }
 
-void WebInput::fingerUp(long finger, Vec2 pixels) {
+void HostInput::fingerUp(long finger, Vec2 pixels) {
   if (source_ != Source::Finger || finger != finger_) return;
   pointer(PointerEvent::Kind::Up, pixels);
   source_ = Source::None;
 }
 
-void WebInput::mouseDown(int button, Vec2 pixels) {
+void HostInput::mouseDown(int button, Vec2 pixels) {
   if (button != 0 || source_ != Source::None) return;
   source_ = Source::Mouse;
   pointer(PointerEvent::Kind::Down, pixels);
 }
 
-void WebInput::mouseMove(Vec2 pixels) {
+void HostInput::mouseMove(Vec2 pixels) {
   if (source_ == Source::Mouse) {
     pointer(PointerEvent::Kind::Move, pixels);
   } else if (source_ == Source::None) {
@@ -52,39 +52,42 @@ void WebInput::mouseMove(Vec2 pixels) {
   }
 }
 
-void WebInput::mouseUp(int button, Vec2 pixels) {
+void HostInput::mouseUp(int button, Vec2 pixels) {
   if (button != 0 || source_ != Source::Mouse) return;
   pointer(PointerEvent::Kind::Up, pixels);
   source_ = Source::None;
 }
 
-void WebInput::backDown(bool repeat) {
+void HostInput::backDown(bool repeat) {
   if (repeat) return;
   backHeld_ = true;
   backPressed_ = true;
 }
 
-void WebInput::backUp() {
+void HostInput::backUp() {
   backHeld_ = false;
   backConsumed_ = false;
 }
 
-void WebInput::cancelStroke() {
+void HostInput::cancelStroke() {
   if (source_ != Source::None) {
     pointer(PointerEvent::Kind::Up, last_);
     source_ = Source::None;
   }
   swallowing_ = false;
+}
+
+void HostInput::releaseBack() {
   backHeld_ = false;
   backConsumed_ = false;
 }
 
-void WebInput::consumeBack() {
+void HostInput::consumeBack() {
   backPressed_ = false;
   if (backHeld_) backConsumed_ = true;
 }
 
-InputFrame WebInput::take() {
+InputFrame HostInput::take() {
   frame_.back = backPressed_ || (backHeld_ && !backConsumed_);
   backPressed_ = false;
   return std::exchange(frame_, {});

@@ -1,6 +1,7 @@
-// The web input: the browser's touch, mouse and key events turned into the engine's input frames.
-// The first finger, or the left mouse button's stroke, is the pointer; Escape is the back key.
-// Other fingers, buttons, keys and the mouse wheel are not used.
+// A host's input, gathered into the engine's input frames: the first finger, or the left mouse
+// button's stroke, is the pointer; the back key is latched so a quick press is seen; a stroke that
+// begins on the on-screen back button presses the back key instead. The SDL and web hosts turn
+// their events into these calls; other fingers, buttons, keys and the mouse wheel are not used.
 #pragma once
 
 #include <functional>
@@ -10,13 +11,13 @@
 
 namespace platform {
 
-class WebInput {
+class HostInput {
  public:
   // The on-screen back button: a stroke that begins where this answers true presses the back key
   // for one frame and never reaches the game.
   void setBackButton(std::function<bool(Vec2 pixels)> hit) { backButton_ = std::move(hit); }
 
-  // Positions are canvas pixels. A finger is known by the browser's identifier.
+  // Positions are screen pixels. A finger is known by the host's identifier for it.
   void fingerDown(long finger, Vec2 pixels);
   void fingerMove(long finger, Vec2 pixels);
   void fingerUp(long finger, Vec2 pixels);
@@ -26,8 +27,10 @@ class WebInput {
   void backDown(bool repeat);
   void backUp();
 
-  // The stroke under way ends where it is (the tab was hidden with a finger down).
+  // The stroke under way ends where it is (the window or tab was hidden with a finger down).
   void cancelStroke();
+  // The back key counts as released (its key-up may never come while hidden).
+  void releaseBack();
   // The back key's present press has been used by the host (to close a card).
   void consumeBack();
 
