@@ -8,26 +8,30 @@
 #include "platform/widgets.h"
 #include "progress/level_progress.h"
 
-// Medal badges of a classic level choice screen; slot 0 of lvlC is level 1's image.
-class checkLevelCompletion final : public platform::Component {
- public:
-  void onStart() override;
+namespace progress {
 
-  std::array<platform::Image*, progress::kLevelsPerChapter> lvlC{};
+// What both kinds of level choice screen give their medal badges: slot 0 of lvlC is level 1's
+// image, and the pictures for a stored gold, silver and bronze.
+class LevelBadges : public platform::Component {
+ public:
+  std::array<platform::Image*, kLevelsPerChapter> lvlC{};
   platform::Picture childGold{"childGold", "medal-gold"};
   platform::Picture childSilver{"childSilver", "medal-silver"};
   platform::Picture childBronze{"childBronze", "medal-bronze"};
 };
 
-// Medal badges of an advanced level choice screen.
-class checkLevelCompletionX final : public platform::Component {
+}  // namespace progress
+
+// Medal badges of a classic level choice screen.
+class checkLevelCompletion final : public progress::LevelBadges {
  public:
   void onStart() override;
+};
 
-  std::array<platform::Image*, progress::kLevelsPerChapter> lvlC{};
-  platform::Picture childGold{"childGold", "medal-gold"};
-  platform::Picture childSilver{"childSilver", "medal-silver"};
-  platform::Picture childBronze{"childBronze", "medal-bronze"};
+// Medal badges of an advanced level choice screen.
+class checkLevelCompletionX final : public progress::LevelBadges {
+ public:
+  void onStart() override;
 };
 
 // Level locks of a classic level choice screen: open are the levels completed one after another
