@@ -30,6 +30,18 @@ mergeInto(LibraryManager.library, {
       c.arcTo(x, y, x + w, y, r);
       c.closePath();
     },
+    // The path just made, filled for width 0, else outlined `width` pixels wide.
+    paintPath: function (width, r, g, b, a) {
+      var c = DP.ctx;
+      if (width > 0) {
+        c.lineWidth = width;
+        c.strokeStyle = DP.colour(r, g, b, a);
+        c.stroke();
+      } else {
+        c.fillStyle = DP.colour(r, g, b, a);
+        c.fill();
+      }
+    },
     // Lines of `text` no wider than `width`, broken at '\n' and between words.
     wrap: function (text, width) {
       var c = DP.ctx, out = [];
@@ -115,16 +127,8 @@ mergeInto(LibraryManager.library, {
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
   dp_round_rect__deps: ['$DP'],
   dp_round_rect: function (x, y, w, h, radius, width, r, g, b, a) {
-    var c = DP.ctx;
     DP.roundRectPath(x, y, w, h, radius);
-    if (width > 0) {
-      c.lineWidth = width;
-      c.strokeStyle = DP.colour(r, g, b, a);
-      c.stroke();
-    } else {
-      c.fillStyle = DP.colour(r, g, b, a);
-      c.fill();
-    }
+    DP.paintPath(width, r, g, b, a);
   },
 
   dp_circle__deps: ['$DP'],
@@ -132,14 +136,7 @@ mergeInto(LibraryManager.library, {
     var c = DP.ctx;
     c.beginPath();
     c.arc(x, y, Math.max(0, radius), 0, 2 * Math.PI);
-    if (width > 0) {
-      c.lineWidth = width;
-      c.strokeStyle = DP.colour(r, g, b, a);
-      c.stroke();
-    } else {
-      c.fillStyle = DP.colour(r, g, b, a);
-      c.fill();
-    }
+    DP.paintPath(width, r, g, b, a);
   },
 
   // `count` points as x, y floats from `points`.
