@@ -8,6 +8,9 @@
 
 namespace core {
 
+// Every chapter, classic or advanced, has this many levels.
+inline constexpr int kLevelsPerChapter = 20;
+
 struct ClassicChapter {
   int number;
   const char* levelChoiceScreen;
@@ -31,7 +34,9 @@ inline int classicChapterInUse() {
   return 1;
 }
 
-inline const ClassicChapter& classicChapter() { return kClassicChapters[classicChapterInUse() - 1]; }
+inline const ClassicChapter& classicChapter() {
+  return kClassicChapters[classicChapterInUse() - 1];
+}
 
 // Clears the marker of the chapter in use (only that one); chapter 1 has none.
 inline void clearClassicChapterMarker() {
@@ -58,8 +63,8 @@ inline const char* advancedLevelChoiceScreen() {
 }
 
 // The progress key of a level: the chapter's prefix followed directly by the level number.
-inline constexpr const char* kClassicPrefixes[] = {"mygame_level", "mygame_level2",
-                                                   "mygame_level3", "mygame_level4"};
+inline constexpr const char* kClassicPrefixes[] = {"mygame_level", "mygame_level2", "mygame_level3",
+                                                   "mygame_level4"};
 inline constexpr const char* kAdvancedPrefixes[] = {"mygame_levelx", "mygame_levelx2"};
 
 inline std::string classicProgressKey(int level) {

@@ -21,7 +21,7 @@ struct AdvancedLevel {
   int countdown;
 };
 
-constexpr std::array<AdvancedLevel, levels::kLevelCount> kAdvancedLevels{{
+constexpr std::array<AdvancedLevel, core::kLevelsPerChapter> kAdvancedLevels{{
     {5, 15},  // level 1
     {5, 10},  // level 2
     {5, 8},   // level 3
@@ -68,7 +68,7 @@ void question_size_setterX::onCreate() {
 void nextLevelQuestionSizeSetterX::SetQuestionSize() {
   int level = Progress::selectedLevel;
   // Past the last level there is no next one; the screen keeps what it had.
-  if (level < 1 || level > levels::kLevelCount) return;
+  if (level < 1 || level > core::kLevelsPerChapter) return;
   Progress::SelectLevel(level);
   applyAdvancedLevel(level);
 }

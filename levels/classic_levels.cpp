@@ -22,7 +22,7 @@ struct ClassicLevel {
 };
 
 // Each level lengthens one question by a dot, the third first, then the second, then the first.
-constexpr std::array<ClassicLevel, levels::kLevelCount> kClassicLevels{{
+constexpr std::array<ClassicLevel, core::kLevelsPerChapter> kClassicLevels{{
     {3, 3, 3, {5, 5, 5, 10}},  // level 1
     {3, 3, 4, {5, 5, 5, 10}},  // level 2
     {3, 4, 4, {5, 5, 5, 10}},  // level 3
@@ -73,7 +73,7 @@ void question_sizeSetter::onCreate() {
 void nextLevelQuestionSizeSetter::SetQuestionSize() {
   int level = LevelProgress::selectedLevel;
   // Past the last level there is no next one; the screen keeps what it had.
-  if (level < 1 || level > levels::kLevelCount) return;
+  if (level < 1 || level > core::kLevelsPerChapter) return;
   LevelProgress::SelectLevel(level);
   applyClassicLevel(level);
 }

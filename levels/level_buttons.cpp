@@ -11,7 +11,7 @@ namespace levels {
 int levelOfButton(std::string_view objectName) {
   // Names are tried in level order, exactly as the screens were authored, rather than parsed:
   // "Level05_btn" or "Level+5_btn" must not pass for level 5.
-  for (int level = 1; level <= kLevelCount; ++level) {
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     if (objectName == "Level" + std::to_string(level) + "_btn") return level;
   }
   return 0;

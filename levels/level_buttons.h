@@ -2,6 +2,8 @@
 // hooking a choice component to the button on its own object.
 #pragma once
 
+#include "core/chapter.h"
+
 #include <functional>
 #include <string_view>
 
@@ -9,9 +11,6 @@
 #include "platform/widgets.h"
 
 namespace levels {
-
-// Classic chapters and the advanced chapter each have this many levels.
-inline constexpr int kLevelCount = 20;
 
 // The level of a level button, read from its object's name "Level1_btn" ... "Level20_btn"; 0 for
 // any other name, so a stray button chooses nothing.

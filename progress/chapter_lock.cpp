@@ -43,7 +43,7 @@ constexpr std::array<std::array<bool, 4>, 5> kLockRows{{
 
 void chapterLock::onCreate() {
   int* golds[] = {&chapter1Golds, &chapter2Golds, &chapter3Golds, &chapter4Golds};
-  for (i = 1; i <= progress::kLevelsPerChapter; ++i) {
+  for (i = 1; i <= core::kLevelsPerChapter; ++i) {
     for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter) {
       if (platform::store().get(core::kClassicPrefixes[chapter] + std::to_string(i)) == kGold)
         ++*golds[chapter];

@@ -13,7 +13,7 @@ namespace {
 // level number outside the chapter would make a key no level choice screen ever reads.
 void completeLevel(const char* owner, int level, int rightAnswers,
                    std::string (*progressKey)(int)) {
-  if (level < 1 || level > progress::kLevelsPerChapter) {
+  if (level < 1 || level > core::kLevelsPerChapter) {
     platform::log(std::string(owner) + ".CompleteLevel: level " + std::to_string(level) +
                   " is no level of a chapter; no medal is kept");
     return;

@@ -2,14 +2,8 @@
 // best medal each level has earned.
 #pragma once
 
+#include "core/chapter.h"
 #include "core/game_state.h"
-
-namespace progress {
-
-// Every classic chapter and each advanced sub-chapter has this many levels.
-inline constexpr int kLevelsPerChapter = 20;
-
-}  // namespace progress
 
 namespace level_Progress {
 

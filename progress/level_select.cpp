@@ -11,7 +11,7 @@
 
 namespace {
 
-using progress::kLevelsPerChapter;
+using core::kLevelsPerChapter;
 
 constexpr int kGold = 3, kSilver = 2, kBronze = 1;
 

@@ -14,7 +14,7 @@ namespace progress {
 // image, and the pictures for a stored gold, silver and bronze.
 class LevelBadges : public platform::Component {
  public:
-  std::array<platform::Image*, kLevelsPerChapter> lvlC{};
+  std::array<platform::Image*, core::kLevelsPerChapter> lvlC{};
   platform::Picture childGold{"childGold", "medal-gold"};
   platform::Picture childSilver{"childSilver", "medal-silver"};
   platform::Picture childBronze{"childBronze", "medal-bronze"};

@@ -22,7 +22,7 @@ constexpr const char* kClassicTitles[] = {"Normal", "Memorize", "Reverse", "Alfa
 // button; the badge slots go to the medal component.
 template <class LevelSetter, class ToQuestion, class Badges>
 void addLevelButtons(platform::Scene& scene, Badges& badges) {
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     std::string number = std::to_string(level);
     auto& button = scene.add("Level" + number + "_btn");
     button.makeButton(levelButtonRect(level), number);
@@ -30,7 +30,7 @@ void addLevelButtons(platform::Scene& scene, Badges& badges) {
     button.add<ToQuestion>();
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
-  for (int level = 1; level <= kLevels; ++level) {
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     badges.lvlC[level - 1] = &scene.add("Level" + std::to_string(level) + "_medal")
                                   .makeImage(levelMedalRect(level), {"noMedal", "none"});
   }

@@ -104,7 +104,7 @@ const NextLevelFields kAdvancedNext{
 // button's normal answer, so it writes no log line.
 bool nextLevelApplies(const NextLevelFields& fields) {
   int level = fields.selectedLevel;
-  if (level < 1 || level >= levels::kLevelCount) return false;
+  if (level < 1 || level >= core::kLevelsPerChapter) return false;
   if (platform::store().get(fields.progressKey(level)) < 1) return false;
   fields.correctAnswerCount = 0;
   fields.questionCount = 1;

@@ -2,6 +2,8 @@
 // and the layout of buttons and labels on the 720×1280 design surface.
 #pragma once
 
+#include "core/chapter.h"
+
 #include <string>
 
 #include "platform/object.h"
@@ -64,7 +66,6 @@ void addBoard(platform::Scene& scene, const BoardLayout& board) {
 void addTrail(platform::Scene& scene, const BoardLayout& board);
 
 // Twenty level buttons "Level1_btn" … in a grid, each with its medal badge "Level1_medal".
-inline constexpr int kLevels = 20;
 platform::Rect levelButtonRect(int level);
 platform::Rect levelMedalRect(int level);
 
