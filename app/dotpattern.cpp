@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/scenario_runner.h"
 #include "screens/game_scenes.h"
+#include "tools/sim/scenario_runner.h"
 #ifdef DOTPATTERN_WITH_SDL
-#include "platform/sdl/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
 #endif
 
 namespace {

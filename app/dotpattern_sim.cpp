@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/scenario_runner.h"
+#include "tools/sim/scenario_runner.h"
 #ifdef DOTPATTERN_WITH_SDL
-#include "platform/sdl/offscreen_renderer.h"
+#include "hosts/sdl/offscreen_renderer.h"
 #endif
 #include "screens/game_scenes.h"
 

@@ -1,5 +1,5 @@
 // The game in a browser page: the game's screens on the web host.
-#include "platform/web/web_host.h"
+#include "hosts/web/web_host.h"
 #include "screens/game_scenes.h"
 
 int main() {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/scene_painter.h"
+#include "hosts/headless/headless_device.h"
+#include "hosts/headless/memory_log.h"
+#include "hosts/headless/simulated_ads.h"
+#include "hosts/sdl/font_lookup.h"
+#include "hosts/sdl/sdl_painter.h"
+#include "hosts/store/sqlite_store.h"
 #include "platform/engine.h"
 #include "platform/game_field.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/memory_log.h"
-#include "platform/headless/simulated_ads.h"
 #include "platform/object.h"
 #include "platform/random.h"
-#include "platform/scene_painter.h"
-#include "platform/sdl/font_lookup.h"
-#include "platform/sdl/sdl_painter.h"
-#include "platform/store/sqlite_store.h"
 #include "platform/widgets.h"
 #include "screens/game_scenes.h"
 

@@ -1,11 +1,11 @@
 // The cost of one engine frame on a screen of 40 objects that each have a per-frame step.
 #include <benchmark/benchmark.h>
 
+#include "hosts/headless/headless_device.h"
+#include "hosts/headless/memory_log.h"
+#include "hosts/headless/simulated_ads.h"
+#include "hosts/store/sqlite_store.h"
 #include "platform/engine.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/memory_log.h"
-#include "platform/headless/simulated_ads.h"
-#include "platform/store/sqlite_store.h"
 
 namespace {
 

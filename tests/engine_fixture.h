@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/headless_device.h"
+#include "hosts/headless/memory_log.h"
+#include "hosts/headless/simulated_ads.h"
+#include "hosts/store/sqlite_store.h"
 #include "platform/engine.h"
 #include "platform/game_field.h"
-#include "platform/headless/headless_device.h"
-#include "platform/headless/memory_log.h"
-#include "platform/headless/simulated_ads.h"
-#include "platform/store/sqlite_store.h"
 
 namespace testing_support {
 

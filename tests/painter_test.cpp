@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/common/palette.h"
+#include "hosts/common/pictures.h"
+#include "hosts/common/scene_painter.h"
 #include "platform/object.h"
-#include "platform/palette.h"
-#include "platform/pictures.h"
-#include "platform/scene_painter.h"
 #include "platform/trail_renderer.h"
 #include "play/touch_detect.h"
 #include "progress/chapter_lock.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/painter.h"
+#include "hosts/common/painter.h"
 
 namespace testing_support {
 

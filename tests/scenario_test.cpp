@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "hosts/headless/simulated_ads.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/game_field.h"
-#include "platform/headless/scenario_runner.h"
-#include "platform/headless/simulated_ads.h"
 #include "screens/game_scenes.h"
 #include "tests/runner_scenes.h"
+#include "tools/sim/scenario_runner.h"
 
 namespace {
 

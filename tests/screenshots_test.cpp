@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/palette.h"
+#include "hosts/common/palette.h"
 #include "platform/scene.h"
 #include "platform/types.h"
 #include "screens/game_scenes.h"

@@ -19,11 +19,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl/font_lookup.h"
-#include "platform/sdl/house_ads.h"
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_painter.h"
-#include "platform/sdl/tune.h"
+#include "hosts/common/house_ads.h"
+#include "hosts/common/tune.h"
+#include "hosts/sdl/font_lookup.h"
+#include "hosts/sdl/sdl_input.h"
+#include "hosts/sdl/sdl_painter.h"
 #include "tests/virtual_display.h"
 
 namespace {

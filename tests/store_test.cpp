@@ -1,5 +1,5 @@
 // Tests for the SQLite store: round trips, awkward keys, tampered and bad files, unwritable media.
-#include "platform/store/sqlite_store.h"
+#include "hosts/store/sqlite_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

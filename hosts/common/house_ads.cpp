@@ -1,0 +1,168 @@
+// The house ads' cards, their loading on game time and the frequency cap.
+#include "hosts/common/house_ads.h"
+
+#include <cmath>
+#include <iostream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Frame times arrive as floats; a two-second load must not need one frame more than that.
+constexpr double kTimeSlack = 1e-6;
+
+// The modes of the game the cards tell the player about, in turn.
+const AdCard kCards[] = {
+    {"Try Arcade", "60 seconds, as many patterns as you can.\nA wrong dot ends the run.", "Close"},
+    {"Advanced 4x4", "Sixteen dots and longer patterns.\nWin gold in Classic to open it.", "Close"},
+    {"Try Reverse", "The pattern is written backwards:\ndraw it from right to left.", "Close"},
+};
+
+class HouseInterstitial;
+
+}  // namespace
+
+struct HouseAds::State {
+  std::function<void(std::string)> log;
+  HouseAdSettings settings;
+  double clock = 0;
+  // When a card was last on screen; play itself starts as if one had just been shown.
+  double lastShown = 0;
+  int shownCount = 0;
+  std::string appId;
+  // Held while it covers, so it can still be closed when the game has let go of it.
+  std::shared_ptr<HouseInterstitial> shown;
+  AdCard card;
+
+  void note(const std::string& line) const {
+    if (log) log(line);
+  }
+  bool capAllows() const {
+    double wait = shownCount == 0 ? settings.firstAfter : settings.frequencyCap;
+    return clock + kTimeSlack >= lastShown + wait;
+  }
+};
+
+namespace {
+
+class HouseInterstitial final : public Interstitial,
+                                public std::enable_shared_from_this<HouseInterstitial> {
+ public:
+  HouseInterstitial(std::weak_ptr<HouseAds::State> state, std::string adUnitId)
+      : state_(std::move(state)), adUnitId_(std::move(adUnitId)) {}
+
+  void load(const AdRequest&) override {
+    auto state = live("load");
+    if (!state || requested_ || onScreen_) return;
+    requested_ = true;
+    requestedAt_ = state->clock;
+  }
+
+  bool isLoaded() const override {
+    auto state = state_.lock();
+    return state && requested_ && !onScreen_ &&
+           state->clock + kTimeSlack >= requestedAt_ + state->settings.loadDelay &&
+           state->capAllows();
+  }
+
+  void show() override {
+    auto state = live("show");
+    if (!state) return;
+    if (!isLoaded()) {
+      state->note("ads: no house card to show for " + adUnitId_ + " yet; show ignored");
+      return;
+    }
+    if (state->shown) {
+      state->note("ads: a house card is on screen; show of " + adUnitId_ + " ignored");
+      return;
+    }
+    onScreen_ = true;
+    requested_ = false;
+    state->card = kCards[state->shownCount % std::size(kCards)];
+    state->shown = shared_from_this();
+    state->lastShown = state->clock;
+    ++state->shownCount;
+  }
+
+  void onClosed(std::function<void()> handler) override {
+    if (!handler) throw std::invalid_argument("ads: empty closed handler");
+    handlers_.push_back(std::move(handler));
+  }
+
+  void closed() {
+    onScreen_ = false;
+    // A handler may add handlers or load again; the ones known at closing run.
+    auto handlers = handlers_;
+    for (auto& handler : handlers)
+      handler();
+  }
+
+ private:
+  std::shared_ptr<HouseAds::State> live(const char* call) {
+    auto state = state_.lock();
+    if (!state) {
+      std::cerr << "ads: interstitial " << adUnitId_ << " used after the ad service ended; " << call
+                << " ignored\n";
+    }
+    return state;
+  }
+
+  std::weak_ptr<HouseAds::State> state_;
+  std::string adUnitId_;
+  bool requested_ = false;
+  bool onScreen_ = false;
+  double requestedAt_ = 0;
+  std::vector<std::function<void()>> handlers_;
+};
+
+}  // namespace
+
+HouseAds::HouseAds(std::function<void(std::string)> log, HouseAdSettings settings)
+    : state_(std::make_shared<State>()) {
+  for (float value : {settings.loadDelay, settings.frequencyCap, settings.firstAfter}) {
+    if (!std::isfinite(value) || value < 0) {
+      throw std::invalid_argument("house ads: times must be zero or more seconds");
+    }
+  }
+  state_->log = std::move(log);
+  state_->settings = settings;
+}
+
+HouseAds::~HouseAds() = default;
+
+void HouseAds::initialize(const std::string& appId) {
+  state_->appId = appId;
+}
+
+std::shared_ptr<Interstitial> HouseAds::createInterstitial(const std::string& adUnitId) {
+  return std::make_shared<HouseInterstitial>(state_, adUnitId);
+}
+
+void HouseAds::advance(float seconds) {
+  if (std::isfinite(seconds) && seconds > 0) state_->clock += seconds;
+}
+
+bool HouseAds::covering() const {
+  return state_->shown != nullptr;
+}
+
+const AdCard* HouseAds::shownCard() const {
+  return state_->shown ? &state_->card : nullptr;
+}
+
+bool HouseAds::closeShown() {
+  auto shown = std::move(state_->shown);
+  state_->shown.reset();
+  if (!shown) return false;
+  shown->closed();
+  return true;
+}
+
+int HouseAds::shownCount() const {
+  return state_->shownCount;
+}
+
+}  // namespace platform

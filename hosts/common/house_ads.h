@@ -1,0 +1,53 @@
+// The house ads: the native host's local ad service. Its interstitials are full-screen cards about
+// other modes of the game, with a close button. There is no network, no tracking and no targeting
+// (requests carry nothing); a card "fills" after a short load, and at most once every few minutes
+// of play.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "hosts/common/ad_card.h"
+#include "platform/ads.h"
+
+namespace platform {
+
+struct HouseAdSettings {
+  // Game time a load takes once a card may be shown.
+  float loadDelay = 2;
+  // Game time from one card on screen to the next one that may fill.
+  float frequencyCap = 180;
+  // Game time from the start of play to the first card.
+  float firstAfter = 60;
+};
+
+class HouseAds final : public Ads {
+ public:
+  explicit HouseAds(std::function<void(std::string)> log, HouseAdSettings settings = {});
+  ~HouseAds() override;
+  HouseAds(const HouseAds&) = delete;
+  HouseAds& operator=(const HouseAds&) = delete;
+
+  // Nothing to set up without a network; the id is only kept.
+  void initialize(const std::string& appId) override;
+  // An interstitial is loaded while a load has run its delay and the frequency cap allows a card;
+  // until then isLoaded() is false, as with a network that has nothing to fill.
+  std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnitId) override;
+  void advance(float seconds) override;
+  bool covering() const override;
+
+  // The card on screen, for the painter; null when none is shown.
+  const AdCard* shownCard() const;
+  // The player closes the card (its close button, or the back key): it stops covering, then its
+  // closed handlers run. False when none is shown.
+  bool closeShown();
+  int shownCount() const;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+// The game's pictures, drawn by code through the painter: dots, medals, the empty medal, the lock.
+#pragma once
+
+#include <string>
+
+#include "hosts/common/painter.h"
+
+namespace platform {
+
+// Draws picture `art` centred in `pixels`, as large as fits while keeping its shape; "none", an
+// empty art and any art the game does not know draw nothing.
+void drawPicture(Painter& painter, const std::string& art, const Rect& pixels);
+
+}  // namespace platform

@@ -1,0 +1,226 @@
+// Draws a frame: the bars, the camera's viewport with the scene's widgets and trails in it, the
+// fader's overlay, the back button and an interstitial, each from what the engine holds now.
+#include "hosts/common/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "hosts/common/palette.h"
+#include "hosts/common/pictures.h"
+#include "platform/object.h"
+#include "platform/trail_renderer.h"
+
+namespace platform {
+namespace {
+
+// Design units to the pixels of the viewport; lengths (radii, widths, text) follow its width.
+struct Mapping {
+  Rect viewport;
+
+  float scale() const { return viewport.w / kDesignWidth; }
+  float length(float design) const { return design * scale(); }
+  Vec2 point(Vec2 design) const {
+    return {viewport.x + design.x / kDesignWidth * viewport.w,
+            viewport.y + design.y / kDesignHeight * viewport.h};
+  }
+  Rect rect(const Rect& design) const {
+    Vec2 from = point({design.x, design.y});
+    Vec2 to = point({design.x + design.w, design.y + design.h});
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+  }
+};
+
+// The camera's viewport on a surface of this size; the whole surface without a camera.
+Mapping mappingFor(const Engine& engine, ScreenSize surface) {
+  const Camera* camera = engine.mainCamera();
+  Rect normalised = camera ? camera->viewport : Rect{0, 0, 1, 1};
+  auto w = static_cast<float>(surface.width), h = static_cast<float>(surface.height);
+  return {{normalised.x * w, normalised.y * h, normalised.w * w, normalised.h * h}};
+}
+
+// Where the overlays' buttons stand on the design surface.
+constexpr Rect kBackButton{16, 16, 84, 84};
+constexpr Rect kAdClose{200, 1000, 320, 112};
+// The interstitial's card, its title and its text.
+constexpr Rect kAdCard{32, 96, 656, 1088};
+constexpr Rect kAdTitle{72, 180, 576, 160};
+constexpr Rect kAdBody{72, 380, 576, 560};
+
+// Text on a button is as large as its height allows, up to the size of the game's body text.
+float buttonTextSize(const Rect& design) {
+  return std::min(48.0f, design.h * 0.42f);
+}
+
+Rect inset(const Rect& r, float by) {
+  return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
+
+// A closed button shows a small lock in its top right corner besides being dimmed, so it is not
+// told from an open one by colour alone.
+void paintLockMark(Painter& p, const Rect& button) {
+  float side = std::min(button.w, button.h) * 0.34f;
+  float margin = side * 0.2f;
+  drawPicture(p, "lock", {button.x + button.w - side - margin, button.y + margin, side, side});
+}
+
+void paintButton(Painter& p, const Mapping& m, const Button& button) {
+  Rect r = m.rect(button.rect);
+  bool open = button.interactable;
+  // A button that is only a picture (a dot of the board) shows no face behind it.
+  bool face = !button.text.empty() || button.picture.art.empty();
+  float radius = std::min(r.w, r.h) * 0.22f;
+  if (face) {
+    p.fillRoundedRect(r, radius, open ? palette::kButtonFace : palette::kButtonDimmed);
+    p.strokeRoundedRect(r, radius, m.length(3),
+                        open ? palette::kButtonEdge : palette::kButtonEdgeDimmed);
+  }
+  drawPicture(p, button.picture.art, r);
+  if (!button.text.empty()) {
+    p.text(button.text, inset(r, m.length(8)), m.length(buttonTextSize(button.rect)),
+           open ? palette::kText : palette::kTextDimmed, Align::Centre);
+  }
+  if (open) return;
+  if (!face) p.fillRoundedRect(r, radius, palette::kDimVeil);
+  paintLockMark(p, r);
+}
+
+void paintLabel(Painter& p, const Mapping& m, const Label& label) {
+  if (label.text().empty()) return;
+  p.text(label.text(), m.rect(label.rect), m.length(label.size), label.colour, label.align);
+}
+
+// A pill-shaped track with a knob: on is a filled green track with the knob on the right, off an
+// outlined grey one with the knob on the left. The switch's text stands to the right of it.
+void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
+  Rect r = m.rect(toggle.rect);
+  float trackH = r.h * 0.56f, trackW = trackH * 1.8f;
+  Rect track{r.x, r.y + (r.h - trackH) / 2, trackW, trackH};
+  float knobR = trackH * 0.4f;
+  float knobY = track.y + trackH / 2;
+  if (toggle.value()) {
+    p.fillRoundedRect(track, trackH / 2, palette::kSwitchOn);
+    p.fillCircle({track.x + trackW - trackH / 2, knobY}, knobR, palette::kKnob);
+  } else {
+    p.strokeRoundedRect(track, trackH / 2, m.length(4), palette::kSwitchOff);
+    p.fillCircle({track.x + trackH / 2, knobY}, knobR, palette::kKnobOff);
+  }
+  if (toggle.text.empty()) return;
+  float gap = m.length(12);
+  Rect text{track.x + trackW + gap, r.y, r.w - trackW - gap, r.h};
+  p.text(toggle.text, text, m.length(std::min(36.0f, toggle.rect.h * 0.34f)), palette::kText,
+         Align::Left);
+}
+
+void paintWidget(Painter& p, const Mapping& m, const Widget& widget) {
+  if (const auto* button = dynamic_cast<const Button*>(&widget)) {
+    paintButton(p, m, *button);
+  } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+    paintLabel(p, m, *label);
+  } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
+    drawPicture(p, image->picture.art, m.rect(image->rect));
+  } else if (const auto* toggle = dynamic_cast<const Switch*>(&widget)) {
+    paintSwitch(p, m, *toggle);
+  }
+}
+
+// The trail fades with age in a few steps: the newest part opaque and wide, the oldest nearly gone
+// and thinner. Each step is one line, so a see-through trail has no beads at its joints.
+void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double now) {
+  constexpr float kWidth = 18;
+  constexpr int kSteps = 4;
+  std::vector<Vec2> run;
+  int runStep = 0;
+  auto flush = [&] {
+    if (run.size() >= 2) {
+      float life = static_cast<float>(runStep) / kSteps;
+      Color colour = palette::kTrail;
+      colour.a *= life;
+      p.polyline(run, m.length(kWidth) * (0.4f + 0.6f * life), colour);
+    }
+    run.clear();
+  };
+  for (const TrailRenderer::Point& point : trail.points) {
+    double age = now - point.time;
+    float life = trail.lifetime > 0 ? static_cast<float>(1 - age / trail.lifetime) : 1;
+    int step = static_cast<int>(std::ceil(std::clamp(life, 0.0f, 1.0f) * kSteps));
+    Vec2 at = m.point({point.position.x, point.position.y});
+    if (step != runStep) {
+      // The new step starts where the last one ended, so the line stays whole.
+      std::optional<Vec2> joint;
+      if (!run.empty()) joint = run.back();
+      flush();
+      if (joint) run.push_back(*joint);
+      runStep = step;
+    }
+    if (step == 0) continue;
+    if (run.empty() || run.back().x != at.x || run.back().y != at.y) run.push_back(at);
+  }
+  flush();
+}
+
+void paintObjects(const Engine& engine, Painter& p, const Mapping& m) {
+  for (const auto& object : engine.objects()) {
+    if (object->destroyed()) continue;
+    if (const Widget* widget = object->widget(); widget && widget->visible)
+      paintWidget(p, m, *widget);
+    if (const auto* trail = object->get<TrailRenderer>(); trail && trail->enabled)
+      paintTrail(p, m, *trail, engine.time());
+  }
+}
+
+// A round button with an arrow pointing left.
+void paintBackButton(Painter& p, const Rect& r) {
+  p.fillRoundedRect(r, std::min(r.w, r.h) / 2, palette::kBackButtonFace);
+  float width = r.h * 0.09f;
+  float cy = r.y + r.h / 2;
+  Vec2 tip{r.x + r.w * 0.28f, cy};
+  p.polyline({{r.x + r.w * 0.72f, cy}, tip}, width, palette::kBackArrow);
+  p.polyline({{r.x + r.w * 0.5f, cy - r.h * 0.22f}, tip, {r.x + r.w * 0.5f, cy + r.h * 0.22f}},
+             width, palette::kBackArrow);
+}
+
+// The interstitial covers the whole surface: a shadow over everything, the card over the
+// viewport, and its close button.
+void paintAd(Painter& p, const Mapping& m, const AdCard& ad) {
+  ScreenSize surface = p.size();
+  p.fillRoundedRect({0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)},
+                    0, palette::kShadow);
+  p.fillRoundedRect(m.rect(kAdCard), m.length(36), palette::kCard);
+  p.text(ad.title, m.rect(kAdTitle), m.length(60), palette::kCardTitle, Align::Centre);
+  p.text(ad.body, m.rect(kAdBody), m.length(36), palette::kCardBody, Align::Centre);
+  Rect close = m.rect(kAdClose);
+  p.fillRoundedRect(close, close.h / 2, palette::kCardButton);
+  p.text(ad.closeText, close, m.length(44), palette::kText, Align::Centre);
+}
+
+}  // namespace
+
+Rect backButtonRect(const Engine& engine) {
+  return mappingFor(engine, engine.screenSize()).rect(kBackButton);
+}
+
+Rect adCloseRect(const Engine& engine) {
+  return mappingFor(engine, engine.screenSize()).rect(kAdClose);
+}
+
+void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& options) {
+  Mapping m = mappingFor(engine, painter.size());
+  painter.clear(palette::kBars);
+  painter.clip(m.viewport);
+  // Filled a pixel past the viewport on every side and clipped back to it: a painter's soft edge
+  // must not leave a half-tone line along the picture's border.
+  painter.fillRoundedRect(inset(m.viewport, -1), 0, palette::kBackground);
+  paintObjects(engine, painter, m);
+  const Fader& fader = engine.fader();
+  if (fader.overlayShown()) {
+    Color overlay = fader.colour();
+    overlay.a = fader.opacity();
+    painter.fillRoundedRect(m.viewport, 0, overlay);
+  }
+  if (options.backButton) paintBackButton(painter, m.rect(kBackButton));
+  painter.unclip();
+  if (options.ad) paintAd(painter, m, *options.ad);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+// The tune's notes, their voices and envelopes, written into a looping buffer.
+#include "hosts/common/tune.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+constexpr double kBeatsPerMinute = 84;
+constexpr int kBeatsPerBar = 4;
+constexpr double kTau = 2 * std::numbers::pi;
+
+// C, A minor, F and G: each bar's chord played upwards and back in eighth notes (MIDI numbers).
+constexpr int kArpeggios[4][8] = {
+    {60, 64, 67, 72, 67, 64, 67, 64},
+    {57, 60, 64, 69, 64, 60, 64, 60},
+    {53, 57, 60, 65, 60, 57, 60, 57},
+    {55, 59, 62, 67, 62, 59, 62, 59},
+};
+constexpr int kBass[4] = {48, 45, 41, 43};
+
+double frequency(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+struct Voice {
+  double amplitude;
+  double attack;  // seconds to full level
+  double decay;   // seconds for the level to fall to 1/e
+  double length;  // seconds the note sounds at all
+  double overtone2;
+  double overtone3;
+};
+
+// A soft, bell-like arpeggio voice and a round bass.
+constexpr Voice kArpeggioVoice{0.13, 0.008, 0.32, 1.4, 0.22, 0.06};
+constexpr Voice kBassVoice{0.16, 0.03, 1.1, 2.8, 0.10, 0.0};
+
+// Adds one note into `buffer`, wrapping past its end to the start.
+void addNote(std::vector<float>& buffer, int sampleRate, double start, int midi,
+             const Voice& voice) {
+  const double f = frequency(midi);
+  const auto first = static_cast<std::size_t>(std::llround(start * sampleRate));
+  const auto count = static_cast<std::size_t>(voice.length * sampleRate);
+  // The last tenth of the note fades to silence, so its cut-off end never clicks.
+  const double release = voice.length * 0.1;
+  for (std::size_t i = 0; i < count; ++i) {
+    double t = static_cast<double>(i) / sampleRate;
+    double envelope = std::min(1.0, t / voice.attack) * std::exp(-t / voice.decay);
+    if (t > voice.length - release) envelope *= (voice.length - t) / release;
+    double wave = std::sin(kTau * f * t) + voice.overtone2 * std::sin(kTau * 2 * f * t) +
+                  voice.overtone3 * std::sin(kTau * 3 * f * t);
+    buffer[(first + i) % buffer.size()] += static_cast<float>(voice.amplitude * envelope * wave);
+  }
+}
+
+}  // namespace
+
+std::vector<float> synthesiseTune(int sampleRate) {
+  if (sampleRate <= 0) return {};
+  const double beat = 60.0 / kBeatsPerMinute;
+  const double bar = beat * kBeatsPerBar;
+  std::vector<float> buffer(static_cast<std::size_t>(std::llround(4 * bar * sampleRate)), 0.0f);
+  for (int b = 0; b < 4; ++b) {
+    addNote(buffer, sampleRate, b * bar, kBass[b], kBassVoice);
+    for (int n = 0; n < 8; ++n)
+      addNote(buffer, sampleRate, b * bar + n * beat / 2, kArpeggios[b][n], kArpeggioVoice);
+  }
+  // Soft background music: never louder than half of full scale.
+  float peak = 0;
+  for (float s : buffer)
+    peak = std::max(peak, std::abs(s));
+  if (peak > 0.5f) {
+    for (float& s : buffer)
+      s *= 0.5f / peak;
+  }
+  return buffer;
+}
+
+std::vector<float> synthesiseClick(int sampleRate) {
+  if (sampleRate <= 0) return {};
+  const double length = 0.035;
+  std::vector<float> click(static_cast<std::size_t>(length * sampleRate));
+  for (std::size_t i = 0; i < click.size(); ++i) {
+    double t = static_cast<double>(i) / sampleRate;
+    double envelope = std::min(1.0, t / 0.001) * std::exp(-t / 0.006);
+    double wave = std::sin(kTau * 1500 * t) + 0.5 * std::sin(kTau * 2300 * t);
+    click[i] = static_cast<float>(0.16 * envelope * wave);
+  }
+  return click;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// The headless device's recorded calls and settable screen.
+#include "hosts/headless/headless_device.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace platform {
+
+void HeadlessDevice::vibrate() {
+  calls_.emplace_back("vibrate");
+}
+
+void HeadlessDevice::mute(bool muted) {
+  calls_.push_back(muted ? "mute true" : "mute false");
+}
+
+void HeadlessDevice::openLink(const std::string& url) {
+  calls_.push_back("open " + quoted(url));
+}
+
+void HeadlessDevice::quit() {
+  calls_.emplace_back("quit");
+  quitRequested_ = true;
+}
+
+void HeadlessDevice::setScreen(int width, int height) {
+  // A zero or negative side would divide by zero in every design-to-screen mapping later on.
+  if (width <= 0 || height <= 0) {
+    throw std::invalid_argument("screen size must be positive, got " + std::to_string(width) + "x" +
+                                std::to_string(height));
+  }
+  screen_ = {width, height};
+}
+
+std::vector<std::string> HeadlessDevice::takeCalls() {
+  return std::exchange(calls_, {});
+}
+
+}  // namespace platform

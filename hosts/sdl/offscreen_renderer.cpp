@@ -1,0 +1,70 @@
+// Offscreen pictures: a software renderer on an SDL surface, redrawn each frame, saved by
+// SDL_image.
+#include "hosts/sdl/offscreen_renderer.h"
+
+#include <SDL_image.h>
+
+#include "hosts/common/scene_painter.h"
+#include "hosts/sdl/font_lookup.h"
+
+namespace platform {
+namespace {
+
+// The simulated ad network's interstitial has no card of its own; this stands in for it.
+const AdCard kSimulatedCard{"Advertisement", "An interstitial of the simulated ad network.",
+                            "Close"};
+
+}  // namespace
+
+OffscreenRenderer::OffscreenRenderer(std::function<void(std::string)> log) : log_(std::move(log)) {
+  FontChoice font = findFont();
+  if (font.file.empty()) {
+    error_ = font.error;
+    return;
+  }
+  if (!font.note.empty()) log_(font.note);
+  fontFile_ = font.file;
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool OffscreenRenderer::fit(ScreenSize size) {
+  if (surface_ && surface_->w == size.width && surface_->h == size.height) return true;
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    error_ = std::string("cannot make an offscreen picture: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  painter_ = std::make_unique<SdlPainter>(renderer_, fontFile_, log_);
+  return true;
+}
+
+void OffscreenRenderer::draw(Engine& engine) {
+  if (fontFile_.empty() || !fit(engine.screenSize())) return;
+  FrameOptions options;
+  if (engine.ads().covering()) options.ad = &kSimulatedCard;
+  paintFrame(engine, *painter_, options);
+  SDL_RenderFlush(renderer_);
+}
+
+std::string OffscreenRenderer::snap(Engine& engine, const std::string& file) {
+  if (!error_.empty()) return error_;
+  draw(engine);
+  if (!error_.empty()) return error_;
+  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    return "cannot write " + file + ": " + IMG_GetError();
+  }
+  return "";
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The web device's calls into the browser.
+#include "hosts/web/web_device.h"
+
+#include "hosts/web/web_js.h"
+
+namespace platform {
+namespace {
+
+constexpr int kVibrationMilliseconds = 60;
+
+}  // namespace
+
+WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio,
+                     std::function<void(std::string)> log)
+    : painter_(painter), audio_(audio), log_(std::move(log)) {
+  char language[64] = {};
+  dp_locale(language, sizeof language);
+  numberFormat_ = NumberFormat::forLocale(language);
+}
+
+void WebDevice::vibrate() {
+  if (dp_vibrate(kVibrationMilliseconds) || noVibrationNoted_) return;
+  noVibrationNoted_ = true;
+  if (log_) log_("vibration is not available in this browser");
+}
+
+void WebDevice::openLink(const std::string& url) {
+  dp_open_link(url.c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The web device: vibration through navigator.vibrate where the browser has it, the sound switch,
+// links in a new tab, quitting to a short closing screen (a page cannot close itself), the
+// canvas's size in pixels and the browser's number format. A browser without vibration does not
+// vibrate (said once on the log).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "hosts/web/web_audio.h"
+#include "hosts/web/web_painter.h"
+#include "platform/device.h"
+
+namespace platform {
+
+class WebDevice final : public Device {
+ public:
+  // `painter` gives the screen size and `audio` is muted by the sound switch; both must outlive
+  // the device.
+  WebDevice(const WebPainter& painter, WebAudio& audio, std::function<void(std::string)> log);
+
+  void vibrate() override;
+  void mute(bool muted) override { audio_.setMuted(muted); }
+  void openLink(const std::string& url) override;
+  // Shows the closing screen after the frame under way; the host's loop reads quitRequested().
+  void quit() override { quitRequested_ = true; }
+  ScreenSize screenSize() const override { return painter_.size(); }
+  NumberFormat numberFormat() const override { return numberFormat_; }
+
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  const WebPainter& painter_;
+  WebAudio& audio_;
+  std::function<void(std::string)> log_;
+  bool noVibrationNoted_ = false;
+  bool quitRequested_ = false;
+  NumberFormat numberFormat_;
+};
+
+}  // namespace platform

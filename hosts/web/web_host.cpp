@@ -1,0 +1,322 @@
+// The web host's page: browser events in, one engine frame, one painted frame per animation frame.
+#include "hosts/web/web_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "hosts/common/host_input.h"
+#include "hosts/common/scene_painter.h"
+#include "hosts/web/web_audio.h"
+#include "hosts/web/web_device.h"
+#include "hosts/web/web_js.h"
+#include "hosts/web/web_painter.h"
+#include "hosts/web/web_store.h"
+#include "platform/engine.h"
+#include "platform/game_field.h"
+#include "platform/object.h"
+
+namespace platform {
+namespace {
+
+class ConsoleLog final : public LogSink {
+ public:
+  void write(std::string line) override {
+    emscripten_log(EM_LOG_CONSOLE, "dotpattern: %s", line.c_str());
+  }
+};
+
+// What a picture says to a screen reader; the board's dots say nothing (their pattern is told).
+std::string spokenPicture(const std::string& art) {
+  if (art.rfind("medal-", 0) != 0) return {};
+  std::string kind = art.substr(6);
+  if (kind == "none") return "No medal";
+  if (!kind.empty()) kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+  return kind + " medal";
+}
+
+struct Host {
+  ConsoleLog log;
+  std::function<void(std::string)> note = [this](std::string line) { log.write(std::move(line)); };
+  WebPainter painter;
+  WebAudio audio{note};
+  WebDevice device{painter, audio, note};
+  WebStore store{note};
+  HouseAds ads;
+  Engine engine;
+  HostInput input;
+
+  double last = 0;
+  bool paused = false;
+  bool resumed = false;
+  bool firstFrame = true;
+  bool gameStroke = false;
+  std::optional<PointerEvent> pendingUp;
+  std::string mirrored = "\x01";
+  std::set<std::weak_ptr<Widget>, std::owner_less<std::weak_ptr<Widget>>> hooked;
+
+  explicit Host(const WebHostOptions& options)
+      : ads(note, options.ads), engine({store, device, ads, log}) {}
+
+  float ratio() const { return static_cast<float>(dp_pixel_ratio()); }
+  Vec2 pixels(long clientX, long clientY) const {
+    float r = ratio();
+    return {static_cast<float>(clientX) * r, static_cast<float>(clientY) * r};
+  }
+
+  // The soft click of a dot: every widget the game listens on for the finger's entering is a dot.
+  void hookClicks() {
+    for (const auto& object : engine.objects()) {
+      std::shared_ptr<Widget> widget = object->sharedWidget();
+      if (!widget || !widget->listensForPointerEnter() || hooked.contains(widget)) continue;
+      hooked.insert(widget);
+      WebAudio* sound = &audio;
+      widget->addPointerEnterListener([sound] { sound->click(); });
+    }
+    if (hooked.size() > 256) std::erase_if(hooked, [](const auto& weak) { return weak.expired(); });
+  }
+
+  // The texts on screen, in the order the screen holds them, for the off-screen list.
+  void mirror() {
+    std::string records;
+    auto add = [&records](const std::string& name, const std::string& text) {
+      if (text.empty()) return;
+      records += name;
+      records += '\x1f';
+      records += text;
+      records += '\x1e';
+    };
+    if (const AdCard* card = ads.shownCard()) {
+      add("AdTitle", card->title);
+      add("AdBody", card->body);
+      add("AdClose", card->closeText + " (button)");
+    } else {
+      for (const auto& object : engine.objects()) {
+        const Widget* widget = object->widget();
+        if (!widget || !widget->visible) continue;
+        if (const Label* label = object->label()) {
+          add(object->name(), label->text());
+        } else if (const Button* button = object->button()) {
+          if (!button->text.empty())
+            add(object->name(), button->text + (button->interactable ? " (button)" : " (locked)"));
+        } else if (const Switch* toggle = object->toggle()) {
+          add(object->name(), toggle->text + (toggle->value() ? " (on)" : " (off)"));
+        } else if (const Image* image = object->image()) {
+          add(object->name(), spokenPicture(image->picture.art));
+        }
+      }
+      add("Back", "Back (button)");
+    }
+    if (records == mirrored) return;
+    mirrored = records;
+    dp_mirror(records.c_str());
+  }
+
+  void frame() {
+    if (paused) return;
+    double now = emscripten_get_now();
+    float seconds = static_cast<float>((now - last) / 1000.0);
+    last = now;
+    // Back from a hidden tab: the time away is not the game's.
+    if (resumed || firstFrame) seconds = 0;
+    resumed = false;
+    painter.updateSize();
+
+    InputFrame in = input.take();
+    if (ads.covering()) {
+      // The card takes every touch: its close button or the back key closes it.
+      bool close = in.back;
+      Rect closeButton = adCloseRect(engine);
+      for (const PointerEvent& pointer : in.pointer) {
+        if (pointer.kind == PointerEvent::Kind::Down && closeButton.contains(pointer.pixels))
+          close = true;
+        if (pointer.kind == PointerEvent::Kind::Up && gameStroke) pendingUp = pointer;
+      }
+      in = {};
+      if (close) {
+        input.consumeBack();
+        ads.closeShown();
+      }
+    } else if (pendingUp) {
+      in.pointer.insert(in.pointer.begin(), *pendingUp);
+      pendingUp.reset();
+    }
+    for (const PointerEvent& pointer : in.pointer) {
+      if (pointer.kind == PointerEvent::Kind::Down) gameStroke = true;
+      if (pointer.kind == PointerEvent::Kind::Up) gameStroke = false;
+    }
+
+    engine.frame(seconds, in);
+    if (device.quitRequested()) {
+      emscripten_cancel_main_loop();
+      dp_quit_screen();
+      return;
+    }
+    hookClicks();
+
+    FrameOptions paint;
+    paint.backButton = true;
+    paint.ad = ads.shownCard();
+    paintFrame(engine, painter, paint);
+    mirror();
+    if (firstFrame) {
+      firstFrame = false;
+      dp_first_frame();
+    } else if (!audio.loaded()) {
+      audio.load();
+    }
+  }
+
+  void hide(bool hidden) {
+    if (hidden == paused) return;
+    paused = hidden;
+    if (hidden) {
+      input.cancelStroke();
+      input.releaseBack();
+    } else {
+      resumed = true;
+    }
+  }
+};
+
+Host* host = nullptr;
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& touch = event->touches[i];
+    if (!touch.isChanged) continue;
+    Vec2 at = host->pixels(touch.clientX, touch.clientY);
+    switch (type) {
+      case EMSCRIPTEN_EVENT_TOUCHSTART:
+        host->input.fingerDown(touch.identifier, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        host->input.fingerMove(touch.identifier, at);
+        break;
+      default:
+        host->input.fingerUp(touch.identifier, at);
+        break;
+    }
+  }
+  // Taken: no scrolling, zooming or mouse events made up from the touch.
+  return EM_TRUE;
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
+  Vec2 at = host->pixels(event->clientX, event->clientY);
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      host->input.mouseDown(event->button, at);
+      return EM_TRUE;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE:
+      host->input.mouseMove(at);
+      return EM_FALSE;
+    default:
+      host->input.mouseUp(event->button, at);
+      return EM_FALSE;
+  }
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
+  if (std::strcmp(event->key, "Escape") != 0) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    host->input.backDown(event->repeat);
+  } else {
+    host->input.backUp();
+  }
+  return EM_TRUE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  host->hide(event->hidden);
+  return EM_FALSE;
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+  // The window lost the keyboard: a held Escape is let go.
+  host->input.backUp();
+  return EM_FALSE;
+}
+
+void runFrame() {
+  host->frame();
+}
+
+}  // namespace
+
+bool startWebHost(const WebHostOptions& options) {
+  dp_init();
+  game_state::resetAll();
+  host = new Host(options);
+  if (options.registerScenes) options.registerScenes(host->engine.scenes());
+  host->painter.updateSize();
+  if (!host->engine.load(options.firstScene)) {
+    host->log.write("the first screen \"" + options.firstScene + "\" is missing");
+    return false;
+  }
+  host->input.setBackButton([](Vec2 pixels) {
+    return !host->ads.covering() && backButtonRect(host->engine).contains(pixels);
+  });
+
+  const char* canvas = "#canvas";
+  emscripten_set_touchstart_callback(canvas, nullptr, EM_FALSE, onTouch);
+  emscripten_set_touchmove_callback(canvas, nullptr, EM_FALSE, onTouch);
+  emscripten_set_touchend_callback(canvas, nullptr, EM_FALSE, onTouch);
+  emscripten_set_touchcancel_callback(canvas, nullptr, EM_FALSE, onTouch);
+  emscripten_set_mousedown_callback(canvas, nullptr, EM_FALSE, onMouse);
+  // Moves and releases are followed beyond the canvas, so a stroke ends where it is let go.
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onKey);
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onBlur);
+
+  if (dp_test_mode()) dp_install_test();
+  host->last = emscripten_get_now();
+  // On requestAnimationFrame: the browser stops it while the tab is hidden.
+  emscripten_set_main_loop(runFrame, 0, EM_FALSE);
+  return true;
+}
+
+}  // namespace platform
+
+// --- The test page's hooks (read through window.dotpatternTest) ---
+extern "C" {
+
+// The scene on screen once its fade has ended; "" while one is under way.
+EMSCRIPTEN_KEEPALIVE const char* dp_test_scene() {
+  using platform::host;
+  if (!host || !host->engine.fader().idle()) return "";
+  return host->engine.sceneName().c_str();
+}
+
+// The named object's widget on the page in CSS pixels: x, y, width, height, visible, interactable.
+// Null when the screen has no such object, or it carries no widget.
+EMSCRIPTEN_KEEPALIVE const float* dp_test_rect(const char* name) {
+  using platform::host;
+  static float out[6];
+  if (!host) return nullptr;
+  platform::Object* object = host->engine.find(name);
+  if (!object || !object->widget()) return nullptr;
+  const platform::Widget& widget = *object->widget();
+  float r = host->ratio();
+  platform::Vec2 from = host->engine.designToScreen({widget.rect.x, widget.rect.y});
+  platform::Vec2 to =
+      host->engine.designToScreen({widget.rect.x + widget.rect.w, widget.rect.y + widget.rect.h});
+  out[0] = from.x / r;
+  out[1] = from.y / r;
+  out[2] = (to.x - from.x) / r;
+  out[3] = (to.y - from.y) / r;
+  out[4] = widget.visible ? 1 : 0;
+  const platform::Button* button = object->button();
+  out[5] = !button || button->interactable ? 1 : 0;
+  return out;
+}
+}

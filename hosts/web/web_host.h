@@ -1,0 +1,26 @@
+// The web host: the game in a browser page, with its frame loop on requestAnimationFrame, touch,
+// mouse and Escape, WebAudio, the house ads, the store in localStorage, the texts mirrored for
+// screen readers and, on the test page (?test), the hooks the browser tests read. One page and one
+// engine per visit; there are no screenshots and no command-line controls here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "hosts/common/house_ads.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+struct WebHostOptions {
+  // Registers the game's scenes on the engine.
+  std::function<void(SceneRegistry&)> registerScenes;
+  std::string firstScene = "Home";
+  HouseAdSettings ads;
+};
+
+// Starts the game on the page's canvas and returns; the browser then runs its frames. False when
+// the first screen is missing.
+bool startWebHost(const WebHostOptions& options);
+
+}  // namespace platform
