@@ -1,0 +1,131 @@
+// One scenario run: the engine, the finger, the recorded lines, and the verbs a script line runs.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hosts/headless/headless_device.h"
+#include "hosts/headless/memory_log.h"
+#include "hosts/headless/simulated_ads.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/store.h"
+#include "platform/types.h"
+#include "platform/widgets.h"
+#include "tools/sim/answers.h"
+#include "tools/sim/scenario_runner.h"
+#include "tools/sim/script_words.h"
+
+namespace platform::sim {
+
+// Ends the run from deep inside a command; the main loop adds the line number.
+struct Stop {
+  int status;
+  std::string message;
+};
+
+[[noreturn]] void fail(std::string message);
+
+class Runner {
+ public:
+  Runner(const RunnerOptions& options, std::ostream& out, MemoryLog& log, HeadlessDevice& device,
+         SimulatedAds& ads, Store& store);
+  ~Runner();
+
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  // Runs one line that has words; a line outside the language throws a Stop.
+  void execute(const Line& line);
+
+ private:
+  using Words = std::vector<std::string>;
+
+  // A verb of the language: its usage (the forms it takes, shown when a line gets it wrong; empty
+  // for a plain "not a command"), how many words may follow it, and what it does.
+  struct Command {
+    std::string_view verb;
+    std::string_view usage;
+    std::size_t fewest;
+    std::size_t most;
+    void (Runner::*run)(const Words& w);
+  };
+  static const Command kCommands[];
+
+  [[noreturn]] void notCommand() const;
+  // Refuses the line with the current command's usage.
+  [[noreturn]] void usage() const;
+
+  // The commands, one per verb (scenario_runner.cpp; print and expect in runner_queries.cpp).
+  void startCommand(const Words& w);
+  void frameCommand(const Words& w);
+  void waitCommand(const Words& w);
+  void settleCommand(const Words& w);
+  void clickCommand(const Words& w);
+  void drawCommand(const Words& w);
+  void touchCommand(const Words& w);
+  void liftCommand(const Words& w);
+  void backCommand(const Words& w);
+  void toggleCommand(const Words& w);
+  void adCommand(const Words& w);
+  void screenCommand(const Words& w);
+  void localeCommand(const Words& w);
+  void seedCommand(const Words& w);
+  void storeCommand(const Words& w);
+  void snapCommand(const Words& w);
+  void printCommand(const Words& w);
+  void expectCommand(const Words& w);
+
+  // --- Process and frames ---
+  void needScene() const;
+  void frame(std::vector<PointerEvent> pointer = {}, float seconds = kFrameSeconds);
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  // --- The finger ---
+  void needFingerUp() const;
+  void needFingerDown() const;
+  void tap(const std::string& name);
+  void press(const std::string& name);
+  void slide(const std::string& name);
+  void lift();
+
+  // --- Objects of the current scene, and queries over them (runner_queries.cpp) ---
+  Object& object(const std::string& name) const;
+  Widget& widget(const std::string& name) const;
+  Vec2 centre(const std::string& name) const;
+  Answer query(std::string_view kind, const std::string& name);
+  std::string textOf(const std::string& name) const;
+  std::string pictureOf(const std::string& name) const;
+
+  // --- Recorded lines ---
+  void expectRecorded(std::deque<std::string>& pending, Answer (*render)(const std::string&),
+                      const Words& expected, const char* none);
+  std::deque<std::string>& pendingLog();
+  std::deque<std::string>& pendingCalls();
+
+  const RunnerOptions& options_;
+  std::ostream& out_;
+  MemoryLog& log_;
+  HeadlessDevice& device_;
+  SimulatedAds& ads_;
+  Store& store_;
+  Services services_;
+  std::unique_ptr<Engine> engine_;
+  const Line* line_ = nullptr;
+  const Command* command_ = nullptr;
+
+  bool fingerDown_ = false;
+  Vec2 finger_;
+  bool backHeld_ = false;
+  // Recorded lines not yet printed or consumed by an expect.
+  std::deque<std::string> pendingLog_;
+  std::deque<std::string> pendingCalls_;
+};
+
+}  // namespace platform::sim

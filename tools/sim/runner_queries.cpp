@@ -1,0 +1,189 @@
+// The scenario runner's questions: objects by name, the queries, print, and expect.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/camera.h"
+#include "platform/fader.h"
+#include "platform/format.h"
+#include "platform/game_field.h"
+#include "platform/widgets.h"
+#include "tools/sim/runner.h"
+
+namespace platform::sim {
+namespace {
+
+// The queries an expect can check by re-running them, with how many names each takes.
+struct QueryForm {
+  std::string_view name;
+  std::size_t arguments;
+};
+constexpr QueryForm kQueries[] = {{"scene", 0}, {"fader", 0},   {"text", 1},  {"field", 1},
+                                  {"store", 1}, {"button", 1},  {"image", 1}, {"visible", 1},
+                                  {"ad", 0},    {"viewport", 0}};
+
+const QueryForm* queryForm(std::string_view name) {
+  for (const QueryForm& form : kQueries) {
+    if (form.name == name) return &form;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// --- Objects of the current scene ---
+
+Object& Runner::object(const std::string& name) const {
+  needScene();
+  Object* found = engine_->find(name);
+  if (found == nullptr) fail("no object " + renderWord(name));
+  return *found;
+}
+
+Widget& Runner::widget(const std::string& name) const {
+  Widget* found = object(name).widget();
+  if (found == nullptr) fail(renderWord(name) + " has no widget");
+  return *found;
+}
+
+Vec2 Runner::centre(const std::string& name) const {
+  return engine_->designToScreen(widget(name).rect.centre());
+}
+
+// --- Queries ---
+
+Answer Runner::query(std::string_view kind, const std::string& name) {
+  Answer answer;
+  answer.word(std::string(kind));
+  if (kind == "scene") {
+    needScene();
+    answer.word(engine_->sceneName());
+  } else if (kind == "fader") {
+    needScene();
+    answer.word(phaseName(engine_->fader().phase()));
+  } else if (kind == "text") {
+    answer.word(name).quotedWord(textOf(name));
+  } else if (kind == "field") {
+    const FieldBase* field = game_state::find(name);
+    if (field == nullptr) fail("no field " + renderWord(name));
+    answer.word(name).rendered(field->describe());
+  } else if (kind == "store") {
+    answer.word(name).word(std::to_string(store_.get(name)));
+  } else if (kind == "button") {
+    Button* button = object(name).button();
+    if (button == nullptr) fail(renderWord(name) + " is not a button");
+    answer.word(name).word(button->interactable ? "interactable" : "locked");
+  } else if (kind == "image") {
+    answer.word(name).word(pictureOf(name));
+  } else if (kind == "visible") {
+    answer.word(name).word(widget(name).visible ? "true" : "false");
+  } else if (kind == "ad") {
+    answer.word(ads_.covering() ? "shown" : "none").word(std::to_string(ads_.shownCount()));
+  } else if (kind == "viewport") {
+    needScene();
+    Rect viewport{0, 0, 1, 1};
+    if (Camera* camera = engine_->mainCamera()) viewport = camera->viewport;
+    answer.word(shortest(viewport.x))
+        .word(shortest(viewport.y))
+        .word(shortest(viewport.w))
+        .word(shortest(viewport.h));
+  }
+  return answer;
+}
+
+std::string Runner::textOf(const std::string& name) const {
+  Widget& shown = widget(name);
+  if (auto* label = dynamic_cast<Label*>(&shown)) return label->text();
+  if (auto* button = dynamic_cast<Button*>(&shown)) return button->text;
+  if (auto* toggle = dynamic_cast<Switch*>(&shown)) return toggle->text;
+  fail(renderWord(name) + " has no text");
+}
+
+std::string Runner::pictureOf(const std::string& name) const {
+  Widget& shown = widget(name);
+  if (auto* image = dynamic_cast<Image*>(&shown)) return image->picture.name;
+  if (auto* button = dynamic_cast<Button*>(&shown)) return button->picture.name;
+  fail(renderWord(name) + " has no picture");
+}
+
+void Runner::printCommand(const Words& w) {
+  const std::string& kind = w[1];
+  if (const QueryForm* form = queryForm(kind)) {
+    if (w.size() != 2 + form->arguments) usage();
+    out_ << query(kind, form->arguments > 0 ? w[2] : std::string()).text << '\n';
+    return;
+  }
+  if (w.size() != 2) usage();
+  if (kind == "log") {
+    for (const auto& line : pendingLog())
+      out_ << logAnswer(line).text << '\n';
+    pendingLog_.clear();
+  } else if (kind == "calls") {
+    for (const auto& call : pendingCalls())
+      out_ << call << '\n';
+    pendingCalls_.clear();
+  } else if (kind == "objects") {
+    needScene();
+    for (const auto& shown : engine_->objects()) {
+      if (!shown->destroyed()) out_ << shown->name() << '\n';
+    }
+  } else {
+    usage();
+  }
+}
+
+void Runner::expectCommand(const Words& w) {
+  const std::string& kind = w[1];
+  const Words expected(w.begin() + 1, w.end());
+  if (const QueryForm* form = queryForm(kind)) {
+    // At least one word of answer after the names, or there is nothing to compare.
+    if (w.size() < 3 + form->arguments) notCommand();
+    Answer actual = query(kind, form->arguments > 0 ? w[2] : std::string());
+    if (actual.words != expected) fail("expected " + line_->from(1) + ", got " + actual.text);
+    return;
+  }
+  if (kind == "log") {
+    if (w.size() != 3) notCommand();
+    expectRecorded(pendingLog(), &logAnswer, expected, "no log lines");
+  } else if ((kind == "vibrate" || kind == "quit") && w.size() == 2) {
+    expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
+  } else if (kind == "mute" && w.size() == 3 && (w[2] == "true" || w[2] == "false")) {
+    expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
+  } else if (kind == "open" && w.size() == 3) {
+    expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
+  } else {
+    notCommand();
+  }
+}
+
+// Passes when a pending line matches, and consumes the lines up to it so that consecutive
+// expects check the order of events.
+void Runner::expectRecorded(std::deque<std::string>& pending, Answer (*render)(const std::string&),
+                            const Words& expected, const char* none) {
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (render(pending[i]).words == expected) {
+      pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      return;
+    }
+  }
+  std::string got;
+  for (const auto& line : pending)
+    got += (got.empty() ? "" : "; ") + render(line).text;
+  fail("expected " + line_->from(1) + ", got " + (got.empty() ? std::string(none) : got));
+}
+
+std::deque<std::string>& Runner::pendingLog() {
+  for (auto& line : log_.takeLines())
+    pendingLog_.push_back(std::move(line));
+  return pendingLog_;
+}
+
+std::deque<std::string>& Runner::pendingCalls() {
+  for (auto& call : device_.takeCalls())
+    pendingCalls_.push_back(std::move(call));
+  return pendingCalls_;
+}
+
+}  // namespace platform::sim
