@@ -168,7 +168,9 @@ void Engine::deliverInput(const InputFrame& frame) {
         // A click is a press and a release over the same widget.
         if (!pressed || topmostAt(at) != pressed.get()) break;
         if (auto* button = dynamic_cast<Button*>(pressed.get())) {
+          bool clickable = button->clickable();
           button->click();
+          if (clickable && inputEvents_.clicked) inputEvents_.clicked(*button);
         } else if (auto* toggle = dynamic_cast<Switch*>(pressed.get())) {
           toggle->setValue(!toggle->value());
         }
@@ -210,8 +212,9 @@ void Engine::pointerSegment(Vec2 from, Vec2 to) {
     return a.at < b.at || (a.at == b.at && a.order < b.order);
   });
   for (const Entry& entry : entered) {
-    if (entry.widget->object() && !entry.widget->object()->destroyed_)
-      entry.widget->pointerEntered();
+    if (!entry.widget->object() || entry.widget->object()->destroyed_) continue;
+    entry.widget->pointerEntered();
+    if (inputEvents_.entered) inputEvents_.entered(*entry.widget);
   }
 }
 

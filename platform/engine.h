@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ struct Services {
   LogSink& log;
 };
 
+// What the engine tells its host of the input it delivers, for the host's own feedback (the dot's
+// click sound). The game neither sets nor reads it.
+struct InputEvents {
+  // A widget that listens for the finger's entering (a dot) was entered; after its listeners.
+  std::function<void(const Widget&)> entered;
+  // A button was clicked; after its listeners.
+  std::function<void(const Button&)> clicked;
+};
+
 // The longest frame the game sees: after a stall the clock does not burn a countdown.
 inline constexpr float kMaxFrameTime = 1.0f / 3.0f;
 
@@ -46,6 +56,9 @@ class Engine {
   // One frame: input events, per-frame steps, due delayed calls, then the fader and any scene
   // replacement it ordered. `seconds` is the host's frame time, clamped to 0..kMaxFrameTime.
   void frame(float seconds, const InputFrame& input = {});
+
+  // --- For the host ---
+  void setInputEvents(InputEvents events) { inputEvents_ = std::move(events); }
 
   // --- For the game's components ---
   const Input& input() const { return input_; }
@@ -113,6 +126,7 @@ class Engine {
   double time_ = 0;
   float deltaTime_ = 0;
   NumberFormat numberFormat_;
+  InputEvents inputEvents_;
 
   // Pointer tracking in design units.
   bool stroke_ = false;

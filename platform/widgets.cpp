@@ -86,7 +86,7 @@ void Button::addClickListener(std::function<void()> listener) {
 }
 
 void Button::click() {
-  if (!interactable || !visible) return;
+  if (!clickable()) return;
   auto listeners = clickListeners_;
   for (auto& listener : listeners)
     listener();

@@ -60,6 +60,8 @@ class Button final : public Widget {
   bool interactable = true;
 
   void addClickListener(std::function<void()> listener);
+  // Interactable and visible: a click reaches the listeners.
+  bool clickable() const { return interactable && visible; }
   void click();
 
  private:

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "hosts/common/ad_card.h"
-#include "platform/ads.h"
 
 namespace platform {
 
@@ -22,7 +21,7 @@ struct HouseAdSettings {
   float firstAfter = 60;
 };
 
-class HouseAds final : public Ads {
+class HouseAds final : public CardAds {
  public:
   explicit HouseAds(std::function<void(std::string)> log, HouseAdSettings settings = {});
   ~HouseAds() override;
@@ -37,11 +36,8 @@ class HouseAds final : public Ads {
   void advance(float seconds) override;
   bool covering() const override;
 
-  // The card on screen, for the painter; null when none is shown.
-  const AdCard* shownCard() const;
-  // The player closes the card (its close button, or the back key): it stops covering, then its
-  // closed handlers run. False when none is shown.
-  bool closeShown();
+  const AdCard* shownCard() const override;
+  bool closeShown() override;
   int shownCount() const;
 
   struct State;

@@ -7,12 +7,10 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
-#include "hosts/common/scene_painter.h"
+#include "hosts/common/host_frame.h"
 #include "hosts/sdl/font_lookup.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_device.h"
@@ -21,7 +19,6 @@
 #include "hosts/store/sqlite_store.h"
 #include "platform/engine.h"
 #include "platform/game_field.h"
-#include "platform/object.h"
 
 namespace platform {
 namespace {
@@ -125,29 +122,6 @@ class Pacer {
   int fastFrames_ = 0;
 };
 
-// The soft click of a dot: every widget the game listens on for the finger's entering is a dot.
-class DotClicks {
- public:
-  explicit DotClicks(SdlAudio& audio) : audio_(audio) {}
-
-  void hook(const Engine& engine) {
-    for (const auto& object : engine.objects()) {
-      std::shared_ptr<Widget> widget = object->sharedWidget();
-      if (!widget || !widget->listensForPointerEnter() || hooked_.contains(widget)) continue;
-      hooked_.insert(widget);
-      // The sound outlives the engine and its widgets; this keeper may not.
-      SdlAudio* audio = &audio_;
-      widget->addPointerEnterListener([audio] { audio->click(); });
-    }
-    if (hooked_.size() > 256)
-      std::erase_if(hooked_, [](const auto& weak) { return weak.expired(); });
-  }
-
- private:
-  SdlAudio& audio_;
-  std::set<std::weak_ptr<Widget>, std::owner_less<std::weak_ptr<Widget>>> hooked_;
-};
-
 // SDL's message boxes do not wrap their text: lines of at most `width` characters, broken
 // between words.
 std::string wrapped(const std::string& text, std::size_t width) {
@@ -248,19 +222,13 @@ int runSdlHost(const SdlHostOptions& options) {
     input.setSizes(windowWidth, windowHeight, pixelWidth, pixelHeight);
   };
   updateSizes();
-  bool backButton = isTouchScreen();
-  input.setBackButton([&](Vec2 pixels) {
-    return backButton && !ads.covering() && backButtonRect(engine).contains(pixels);
-  });
+  HostFrame frame(engine, ads, input.hostInput(), [&audio] { audio.click(); });
+  frame.showBackButton(isTouchScreen());
+  if (options.verbose) frame.noteScreens(note);
 
-  DotClicks clicks(audio);
   Pacer pacer(renderer.get(), window.get());
-  std::string screen;
   bool running = true;
   bool paused = false;
-  // A stroke the game saw begin whose end came while a card covered the screen.
-  bool gameStroke = false;
-  std::optional<PointerEvent> pendingUp;
 
   auto pause = [&](bool hidden) {
     if (hidden == paused) return;
@@ -310,7 +278,7 @@ int runSdlHost(const SdlHostOptions& options) {
         break;
       case SDL_FINGERDOWN:
         // A touch screen plugged in (or first used) after the start.
-        backButton = true;
+        frame.showBackButton(true);
         input.handle(event);
         break;
       default:
@@ -336,45 +304,9 @@ int runSdlHost(const SdlHostOptions& options) {
     float seconds = static_cast<float>(Pacer::seconds(now - last));
     last = now;
 
-    InputFrame frame = input.take();
-    if (ads.covering()) {
-      // The card takes every touch: its close button or the back key closes it, and nothing
-      // reaches the game beneath.
-      bool close = frame.back;
-      Rect closeButton = adCloseRect(engine);
-      for (const PointerEvent& pointer : frame.pointer) {
-        if (pointer.kind == PointerEvent::Kind::Down && closeButton.contains(pointer.pixels))
-          close = true;
-        if (pointer.kind == PointerEvent::Kind::Up && gameStroke) pendingUp = pointer;
-      }
-      frame = {};
-      if (close) {
-        input.consumeBack();
-        ads.closeShown();
-      }
-    } else if (pendingUp) {
-      // The game's stroke ended under the card: it ends now, where it was lifted.
-      frame.pointer.insert(frame.pointer.begin(), *pendingUp);
-      pendingUp.reset();
-    }
-    for (const PointerEvent& pointer : frame.pointer) {
-      if (pointer.kind == PointerEvent::Kind::Down) gameStroke = true;
-      if (pointer.kind == PointerEvent::Kind::Up) gameStroke = false;
-    }
-
-    engine.frame(seconds, frame);
+    frame.run(seconds);
     if (device.quitRequested()) break;
-    clicks.hook(engine);
-    // Said once the fade has ended: from then on the screen takes the player's input.
-    if (options.verbose && engine.fader().idle() && engine.sceneName() != screen) {
-      screen = engine.sceneName();
-      note("screen " + screen);
-    }
-
-    FrameOptions paint;
-    paint.backButton = backButton;
-    paint.ad = ads.shownCard();
-    paintFrame(engine, painter, paint);
+    frame.paint(painter);
     SDL_RenderPresent(renderer.get());
     pacer.afterPresent(now);
   }

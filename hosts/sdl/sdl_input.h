@@ -32,6 +32,9 @@ class SdlInput {
   // see it, however long the key stays down.
   void consumeBack();
 
+  // The input these events are posted to, for the host frame.
+  HostInput& hostInput() { return input_; }
+
   // What happened since the previous take. A back key pressed and released in between is seen.
   InputFrame take();
 

@@ -5,14 +5,11 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
-#include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
+#include "hosts/common/host_frame.h"
 #include "hosts/common/host_input.h"
-#include "hosts/common/scene_painter.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_device.h"
 #include "hosts/web/web_js.h"
@@ -56,30 +53,19 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
-  bool gameStroke = false;
-  std::optional<PointerEvent> pendingUp;
   std::string mirrored = "\x01";
-  std::set<std::weak_ptr<Widget>, std::owner_less<std::weak_ptr<Widget>>> hooked;
+  HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
 
   explicit Host(const WebHostOptions& options)
-      : ads(note, options.ads), engine({store, device, ads, log}) {}
+      : ads(note, options.ads), engine({store, device, ads, log}) {
+    // No back key can be counted on in a browser.
+    hostFrame.showBackButton(true);
+  }
 
   float ratio() const { return static_cast<float>(dp_pixel_ratio()); }
   Vec2 pixels(long clientX, long clientY) const {
     float r = ratio();
     return {static_cast<float>(clientX) * r, static_cast<float>(clientY) * r};
-  }
-
-  // The soft click of a dot: every widget the game listens on for the finger's entering is a dot.
-  void hookClicks() {
-    for (const auto& object : engine.objects()) {
-      std::shared_ptr<Widget> widget = object->sharedWidget();
-      if (!widget || !widget->listensForPointerEnter() || hooked.contains(widget)) continue;
-      hooked.insert(widget);
-      WebAudio* sound = &audio;
-      widget->addPointerEnterListener([sound] { sound->click(); });
-    }
-    if (hooked.size() > 256) std::erase_if(hooked, [](const auto& weak) { return weak.expired(); });
   }
 
   // The texts on screen, in the order the screen holds them, for the off-screen list.
@@ -128,42 +114,13 @@ struct Host {
     resumed = false;
     painter.updateSize();
 
-    InputFrame in = input.take();
-    if (ads.covering()) {
-      // The card takes every touch: its close button or the back key closes it.
-      bool close = in.back;
-      Rect closeButton = adCloseRect(engine);
-      for (const PointerEvent& pointer : in.pointer) {
-        if (pointer.kind == PointerEvent::Kind::Down && closeButton.contains(pointer.pixels))
-          close = true;
-        if (pointer.kind == PointerEvent::Kind::Up && gameStroke) pendingUp = pointer;
-      }
-      in = {};
-      if (close) {
-        input.consumeBack();
-        ads.closeShown();
-      }
-    } else if (pendingUp) {
-      in.pointer.insert(in.pointer.begin(), *pendingUp);
-      pendingUp.reset();
-    }
-    for (const PointerEvent& pointer : in.pointer) {
-      if (pointer.kind == PointerEvent::Kind::Down) gameStroke = true;
-      if (pointer.kind == PointerEvent::Kind::Up) gameStroke = false;
-    }
-
-    engine.frame(seconds, in);
+    hostFrame.run(seconds);
     if (device.quitRequested()) {
       emscripten_cancel_main_loop();
       dp_quit_screen();
       return;
     }
-    hookClicks();
-
-    FrameOptions paint;
-    paint.backButton = true;
-    paint.ad = ads.shownCard();
-    paintFrame(engine, painter, paint);
+    hostFrame.paint(painter);
     mirror();
     if (firstFrame) {
       firstFrame = false;
@@ -260,10 +217,6 @@ bool startWebHost(const WebHostOptions& options) {
     host->log.write("the first screen \"" + options.firstScene + "\" is missing");
     return false;
   }
-  host->input.setBackButton([](Vec2 pixels) {
-    return !host->ads.covering() && backButtonRect(host->engine).contains(pixels);
-  });
-
   const char* canvas = "#canvas";
   emscripten_set_touchstart_callback(canvas, nullptr, EM_FALSE, onTouch);
   emscripten_set_touchmove_callback(canvas, nullptr, EM_FALSE, onTouch);

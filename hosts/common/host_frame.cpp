@@ -1,0 +1,76 @@
+// The ad card's share of the input, the engine's frame, the dot's click and the frame's paint.
+#include "hosts/common/host_frame.h"
+
+#include <utility>
+
+#include "hosts/common/scene_painter.h"
+
+namespace platform {
+
+HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
+    : engine_(engine), ads_(ads), input_(input) {
+  input_.setBackButton([this](Vec2 pixels) {
+    return backButton_ && !ads_.covering() && backButtonRect(engine_).contains(pixels);
+  });
+  // Buttons make no sound; only dots do.
+  InputEvents events;
+  events.entered = [click = std::move(click)](const Widget&) {
+    if (click) click();
+  };
+  engine_.setInputEvents(std::move(events));
+}
+
+HostFrame::~HostFrame() {
+  engine_.setInputEvents({});
+  input_.setBackButton({});
+}
+
+InputFrame HostFrame::gameInput() {
+  InputFrame frame = input_.take();
+  if (ads_.covering()) {
+    // The card takes every touch, as a menu over the game would: its close button or the back
+    // key closes it, and nothing reaches the game beneath.
+    bool close = frame.back;
+    Rect closeButton = adCloseRect(engine_);
+    for (const PointerEvent& pointer : frame.pointer) {
+      if (pointer.kind == PointerEvent::Kind::Down && closeButton.contains(pointer.pixels))
+        close = true;
+      if (pointer.kind == PointerEvent::Kind::Up && gameStroke_) {
+        pendingUp_ = pointer;
+        gameStroke_ = false;
+      }
+    }
+    if (close) {
+      input_.consumeBack();
+      ads_.closeShown();
+    }
+    return {};
+  }
+  if (pendingUp_) {
+    // The game's stroke ended under the card: it ends now, where it was lifted.
+    frame.pointer.insert(frame.pointer.begin(), *pendingUp_);
+    pendingUp_.reset();
+  }
+  for (const PointerEvent& pointer : frame.pointer) {
+    if (pointer.kind == PointerEvent::Kind::Down) gameStroke_ = true;
+    if (pointer.kind == PointerEvent::Kind::Up) gameStroke_ = false;
+  }
+  return frame;
+}
+
+void HostFrame::run(float seconds) {
+  engine_.frame(seconds, gameInput());
+  if (note_ && engine_.fader().idle() && engine_.sceneName() != screen_) {
+    screen_ = engine_.sceneName();
+    note_("screen " + screen_);
+  }
+}
+
+void HostFrame::paint(Painter& painter) const {
+  FrameOptions options;
+  options.backButton = backButton_;
+  options.ad = ads_.shownCard();
+  paintFrame(engine_, painter, options);
+}
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+// What every host does around the engine's frame: the ad card on screen takes the input before the
+// game sees it, the engine runs its frame, a dot entered clicks, and the frame is painted with the
+// card and the on-screen back button. A host posts its events to its HostInput and calls run()
+// and paint() once per frame; nothing here knows a window system or a browser.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "hosts/common/ad_card.h"
+#include "hosts/common/host_input.h"
+#include "hosts/common/painter.h"
+#include "platform/engine.h"
+
+namespace platform {
+
+class HostFrame {
+ public:
+  // `click` plays the dot's soft click. The engine, ads and input outlive the host frame.
+  HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click);
+  ~HostFrame();
+  HostFrame(const HostFrame&) = delete;
+  HostFrame& operator=(const HostFrame&) = delete;
+
+  // The small on-screen back button of touch screens without a back key: drawn, and a stroke
+  // that begins on it presses the back key.
+  void showBackButton(bool shown) { backButton_ = shown; }
+  // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
+  // input (for watching a run, and for a test to follow it).
+  void noteScreens(std::function<void(std::string)> note) { note_ = std::move(note); }
+
+  // The input posted since the previous frame goes to the card on screen or to the game, then the
+  // engine runs one frame of `seconds`.
+  void run(float seconds);
+  void paint(Painter& painter) const;
+
+ private:
+  InputFrame gameInput();
+
+  Engine& engine_;
+  CardAds& ads_;
+  HostInput& input_;
+  bool backButton_ = false;
+  std::function<void(std::string)> note_;
+  std::string screen_;
+  // The game saw a stroke begin and not yet end.
+  bool gameStroke_ = false;
+  // The lift of the game's stroke that came while a card covered the screen.
+  std::optional<PointerEvent> pendingUp_;
+};
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+// The host frame around the engine's: the ad card takes the input it covers, and a dot entered
+// clicks while a button does not.
+#include "hosts/common/host_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "hosts/common/house_ads.h"
+#include "hosts/common/scene_painter.h"
+#include "hosts/headless/headless_device.h"
+#include "hosts/headless/memory_log.h"
+#include "hosts/store/sqlite_store.h"
+#include "platform/game_field.h"
+#include "platform/object.h"
+
+namespace {
+
+using platform::Rect;
+using platform::Vec2;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr Rect kPlay{0, 200, 720, 600};
+constexpr Rect kDot{40, 860, 100, 100};
+
+class HostFrameTest : public ::testing::Test {
+ protected:
+  HostFrameTest() {
+    platform::game_state::resetAll();
+    engine.scenes().add("Play", [this](platform::Scene& scene) {
+      scene.add("Play").makeButton(kPlay, "Play").addClickListener([this] { ++presses; });
+      auto& dot = scene.add("Dot").makeImage(kDot);
+      dot.hitShape = platform::HitShape::Circle;
+      dot.addPointerEnterListener([this] { ++entered; });
+    });
+    EXPECT_TRUE(engine.load("Play"));
+  }
+
+  Vec2 pixels(Vec2 design) const { return engine.designToScreen(design); }
+  // A finger down and up at a spot given in screen pixels, within one frame.
+  void tapPixels(Vec2 at) {
+    input.fingerDown(1, at);
+    input.fingerUp(1, at);
+    frame.run(kFrame);
+  }
+  void tap(Vec2 design) { tapPixels(pixels(design)); }
+  // A house card on screen, as the game's ad script shows one.
+  void showCard() {
+    card = ads.createInterstitial("test");
+    card->onClosed([this] { ++closes; });
+    card->load({});
+    card->show();
+    ASSERT_TRUE(ads.covering());
+  }
+
+  platform::MemoryLog log;
+  platform::HeadlessDevice device;
+  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
+  platform::HouseAds ads{[this](std::string line) { log.write(line); }, {0, 0, 0}};
+  platform::Engine engine{{store, device, ads, log}};
+  platform::HostInput input;
+  int clicks = 0;
+  platform::HostFrame frame{engine, ads, input, [this] { ++clicks; }};
+
+  std::shared_ptr<platform::Interstitial> card;
+  int presses = 0;
+  int entered = 0;
+  int closes = 0;
+};
+
+TEST_F(HostFrameTest, TheCardTakesEveryTouchAndItsCloseButtonOrTheBackKeyClosesIt) {
+  showCard();
+  tap(kPlay.centre());
+  EXPECT_TRUE(ads.covering());
+  tapPixels(platform::adCloseRect(engine).centre());
+  EXPECT_FALSE(ads.covering());
+  EXPECT_EQ(closes, 1);
+  frame.run(kFrame);
+  EXPECT_EQ(presses, 0) << "neither tap reached the game";
+
+  // A stroke begun on the card is the card's to the end, and the press that closes it with the
+  // back key is not the game's, however long the key stays down.
+  showCard();
+  input.fingerDown(1, pixels(kPlay.centre()));
+  input.backDown(false);
+  frame.run(kFrame);
+  EXPECT_FALSE(ads.covering());
+  input.fingerUp(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  EXPECT_EQ(presses, 0);
+  EXPECT_FALSE(engine.input().backHeld());
+  input.backUp();
+  input.backDown(false);
+  frame.run(kFrame);
+  EXPECT_TRUE(engine.input().backHeld());
+
+  tap(kPlay.centre());
+  EXPECT_EQ(presses, 1) << "with the card gone the game has its touches again";
+}
+
+TEST_F(HostFrameTest, AStrokeBegunBeforeTheCardEndsWhereItWasLiftedOnceTheCardGoes) {
+  input.fingerDown(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  showCard();
+  input.fingerUp(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  EXPECT_EQ(engine.input().touchCount(), 1) << "the game still holds its stroke under the card";
+
+  // The tap that closes the card is the card's; its lift does not end the game's stroke.
+  tapPixels(platform::adCloseRect(engine).centre());
+  ASSERT_FALSE(ads.covering());
+  EXPECT_EQ(presses, 0);
+  frame.run(kFrame);
+  EXPECT_EQ(presses, 1) << "pressed and lifted over Play: a click";
+  frame.run(kFrame);
+  EXPECT_EQ(engine.input().touchCount(), 0);
+}
+
+TEST_F(HostFrameTest, ADotEnteredClicksOnceAndAButtonClickIsSilent) {
+  Vec2 beside{kDot.x + kDot.w + 200, kDot.centre().y};
+  input.fingerDown(1, pixels(beside));
+  input.fingerMove(1, pixels(kDot.centre()));
+  input.fingerMove(1, pixels({kDot.centre().x + 10, kDot.centre().y}));
+  input.fingerUp(1, pixels({kDot.centre().x + 10, kDot.centre().y}));
+  frame.run(kFrame);
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(clicks, 1);
+
+  tap(kPlay.centre());
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(clicks, 1);
+
+  // Under a card nothing is entered, so nothing clicks.
+  showCard();
+  tap(kDot.centre());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HostFrameTest, TheEngineReportsAClickOnlyWhenTheButtonTakesIt) {
+  int reported = 0;
+  platform::InputEvents events;
+  events.clicked = [&](const platform::Button& button) {
+    EXPECT_EQ(button.objectName(), "Play");
+    ++reported;
+  };
+  engine.setInputEvents(events);
+  tap(kPlay.centre());
+  EXPECT_EQ(reported, 1);
+  engine.find("Play")->button()->interactable = false;
+  tap(kPlay.centre());
+  EXPECT_EQ(reported, 1) << "a locked button is not clicked";
+  EXPECT_EQ(presses, 1);
+}
+
+}  // namespace
