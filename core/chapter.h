@@ -5,11 +5,9 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/rules.h"
 
 namespace core {
-
-// Every chapter, classic or advanced, has this many levels.
-inline constexpr int kLevelsPerChapter = 20;
 
 struct ClassicChapter {
   int number;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/rules.h"
 #include "platform/game_field.h"
 #include "platform/widgets.h"
 
@@ -121,7 +122,8 @@ namespace arcadecountdown {
 struct Arcade_Countdown_ScriptState {
   static inline platform::Field<float> mainTimer{"Arcade_Countdown_Script.mainTimer", 0};
   static inline platform::Field<bool> canCount{"Arcade_Countdown_Script.canCount", true};
-  static inline platform::Field<float> curenttime{"Arcade_Countdown_Script.curenttime", 60};
+  static inline platform::Field<float> curenttime{"Arcade_Countdown_Script.curenttime",
+                                                  core::kArcadeRunSeconds};
 };
 }  // namespace arcadecountdown
 

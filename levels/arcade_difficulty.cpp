@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "levels/level_buttons.h"
 #include "platform/engine.h"
 #include "platform/types.h"
@@ -26,12 +27,6 @@ constexpr Difficulty kDifficulties[] = {
     {"hard", 3, 8, 10},
 };
 
-// A slow fade into the run gives the player a moment to get ready; leaving is quick.
-constexpr float kStartFadeSpeed = 5;
-constexpr float kLeaveFadeSpeed = 20;
-
-constexpr float kRunSeconds = 60;
-
 }  // namespace
 
 void Arcade_difficulty_time_Setter::onCreate() {
@@ -41,7 +36,7 @@ void Arcade_difficulty_time_Setter::onCreate() {
       highScoreSetterState::selectedDifficulty = difficulty.selectedDifficulty;
       Arcade_ProgramState::minsize = difficulty.minsize;
       Arcade_ProgramState::maxsize = difficulty.maxsize;
-      platform::fade("Arcade", platform::kGrey, kStartFadeSpeed);
+      platform::fade("Arcade", platform::kGrey, core::kQuestionFadeSpeed);
       return;
     }
   });
@@ -55,6 +50,6 @@ void Arcade_difficulty_time_Setter::onFrame() {
   arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
   arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
   arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = kRunSeconds;
-  platform::fade("HOME", platform::kGrey, kLeaveFadeSpeed);
+  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
+  platform::fade("HOME", platform::kGrey, core::kHeldBackFadeSpeed);
 }

@@ -5,6 +5,7 @@
 
 #include "core/chapter.h"
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "levels/level_buttons.h"
 #include "progress/level_progress.h"
 

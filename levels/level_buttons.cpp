@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/rules.h"
 #include "platform/engine.h"
 
 namespace levels {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "play/play_modes.h"
@@ -40,11 +41,6 @@ void CountdownScript::show(const std::string& text) {
 }  // namespace clock_counter
 
 namespace arcadecountdown {
-namespace {
-
-constexpr float kRunSeconds = 60;
-
-}  // namespace
 
 void Arcade_Countdown_Script::onCreate() {
   canCount = true;
@@ -64,9 +60,9 @@ void Arcade_Countdown_Script::onFrame() {
     arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount = 0;
     arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
     arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-    platform::fade("Arcade_Lvl_Difficulty", platform::kBlack, play::kHeldBackFadeSpeed);
-    curenttime = kRunSeconds;
-    timer = kRunSeconds;
+    platform::fade("Arcade_Lvl_Difficulty", platform::kBlack, core::kHeldBackFadeSpeed);
+    curenttime = core::kArcadeRunSeconds;
+    timer = core::kArcadeRunSeconds;
   }
   // After the back key the count goes straight on, without the test for time already up.
   if ((backHeld || timer > 0) && canCount) {

@@ -5,19 +5,11 @@
 
 #include "core/chapter.h"
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/types.h"
 
 namespace play {
-
-// Into a question screen the fade is slow enough for the player to get ready; to a result or a
-// choice screen it is quicker, and a held back key on the arcade leaves at once.
-inline constexpr float kQuestionFadeSpeed = 5;
-inline constexpr float kResultFadeSpeed = 10;
-inline constexpr float kHeldBackFadeSpeed = 20;
-
-// A level is three questions; the question presentation has already counted the one in play.
-inline constexpr int kLastQuestionCount = 3;
 
 struct ScreenChange {
   const char* scene;
@@ -40,9 +32,11 @@ struct ClassicPlay {
   static auto& pattern() { return PatternGameNumberGenerator::ProgramState::finalArray; }
   static auto& countdownRuns() { return clock_counter::CountdownScriptState::canCount; }
   // Once a question has ended: the next question of the chapter, or the result after the third.
+  // The question presentation has already counted the question in play.
   static ScreenChange afterQuestion() {
-    if (Questions::questionCount > kLastQuestionCount) return {"Result", kResultFadeSpeed};
-    return {core::classicChapter().questionScreen, kQuestionFadeSpeed};
+    if (Questions::questionCount > core::kQuestionsPerLevel)
+      return {"Result", core::kResultOrChoiceFadeSpeed};
+    return {core::classicChapter().questionScreen, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
   // Leaving a level by the back key: the screen is read before its chapter marker goes.
@@ -62,8 +56,9 @@ struct AdvancedPlay {
   static auto& pattern() { return PatternNumberGenerator4x::ProgramxState::finalArray; }
   static auto& countdownRuns() { return clock_counter::CountdownScriptState::canCount; }
   static ScreenChange afterQuestion() {
-    if (Questions::questionCount > kLastQuestionCount) return {"Result4x", kResultFadeSpeed};
-    return {"gameScreen_4x", kQuestionFadeSpeed};
+    if (Questions::questionCount > core::kQuestionsPerLevel)
+      return {"Result4x", core::kResultOrChoiceFadeSpeed};
+    return {"gameScreen_4x", core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
   static const char* levelChoiceScreen() { return core::advancedLevelChoiceScreen(); }
@@ -88,7 +83,7 @@ struct ArcadePlay {
   static auto& pattern() { return arcadePatternNumberGenerator::Arcade_ProgramState::finalArray; }
   static auto& countdownRuns() { return arcadecountdown::Arcade_Countdown_ScriptState::canCount; }
   // Lifting the finger in the middle of a pattern ends the run.
-  static ScreenChange afterLift() { return {"ArcadeResult", kResultFadeSpeed}; }
+  static ScreenChange afterLift() { return {"ArcadeResult", core::kResultOrChoiceFadeSpeed}; }
 };
 
 }  // namespace play

@@ -19,7 +19,7 @@ void LevelSequencer<Mode>::onFrame() {
     Answer::done = false;
     const char* levelChoice = Mode::levelChoiceScreen();
     Mode::leaveChapter();
-    fadeTo({levelChoice, kResultFadeSpeed});
+    fadeTo({levelChoice, core::kResultOrChoiceFadeSpeed});
   }
 
   if (!Answer::done) return;
@@ -43,17 +43,17 @@ void Arcade_Result_Display::onFrame() {
       Answer::judjement = true;
       Answer::done = false;
       // The next pattern of the run; its countdown carries on from this one.
-      play::fadeTo({"Arcade", play::kQuestionFadeSpeed});
+      play::fadeTo({"Arcade", core::kQuestionFadeSpeed});
       return;
     }
     Answer::judjement = true;
     Answer::done = false;
-    play::fadeTo({"ArcadeResult", play::kResultFadeSpeed});
+    play::fadeTo({"ArcadeResult", core::kResultOrChoiceFadeSpeed});
     return;
   }
   // Time is up or a wrong dot stopped the clock: the run is over. Repeated every frame while the
   // clock stays stopped; the fader takes only the first request.
   Answer::judjement = true;
   Answer::done = false;
-  play::fadeTo({"ArcadeResult", play::kResultFadeSpeed});
+  play::fadeTo({"ArcadeResult", core::kResultOrChoiceFadeSpeed});
 }

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 
 namespace play {
-namespace {
-
-// Long enough that a finger still on the glass from the last question does not draw at once.
-constexpr float kInputDelaySeconds = 0.3f;
-
-}  // namespace
 
 template <class Mode>
 int DotInput<Mode>::patternLength() const {
@@ -35,7 +30,7 @@ void DotInput<Mode>::onCreate() {
   }
   presentArray = std::make_shared<std::vector<int>>(patternLength(), 0);
   if constexpr (Mode::kCreationClearsTouch) oneButtonTouched = false;
-  invoke("EnableInput", kInputDelaySeconds);
+  invoke("EnableInput", core::kDotInputDelaySeconds);
 
   if (!dot) dot = button();
   if (!dot) {

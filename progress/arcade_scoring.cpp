@@ -1,6 +1,7 @@
 // Arcade scores: the run's score, the best score per difficulty, and the screens that show them.
 #include "progress/arcade_scoring.h"
 
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
 
@@ -11,8 +12,6 @@ using highScoresetting::highScoreSetterState;
 
 constexpr int kPointsPerRightAnswer = 100;
 constexpr int kEasy = 1, kHard = 3;
-constexpr float kRunSeconds = 60;
-constexpr float kLeaveFadeSpeed = 20;
 
 bool isDifficulty(int difficulty) {
   return difficulty >= kEasy && difficulty <= kHard;
@@ -91,8 +90,8 @@ void Arcaade_Statistics_Setter::onFrame() {
   arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
   arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
   arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = kRunSeconds;
-  platform::fade("Arcade_Lvl_Difficulty", platform::kGrey, kLeaveFadeSpeed);
+  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
+  platform::fade("Arcade_Lvl_Difficulty", platform::kGrey, core::kHeldBackFadeSpeed);
 }
 
 }  // namespace arcadestatistics

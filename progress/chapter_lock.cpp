@@ -6,13 +6,15 @@
 #include <string>
 
 #include "core/chapter.h"
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "progress/level_progress.h"
 
 namespace {
 
-constexpr int kGold = 3;
+// Gold is every question of a level right.
+constexpr int kGold = core::kQuestionsPerLevel;
 
 // The chapters the screen can close, each opened by this many gold medals in the chapter before
 // it (out of its 20 levels).

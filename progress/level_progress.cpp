@@ -4,13 +4,15 @@
 #include <string>
 
 #include "core/chapter.h"
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
 
 namespace {
 
-// A medal is 1 to 3 right answers; a level without a right answer earns nothing to keep, and a
-// level number outside the chapter would make a key no level choice screen ever reads.
+// A medal is 1 to 3 right answers (all the questions of a level); a level without a right answer
+// earns nothing to keep, and a level number outside the chapter would make a key no level choice
+// screen ever reads.
 void completeLevel(const char* owner, int level, int rightAnswers,
                    std::string (*progressKey)(int)) {
   if (level < 1 || level > core::kLevelsPerChapter) {
@@ -18,7 +20,7 @@ void completeLevel(const char* owner, int level, int rightAnswers,
                   " is no level of a chapter; no medal is kept");
     return;
   }
-  if (rightAnswers < 1 || rightAnswers > 3) {
+  if (rightAnswers < 1 || rightAnswers > core::kQuestionsPerLevel) {
     platform::log(std::string(owner) + ".CompleteLevel: " + std::to_string(rightAnswers) +
                   " right answers earn no medal; nothing is kept");
     return;

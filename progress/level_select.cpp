@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/chapter.h"
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using core::kLevelsPerChapter;
 
-constexpr int kGold = 3, kSilver = 2, kBronze = 1;
+constexpr int kGold = core::kQuestionsPerLevel, kSilver = 2, kBronze = 1;
 
 struct BadgeLog {
   const char* gold;

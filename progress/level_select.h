@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/rules.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
 #include "progress/level_progress.h"

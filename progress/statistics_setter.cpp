@@ -5,16 +5,14 @@
 #include <string>
 
 #include "core/chapter.h"
+#include "core/rules.h"
 #include "platform/engine.h"
 #include "progress/level_progress.h"
 
 namespace {
 
-constexpr int kQuestionsPerLevel = 3;
-constexpr float kLeaveFadeSpeed = 10;
-
 // Pictures by right answers: none, bronze, silver, gold.
-using MedalPictures = const platform::Picture* const[kQuestionsPerLevel + 1];
+using MedalPictures = const platform::Picture* const[core::kQuestionsPerLevel + 1];
 
 platform::Label* labelOf(const char* objectName, const char* owner) {
   platform::Object* object = platform::find(objectName);
@@ -32,8 +30,8 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
                 platform::Label* wrongAns, platform::Image* image, MedalPictures& medals,
                 void (*completeLevel)()) {
   if (rightAns) rightAns->setText(std::to_string(rightAnswers));
-  if (wrongAns) wrongAns->setText(std::to_string(kQuestionsPerLevel - rightAnswers));
-  bool medal = rightAnswers >= 1 && rightAnswers <= kQuestionsPerLevel;
+  if (wrongAns) wrongAns->setText(std::to_string(core::kQuestionsPerLevel - rightAnswers));
+  bool medal = rightAnswers >= 1 && rightAnswers <= core::kQuestionsPerLevel;
   if (medal) completeLevel();
   const platform::Picture& shown = *medals[medal ? rightAnswers : 0];
   if (image) {
@@ -60,7 +58,7 @@ void clearLevelPlay() {
 // store chapter 1's levels.
 bool fadeTaken(const char* scene) {
   bool idle = platform::engine().fader().idle();
-  platform::fade(scene, platform::kBlack, kLeaveFadeSpeed);
+  platform::fade(scene, platform::kBlack, core::kResultOrChoiceFadeSpeed);
   return idle && !platform::engine().fader().idle();
 }
 

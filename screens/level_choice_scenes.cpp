@@ -1,6 +1,7 @@
 // The level choice screens: twenty level buttons with their medal badges and locks.
 #include <string>
 
+#include "core/rules.h"
 #include "levels/advanced_levels.h"
 #include "levels/classic_levels.h"
 #include "progress/level_select.h"

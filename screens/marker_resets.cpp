@@ -2,11 +2,13 @@
 #include "screens/marker_resets.h"
 
 #include "core/game_state.h"
+#include "core/rules.h"
 
 namespace {
 
-const screens::Transition kToBlinkChapter{"chapter4x_to_blink", nullptr,          {},
-                                          {"chapterScreen4x2"}, platform::kBlack, 10};
+// clang-format off
+const screens::Transition kToBlinkChapter{"chapter4x_to_blink", nullptr, {}, {"chapterScreen4x2"}, platform::kBlack, core::kResultOrChoiceFadeSpeed};
+// clang-format on
 
 }  // namespace
 

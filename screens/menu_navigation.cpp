@@ -2,9 +2,12 @@
 #include "screens/menu_navigation.h"
 
 #include "core/chapter.h"
+#include "core/rules.h"
 
 namespace {
 
+using core::kQuestionFadeSpeed;
+using core::kResultOrChoiceFadeSpeed;
 using platform::kBlack;
 using screens::kChapterQuestionScreen;
 using screens::kNoText;
@@ -14,22 +17,21 @@ const char* chapterStartLog() {
   return core::classicChapter().startLog;
 }
 
-// Rows: component, resets, log line, target, colour, speed. Into a question screen at 5, to
-// every other screen at 10.
+// Rows: component, resets, log line, target, colour, speed.
 // clang-format off
-constexpr Transition kToClassic      {"toClassic",          nullptr,                         kNoText,                                     {"Classic_screen"},        kBlack, 10};
-constexpr Transition kHomeToArcade   {"home_to_Arcade1",    nullptr,                         kNoText,                                     {"Arcade_Lvl_Difficulty"}, kBlack, 10};
-constexpr Transition kHomeToHowToPlay{"home_to_Howtoplay",  nullptr,                         kNoText,                                     {"How_to_Play"},           kBlack, 10};
-constexpr Transition kToChapter1     {"home_to_chapter",    nullptr,                         {"entering into normal chapter screen"},     {"chapterScreen"},         kBlack, 10};
-constexpr Transition kToChapter2     {"home_to_chapter2",   nullptr,                         {"entreeing into mermorise chapter screen"}, {"chapterScreen2"},        kBlack, 10};
-constexpr Transition kToChapter3     {"home_to_chapter3",   nullptr,                         {"entering rev chapter screen"},             {"chapterScreen3"},        kBlack, 10};
-constexpr Transition kToChapter4     {"home_to_chapter4",   nullptr,                         {"entering afla chapter"},                   {"chapterScreen4"},        kBlack, 10};
-constexpr Transition kToAdvanced     {"home_to_chapter4X",  nullptr,                         {"entering adv chaptre scrren"},             {"chapterScreen4x"},       kBlack, 10};
-constexpr Transition kChapterToGame  {"chapter_to_game",    nullptr,                         {.inUse = chapterStartLog},                  kChapterQuestionScreen,    kBlack, 5};
-constexpr Transition kChapterToGameX {"chapter_to_gameX",   nullptr,                         kNoText,                                     {"gameScreen_4x"},         kBlack, 5};
-constexpr Transition kBackToHome     {"chapter_to_Home",    nullptr,                         kNoText,                                     {"Home"},                  kBlack, 10};
+constexpr Transition kToClassic      {"toClassic",          nullptr,                         kNoText,                                     {"Classic_screen"},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kHomeToArcade   {"home_to_Arcade1",    nullptr,                         kNoText,                                     {"Arcade_Lvl_Difficulty"}, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kHomeToHowToPlay{"home_to_Howtoplay",  nullptr,                         kNoText,                                     {"How_to_Play"},           kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter1     {"home_to_chapter",    nullptr,                         {"entering into normal chapter screen"},     {"chapterScreen"},         kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter2     {"home_to_chapter2",   nullptr,                         {"entreeing into mermorise chapter screen"}, {"chapterScreen2"},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter3     {"home_to_chapter3",   nullptr,                         {"entering rev chapter screen"},             {"chapterScreen3"},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter4     {"home_to_chapter4",   nullptr,                         {"entering afla chapter"},                   {"chapterScreen4"},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToAdvanced     {"home_to_chapter4X",  nullptr,                         {"entering adv chaptre scrren"},             {"chapterScreen4x"},       kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kChapterToGame  {"chapter_to_game",    nullptr,                         {.inUse = chapterStartLog},                  kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
+constexpr Transition kChapterToGameX {"chapter_to_gameX",   nullptr,                         kNoText,                                     {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
+constexpr Transition kBackToHome     {"chapter_to_Home",    nullptr,                         kNoText,                                     {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
 // Leaving the level choice leaves the chapter: only the marker in use is cleared.
-constexpr Transition kBackToClassic  {"chapter_to_classic", core::clearClassicChapterMarker, kNoText,                                     {"Classic_screen"},        kBlack, 10};
+constexpr Transition kBackToClassic  {"chapter_to_classic", core::clearClassicChapterMarker, kNoText,                                     {"Classic_screen"},        kBlack, kResultOrChoiceFadeSpeed};
 // clang-format on
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/chapter.h"
 #include "core/game_state.h"
+#include "core/rules.h"
 #include "levels/advanced_levels.h"
 #include "levels/classic_levels.h"
 #include "levels/level_buttons.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using core::kQuestionFadeSpeed;
+using core::kResultOrChoiceFadeSpeed;
 using platform::kBlack;
 using platform::kGrey;
 using screens::kChapterLevelChoiceScreen;
@@ -53,25 +56,24 @@ void arcadeReset() {
   arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
   arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
   arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = 60;
+  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
 }
 
-// Rows: component, resets, log line, target, colour, speed. Into a question screen at 5, to
-// every other screen at 10.
+// Rows: component, resets, log line, target, colour, speed.
 // clang-format off
-constexpr Transition kRetry             {"retry",                       ClassicReset::retry,      kNoText, kChapterQuestionScreen,    kBlack, 5};
+constexpr Transition kRetry             {"retry",                       ClassicReset::retry,      kNoText, kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
 // The next-level rule makes its own resets, or refuses, before the row runs.
-constexpr Transition kNextLevel         {"nextLevel",                   nullptr,                  kNoText, kChapterQuestionScreen,    kBlack, 5};
-constexpr Transition kResultToChapter   {"reslut_TO_ChapterScreens",    ClassicReset::toChapter,  kNoText, kChapterLevelChoiceScreen, kBlack, 10};
-constexpr Transition kResultToHome      {"result_to_home",              ClassicReset::toHome,     kNoText, {"Home"},                  kBlack, 10};
-constexpr Transition kRetryX            {"retryX",                      AdvancedReset::retry,     kNoText, {"gameScreen_4x"},         kBlack, 5};
-constexpr Transition kNextLevelX        {"nextLevelX",                  nullptr,                  kNoText, {"gameScreen_4x"},         kBlack, 5};
-constexpr Transition kResultXToChapter  {"Resultx_to_ChapterScreen",    AdvancedReset::toChapter, kNoText, {"chapterScreen4x"},       kBlack, 10};
-constexpr Transition kResultXToHome     {"resultX_to_home",             AdvancedReset::toHome,    kNoText, {"Home"},                  kBlack, 10};
+constexpr Transition kNextLevel         {"nextLevel",                   nullptr,                  kNoText, kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
+constexpr Transition kResultToChapter   {"reslut_TO_ChapterScreens",    ClassicReset::toChapter,  kNoText, kChapterLevelChoiceScreen, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kResultToHome      {"result_to_home",              ClassicReset::toHome,     kNoText, {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kRetryX            {"retryX",                      AdvancedReset::retry,     kNoText, {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
+constexpr Transition kNextLevelX        {"nextLevelX",                  nullptr,                  kNoText, {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
+constexpr Transition kResultXToChapter  {"Resultx_to_ChapterScreen",    AdvancedReset::toChapter, kNoText, {"chapterScreen4x"},       kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kResultXToHome     {"resultX_to_home",             AdvancedReset::toHome,    kNoText, {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
 // The arcade retry fades through grey, the one transition that does.
-constexpr Transition kArcadeRetry       {"Arcaderetry",                 arcadeReset,              kNoText, {"Arcade"},                kGrey,  5};
-constexpr Transition kArcadeToHome      {"Arcade_result_back_to_Home",  arcadeReset,              kNoText, {"HOME"},                  kBlack, 10};
-constexpr Transition kArcadeToDifficulty{"Arcade_result_back_to_Score", arcadeReset,              kNoText, {"Arcade_Lvl_Difficulty"}, kBlack, 10};
+constexpr Transition kArcadeRetry       {"Arcaderetry",                 arcadeReset,              kNoText, {"Arcade"},                kGrey,  kQuestionFadeSpeed};
+constexpr Transition kArcadeToHome      {"Arcade_result_back_to_Home",  arcadeReset,              kNoText, {"HOME"},                  kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kArcadeToDifficulty{"Arcade_result_back_to_Score", arcadeReset,              kNoText, {"Arcade_Lvl_Difficulty"}, kBlack, kResultOrChoiceFadeSpeed};
 // clang-format on
 
 // The fields the next-level rule reads and writes, classic or advanced.

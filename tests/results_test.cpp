@@ -91,7 +91,7 @@ class ResultsTest : public testing_support::RecordingEngineTest {
     prefixes.insert(prefixes.end(), std::begin(core::kAdvancedPrefixes),
                     std::end(core::kAdvancedPrefixes));
     for (const char* prefix : prefixes) {
-      for (int level = 1; level <= 20; ++level) {
+      for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
         std::string key = prefix + std::to_string(level);
         if (int value = store.get(key)) found[key] = value;
       }

@@ -1,20 +1,18 @@
 // The SDL painter: the game's drawing operations on an SDL_Renderer (a window's, or a software
 // renderer on an SDL_Surface for offscreen pictures). Shapes are triangles with a one-pixel soft
-// edge; text is SDL2_ttf in one font file. There are no images, gradients or transforms here.
+// edge; text is SDL2_ttf in one font file (text_cache.h). There are no images, gradients or
+// transforms here.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstddef>
 #include <functional>
-#include <list>
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "hosts/common/painter.h"
+#include "hosts/sdl/text_cache.h"
 
 namespace platform {
 
@@ -23,19 +21,19 @@ class SdlPainter final : public Painter {
   // Draws through `renderer`, which must outlive the painter. Text uses the font at `fontFile`;
   // when it cannot be opened, fontError() says why, and text is left out (said once on `log`).
   SdlPainter(SDL_Renderer* renderer, std::string fontFile, std::function<void(std::string)> log);
-  ~SdlPainter() override;
+  ~SdlPainter() override = default;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   // Empty when the font opened.
-  const std::string& fontError() const { return fontError_; }
+  const std::string& fontError() const { return text_.fontError(); }
 
   // Rendered text is kept per text, pixel size and wrapping width, up to this many blocks; the
   // least recently drawn go first. Colour is applied when drawing, so it needs no entry of its own.
-  void setTextCacheLimit(std::size_t blocks);
-  std::size_t cachedTextBlocks() const { return blocks_.size(); }
+  void setTextCacheLimit(std::size_t blocks) { text_.setLimit(blocks); }
+  std::size_t cachedTextBlocks() const { return text_.size(); }
   // The renderer lost its textures (a device reset): forget every rendered text.
-  void dropTextures();
+  void dropTextures() { text_.dropTextures(); }
 
   ScreenSize size() const override;
   void clear(Color colour) override;
@@ -50,16 +48,6 @@ class SdlPainter final : public Painter {
             Align align) override;
 
  private:
-  struct Line {
-    SDL_Texture* texture = nullptr;  // null for an empty line
-    int width = 0;
-    int height = 0;
-  };
-  struct Block {
-    std::vector<Line> lines;
-    int lineSkip = 0;
-    std::list<std::string>::iterator recent;
-  };
   // A closed outline of the shape grown outwards by `offset` pixels (inwards when negative).
   using Outline = std::function<void(float offset, std::vector<SDL_FPoint>& out)>;
 
@@ -69,21 +57,8 @@ class SdlPainter final : public Painter {
             SDL_Color cb, bool closed);
   void flush();
 
-  TTF_Font* font(int pixels);
-  Block* block(const std::string& text, int pixels, int wrapWidth);
-  std::vector<std::string> wrap(TTF_Font* font, const std::string& text, int wrapWidth) const;
-  void evict();
-
   SDL_Renderer* renderer_;
-  std::string fontFile_;
-  std::function<void(std::string)> log_;
-  std::string fontError_;
-  bool ttfStarted_ = false;
-  bool textFailureNoted_ = false;
-  std::map<int, TTF_Font*> fonts_;
-  std::unordered_map<std::string, Block> blocks_;
-  std::list<std::string> recent_;  // cache keys, most recently drawn first
-  std::size_t blockLimit_ = 256;
+  TextCache text_;
 
   // Reused between calls so drawing a frame does not allocate.
   std::vector<SDL_Vertex> vertices_;
