@@ -144,25 +144,27 @@ std::shared_ptr<Component> Engine::owning(Component& component) const {
 
 void Engine::deliverInput(const InputFrame& frame) {
   for (const PointerEvent& event : frame.pointer) {
+    // Both ends of a sample go through the camera of the screen as it is now: a held finger's
+    // last pixels may lie over other design units on a screen created since it moved.
+    Vec2 from = screenToDesign(pointerPixels_);
     Vec2 at = screenToDesign(event.pixels);
     switch (event.kind) {
       case PointerEvent::Kind::Down:
         if (stroke_) break;
         stroke_ = true;
-        pointerDesign_ = at;
+        pointerPixels_ = event.pixels;
         if (Widget* target = topmostAt(at)) pressed_ = target->object()->sharedWidget();
-        pointerSegment(at, at);
+        pointerSegment(at, at, true);
         break;
       case PointerEvent::Kind::Move:
-        if (stroke_) pointerSegment(pointerDesign_, at);
-        pointerDesign_ = at;
+        if (stroke_) pointerSegment(from, at, false);
+        pointerPixels_ = event.pixels;
         break;
       case PointerEvent::Kind::Up: {
         if (!stroke_) break;
-        pointerSegment(pointerDesign_, at);
+        pointerSegment(from, at, false);
         stroke_ = false;
-        pointerDesign_ = at;
-        inside_.clear();
+        pointerPixels_ = event.pixels;
         auto pressed = pressed_.lock();
         pressed_.reset();
         // A click is a press and a release over the same widget.
@@ -177,22 +179,19 @@ void Engine::deliverInput(const InputFrame& frame) {
         break;
       }
       case PointerEvent::Kind::Hover:
-        if (!stroke_) pointerDesign_ = at;
+        if (!stroke_) pointerPixels_ = event.pixels;
         break;
     }
   }
-  // A finger held still still comes over what appears under it, such as the dots of a new screen.
-  if (stroke_ && frame.pointer.empty()) pointerSegment(pointerDesign_, pointerDesign_);
 }
 
-void Engine::pointerSegment(Vec2 from, Vec2 to) {
+void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
   struct Entry {
     float at;
     std::size_t order;
     std::shared_ptr<Widget> widget;
   };
   std::vector<Entry> entered;
-  std::vector<std::weak_ptr<Widget>> nowInside;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     const Object& object = *objects_[i];
     auto widget = object.widget_;
@@ -201,12 +200,13 @@ void Engine::pointerSegment(Vec2 from, Vec2 to) {
     }
     float enter = 0, leave = 0;
     if (!widget->crossing(from, to, enter, leave)) continue;
-    bool wasInside = std::any_of(inside_.begin(), inside_.end(),
-                                 [&](const auto& known) { return known.lock() == widget; });
-    if (!wasInside) entered.push_back({enter, i, widget});
-    if (widget->hit(to)) nowInside.push_back(widget);
+    // Entering is coming into the area: the stroke lands on it, or a sample crosses its edge.
+    // What lies under the finger where a sample starts is not entered, whether the finger was
+    // there before or the widget appeared under it (the dots of a new screen under a finger held
+    // from the last one); the finger enters it by leaving and coming back. So a finger at rest,
+    // and a frame without samples, enter nothing.
+    if (strokeBegins || !widget->hit(from)) entered.push_back({enter, i, widget});
   }
-  inside_ = std::move(nowInside);
   // A fast stroke enters what it crosses in the order it crosses it.
   std::stable_sort(entered.begin(), entered.end(), [](const Entry& a, const Entry& b) {
     return a.at < b.at || (a.at == b.at && a.order < b.order);
@@ -280,7 +280,6 @@ void Engine::replaceScene(const std::string& name) {
   objects_ = std::move(carried);
   objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());
   sceneName_ = name;
-  inside_.clear();
   pressed_.reset();
   createObjects(scene.objects_);
 }

@@ -105,7 +105,7 @@ class Engine {
   };
 
   void deliverInput(const InputFrame& frame);
-  void pointerSegment(Vec2 from, Vec2 to);
+  void pointerSegment(Vec2 from, Vec2 to, bool strokeBegins);
   Widget* topmostAt(Vec2 design) const;
   void runFrameSteps();
   void runDueCalls();
@@ -128,10 +128,9 @@ class Engine {
   NumberFormat numberFormat_;
   InputEvents inputEvents_;
 
-  // Pointer tracking in design units.
+  // The pointer in screen pixels, mapped through the current camera at each sample.
   bool stroke_ = false;
-  Vec2 pointerDesign_;
-  std::vector<std::weak_ptr<Widget>> inside_;
+  Vec2 pointerPixels_;
   std::weak_ptr<Widget> pressed_;
 };
 

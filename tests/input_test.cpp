@@ -20,23 +20,25 @@ class InputTest : public EngineTest {
   int clicks = 0;
 
   void SetUp() override {
-    engine->scenes().add("Board", [this](platform::Scene& scene) {
-      for (int dot = 1; dot <= 3; ++dot) {
-        auto& object = scene.add("Dot" + std::to_string(dot));
-        object.makeButton({100.0f + (dot - 1) * 200, 590, 100, 100}).hitShape =
-            platform::HitShape::Circle;
-        object.add<Probe>().create = [this, dot](Probe& self) {
-          self.button()->addPointerEnterListener(
-              [this, dot] { entered.push_back(std::to_string(dot)); });
-        };
-      }
-      auto& ok = scene.add("Ok");
-      ok.makeButton({200, 1000, 320, 120}, "OK");
-      ok.add<Probe>().create = [this](Probe& self) {
-        self.button()->addClickListener([this] { ++clicks; });
-      };
-    });
+    engine->scenes().add("Board", [this](platform::Scene& scene) { addBoard(scene); });
     engine->load("Board");
+  }
+
+  void addBoard(platform::Scene& scene) {
+    for (int dot = 1; dot <= 3; ++dot) {
+      auto& object = scene.add("Dot" + std::to_string(dot));
+      object.makeButton({100.0f + (dot - 1) * 200, 590, 100, 100}).hitShape =
+          platform::HitShape::Circle;
+      object.add<Probe>().create = [this, dot](Probe& self) {
+        self.button()->addPointerEnterListener(
+            [this, dot] { entered.push_back(std::to_string(dot)); });
+      };
+    }
+    auto& ok = scene.add("Ok");
+    ok.makeButton({200, 1000, 320, 120}, "OK");
+    ok.add<Probe>().create = [this](Probe& self) {
+      self.button()->addClickListener([this] { ++clicks; });
+    };
   }
 
   void step(std::vector<std::pair<Kind, Vec2>> events, bool back = false) {
@@ -198,13 +200,31 @@ TEST_F(InputTest, BackKeyGoesDownOnceAndIsHeldWhileDown) {
   }
 }
 
-TEST_F(InputTest, FingerHeldOverANewScreenEntersTheDotUnderIt) {
+TEST_F(InputTest, DotOfANewScreenUnderAHeldFingerIsEnteredOnlyByComingBackToIt) {
   step({{Kind::Down, dot(2)}});
   ASSERT_EQ(entered, std::vector<std::string>{"2"});
   engine->fade("Board", platform::kBlack, 1000);
   frames(1);  // the board is created again under the held finger
   frames(1);
+  step({{Kind::Move, {360, 650}}});  // moving within the dot does not enter it
+  EXPECT_EQ(entered, std::vector<std::string>{"2"});
+  step({{Kind::Move, {350, 800}}});
+  step({{Kind::Move, dot(2)}});
   EXPECT_EQ(entered, (std::vector<std::string>{"2", "2"}));
+}
+
+TEST_F(InputTest, HeldFingerLiesWhereTheNewScreensCameraPutsIt) {
+  // The new screen's camera starts 200 design units left of the screen: the finger's pixels,
+  // over dot 1 before, are over dot 2 now.
+  engine->scenes().add("Shifted", [this](platform::Scene& scene) {
+    scene.add("MainCamera").add<platform::Camera>().viewport = {-200.0f / 720, 0, 1, 1};
+    addBoard(scene);
+  });
+  step({{Kind::Down, dot(1)}});
+  engine->fade("Shifted", platform::kBlack, 1000);
+  frames(2);
+  step({{Kind::Move, dot(3)}});  // from dot 2 to dot 3: only dot 3 is entered
+  EXPECT_EQ(entered, (std::vector<std::string>{"1", "3"}));
 }
 
 TEST_F(InputTest, PointerMapsThroughTheCameraViewport) {
