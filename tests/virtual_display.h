@@ -29,16 +29,23 @@ class VirtualDisplay {
       _exit(127);
     }
     close(fds[1]);
-    // Xvfb writes its display number on the pipe once it takes clients.
-    pollfd ready{fds[0], POLLIN, 0};
-    char buffer[32] = {};
-    if (pid_ > 0 && poll(&ready, 1, 20000) == 1) {
-      ssize_t got = read(fds[0], buffer, sizeof buffer - 1);
-      if (got > 0) name_ = ":" + std::to_string(std::atoi(buffer));
+    // Xvfb writes its display number on the pipe once it takes clients, then a newline in a
+    // write of its own: a pipe closed between the two is a fatal error to the server, so the
+    // whole line is read and the pipe stays open while the server runs.
+    pipe_ = fds[0];
+    std::string line;
+    pollfd ready{pipe_, POLLIN, 0};
+    while (pid_ > 0 && line.find('\n') == std::string::npos && poll(&ready, 1, 20000) == 1) {
+      char buffer[32];
+      ssize_t got = read(pipe_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      line.append(buffer, static_cast<std::size_t>(got));
     }
-    close(fds[0]);
+    if (!line.empty() && line.find('\n') != std::string::npos)
+      name_ = ":" + std::to_string(std::atoi(line.c_str()));
   }
   ~VirtualDisplay() {
+    if (pipe_ >= 0) close(pipe_);
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
@@ -52,6 +59,7 @@ class VirtualDisplay {
 
  private:
   pid_t pid_ = -1;
+  int pipe_ = -1;
   std::string name_;
 };
 
