@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "hosts/common/board_feedback.h"
+#include "hosts/common/design_mapping.h"
 #include "hosts/common/palette.h"
 #include "hosts/common/pictures.h"
 #include "platform/object.h"
@@ -14,29 +16,10 @@
 namespace platform {
 namespace {
 
-// Design units to the pixels of the viewport; lengths (radii, widths, text) follow its width.
-struct Mapping {
-  Rect viewport;
+using Mapping = DesignMapping;
 
-  float scale() const { return viewport.w / kDesignWidth; }
-  float length(float design) const { return design * scale(); }
-  Vec2 point(Vec2 design) const {
-    return {viewport.x + design.x / kDesignWidth * viewport.w,
-            viewport.y + design.y / kDesignHeight * viewport.h};
-  }
-  Rect rect(const Rect& design) const {
-    Vec2 from = point({design.x, design.y});
-    Vec2 to = point({design.x + design.w, design.y + design.h});
-    return {from.x, from.y, to.x - from.x, to.y - from.y};
-  }
-};
-
-// The camera's viewport on a surface of this size; the whole surface without a camera.
 Mapping mappingFor(const Engine& engine, ScreenSize surface) {
-  const Camera* camera = engine.mainCamera();
-  Rect normalised = camera ? camera->viewport : Rect{0, 0, 1, 1};
-  auto w = static_cast<float>(surface.width), h = static_cast<float>(surface.height);
-  return {{normalised.x * w, normalised.y * h, normalised.w * w, normalised.h * h}};
+  return DesignMapping::of(engine, surface);
 }
 
 // Where the overlays' buttons stand on the design surface.
@@ -112,11 +95,11 @@ void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
          Align::Left);
 }
 
-void paintWidget(Painter& p, const Mapping& m, const Widget& widget) {
+void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const BoardFeedback& board) {
   if (const auto* button = dynamic_cast<const Button*>(&widget)) {
-    paintButton(p, m, *button);
+    if (!board.paintDot(p, m, *button)) paintButton(p, m, *button);
   } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
-    paintLabel(p, m, *label);
+    if (!board.paintCountdown(p, m, *label)) paintLabel(p, m, *label);
   } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
     drawPicture(p, image->picture.art, m.rect(image->rect));
   } else if (const auto* toggle = dynamic_cast<const Switch*>(&widget)) {
@@ -159,11 +142,13 @@ void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double
   flush();
 }
 
-void paintObjects(const Engine& engine, Painter& p, const Mapping& m) {
+void paintObjects(const Engine& engine, Painter& p, const Mapping& m, const FrameOptions& options) {
+  BoardFeedback board(engine, options.motion);
+  board.paintPath(p, m);
   for (const auto& object : engine.objects()) {
     if (object->destroyed()) continue;
     if (const Widget* widget = object->widget(); widget && widget->visible)
-      paintWidget(p, m, *widget);
+      paintWidget(p, m, *widget, board);
     if (const auto* trail = object->get<TrailRenderer>(); trail && trail->enabled)
       paintTrail(p, m, *trail, engine.time());
   }
@@ -211,7 +196,7 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   // Filled a pixel past the viewport on every side and clipped back to it: a painter's soft edge
   // must not leave a half-tone line along the picture's border.
   painter.fillRoundedRect(inset(m.viewport, -1), 0, palette::kBackground);
-  paintObjects(engine, painter, m);
+  paintObjects(engine, painter, m, options);
   const Fader& fader = engine.fader();
   if (fader.overlayShown()) {
     Color overlay = fader.colour();

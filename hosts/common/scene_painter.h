@@ -12,6 +12,9 @@ struct FrameOptions {
   bool backButton = false;
   // The interstitial on screen, drawn above everything; null when none is shown.
   const AdCard* ad = nullptr;
+  // Pops, shakes and beats move; off, they keep their colours and shapes and stand still (the
+  // browser's reduced-motion wish).
+  bool motion = true;
 };
 
 // Where the on-screen back button and the interstitial's close button are, in screen pixels, so
