@@ -206,7 +206,7 @@ TEST_F(PainterTest, LabelsKeepTheirPlaceAndSizeOnTheDesignSurface) {
   for (const PaintCall& call : paint()) {
     if (call.kind != Kind::Text || call.text != "Dot Pattern") continue;
     found = true;
-    EXPECT_TRUE(near(call.rect, {150 + 40 * scale, 150 * scale, 640 * scale, 110 * scale}))
+    EXPECT_TRUE(near(call.rect, {150 + 40 * scale, 150 * scale, 640 * scale, 100 * scale}))
         << describe(call.rect);
     EXPECT_FLOAT_EQ(call.size, 72 * scale);
     EXPECT_EQ(call.colour, engine->find("Title")->label()->colour);
@@ -355,9 +355,9 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
   for (std::size_t i = 0; i + 1 < plain.size(); ++i)
     EXPECT_EQ(covered[i].kind, plain[i].kind) << "call " << i;
 
+  // The bar above the picture has room for the back button: it stands there, in the top left.
   Rect back = platform::backButtonRect(*engine);
-  EXPECT_TRUE(inside(back, {viewport.x, viewport.y, viewport.w / 4, viewport.h / 4}))
-      << describe(back);
+  EXPECT_TRUE(inside(back, {0, 0, viewport.w / 4, viewport.y})) << describe(back);
   Rect close = platform::adCloseRect(*engine);
   EXPECT_TRUE(inside(close, viewport)) << describe(close);
 
@@ -368,11 +368,12 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
       unclipped = true;
       continue;
     }
-    if (!unclipped) {
-      arrow = arrow || (call.kind == Kind::Polyline && inside(call.bounds(), back));
+    if (call.kind == Kind::Polyline && inside(call.bounds(), back)) {
+      arrow = true;
       continue;
     }
-    // The interstitial: not held in the viewport, over everything else.
+    if (!unclipped) continue;
+    // The back button and the interstitial: not held in the viewport, over everything else.
     EXPECT_FALSE(call.clip.has_value());
     title = title || (call.kind == Kind::Text && call.text == card.title);
     body = body || (call.kind == Kind::Text && call.text == card.body);

@@ -23,8 +23,11 @@ Mapping mappingFor(const Engine& engine, ScreenSize surface) {
 }
 
 // Where the overlays' buttons stand on the design surface.
-constexpr Rect kBackButton{16, 16, 84, 84};
-constexpr Rect kAdClose{200, 1000, 320, 112};
+constexpr Rect kBackButton{16, 16, 96, 96};
+// A fingertip's room, in CSS pixels: the least size of the back button, and its margin.
+constexpr float kFingertip = 48;
+constexpr float kFingertipMargin = 8;
+constexpr Rect kAdClose{200, 1000, 320, 144};
 // The interstitial's card, its title and its text.
 constexpr Rect kAdCard{32, 96, 656, 1088};
 constexpr Rect kAdTitle{72, 180, 576, 160};
@@ -40,10 +43,10 @@ Rect inset(const Rect& r, float by) {
 }
 
 // A closed button shows a small lock in its top right corner besides being dimmed, so it is not
-// told from an open one by colour alone.
+// told from an open one by colour alone; small enough to stay clear of a two-digit number.
 void paintLockMark(Painter& p, const Rect& button) {
-  float side = std::min(button.w, button.h) * 0.34f;
-  float margin = side * 0.2f;
+  float side = std::min(button.w, button.h) * 0.28f;
+  float margin = side * 0.15f;
   drawPicture(p, "lock", {button.x + button.w - side - margin, button.y + margin, side, side});
 }
 
@@ -77,7 +80,8 @@ void paintLabel(Painter& p, const Mapping& m, const Label& label) {
 // outlined grey one with the knob on the left. The switch's text stands to the right of it.
 void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
   Rect r = m.rect(toggle.rect);
-  float trackH = r.h * 0.56f, trackW = trackH * 1.8f;
+  // A tall switch (room for a fingertip) keeps a track of the usual size.
+  float trackH = std::min(r.h * 0.56f, m.length(52)), trackW = trackH * 1.8f;
   Rect track{r.x, r.y + (r.h - trackH) / 2, trackW, trackH};
   float knobR = trackH * 0.4f;
   float knobY = track.y + trackH / 2;
@@ -179,10 +183,22 @@ void paintAd(Painter& p, const Mapping& m, const AdCard& ad) {
   p.text(ad.closeText, close, m.length(44), palette::kText, Align::Centre);
 }
 
+Rect placeBackButton(const Mapping& m, float cssPixel) {
+  const Rect design = m.rect(kBackButton);
+  const float side = std::max(design.w, kFingertip * cssPixel);
+  const float margin = std::max(design.x - m.viewport.x, kFingertipMargin * cssPixel);
+  const Rect& v = m.viewport;
+  // A bar above the picture (a tall screen) or beside it (a wide one) with room for the button:
+  // it takes none of the game's room there.
+  if (v.y >= side + 2 * margin) return {v.x + margin, v.y - side - margin, side, side};
+  if (v.x >= side + 2 * margin) return {v.x - side - margin, v.y + margin, side, side};
+  return {v.x + margin, v.y + margin, side, side};
+}
+
 }  // namespace
 
-Rect backButtonRect(const Engine& engine) {
-  return mappingFor(engine, engine.screenSize()).rect(kBackButton);
+Rect backButtonRect(const Engine& engine, float cssPixel) {
+  return placeBackButton(mappingFor(engine, engine.screenSize()), cssPixel);
 }
 
 Rect adCloseRect(const Engine& engine) {
@@ -203,8 +219,8 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
     overlay.a = fader.opacity();
     painter.fillRoundedRect(m.viewport, 0, overlay);
   }
-  if (options.backButton) paintBackButton(painter, m.rect(kBackButton));
   painter.unclip();
+  if (options.backButton) paintBackButton(painter, placeBackButton(m, options.cssPixel));
   if (options.ad) paintAd(painter, m, *options.ad);
 }
 

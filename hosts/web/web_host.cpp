@@ -162,6 +162,8 @@ struct Host {
 
     FrameOptions paint;
     paint.backButton = true;
+    paint.cssPixel = ratio();
+    paint.motion = dp_reduced_motion() == 0;
     paint.ad = ads.shownCard();
     paintFrame(engine, painter, paint);
     mirror();
@@ -261,7 +263,7 @@ bool startWebHost(const WebHostOptions& options) {
     return false;
   }
   host->input.setBackButton([](Vec2 pixels) {
-    return !host->ads.covering() && backButtonRect(host->engine).contains(pixels);
+    return !host->ads.covering() && backButtonRect(host->engine, host->ratio()).contains(pixels);
   });
 
   const char* canvas = "#canvas";
