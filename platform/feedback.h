@@ -14,6 +14,9 @@ struct Feedback {
   // order; -1 when it is not part of it.
   int step = -1;
 
+  // A result the player has not bettered before, shown with a short reveal from `markedAt`.
+  bool newBest = false;
+
   // A countdown label: the seconds left and the seconds it started from; no countdown when
   // `total` is 0.
   float timeLeft = 0;

@@ -22,6 +22,8 @@ inline constexpr Color kTextDimmed = rgb(0x8a93ad);
 // Buttons: a bright face with a light edge; a closed one sinks into the background.
 inline constexpr Color kButtonFace = rgb(0x3c6fd8);
 inline constexpr Color kButtonEdge = rgb(0xa9c4ff);
+// Under the finger: a deeper face, a little sunk into the screen.
+inline constexpr Color kButtonPressed = rgb(0x2a55b0);
 inline constexpr Color kButtonDimmed = rgb(0x2e3a5c);
 inline constexpr Color kButtonEdgeDimmed = rgb(0x4a5678);
 // Laid over a closed button that is only a picture.

@@ -10,6 +10,7 @@
 #include "hosts/common/design_mapping.h"
 #include "hosts/common/palette.h"
 #include "hosts/common/pictures.h"
+#include "hosts/common/result_reveal.h"
 #include "platform/object.h"
 #include "platform/trail_renderer.h"
 
@@ -50,14 +51,20 @@ void paintLockMark(Painter& p, const Rect& button) {
   drawPicture(p, "lock", {button.x + button.w - side - margin, button.y + margin, side, side});
 }
 
-void paintButton(Painter& p, const Mapping& m, const Button& button) {
+void paintButton(Painter& p, const Mapping& m, const Button& button, bool pressed) {
   Rect r = m.rect(button.rect);
   bool open = button.interactable;
   // A button that is only a picture (a dot of the board) shows no face behind it.
   bool face = !button.text.empty() || button.picture.art.empty();
+  pressed = pressed && open && face;
+  // Pressed, it sinks: smaller and deeper, so it is told by its size as well as its colour.
+  if (pressed) r = inset(r, std::min(r.w, r.h) * 0.04f);
   float radius = std::min(r.w, r.h) * 0.22f;
   if (face) {
-    p.fillRoundedRect(r, radius, open ? palette::kButtonFace : palette::kButtonDimmed);
+    p.fillRoundedRect(r, radius,
+                      pressed ? palette::kButtonPressed
+                      : open  ? palette::kButtonFace
+                              : palette::kButtonDimmed);
     p.strokeRoundedRect(r, radius, m.length(3),
                         open ? palette::kButtonEdge : palette::kButtonEdgeDimmed);
   }
@@ -99,9 +106,17 @@ void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
          Align::Left);
 }
 
-void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const BoardFeedback& board) {
+// The finger went down on this widget and is still over it.
+bool fingerOn(const Engine& engine, const Widget& widget) {
+  if (engine.pressedWidget() != &widget) return false;
+  return widget.hit(engine.screenToDesign(engine.input().pointerPixels()));
+}
+
+void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const BoardFeedback& board,
+                 const Engine& engine, bool motion) {
+  if (paintResult(p, m, widget, engine.time(), motion)) return;
   if (const auto* button = dynamic_cast<const Button*>(&widget)) {
-    if (!board.paintDot(p, m, *button)) paintButton(p, m, *button);
+    if (!board.paintDot(p, m, *button)) paintButton(p, m, *button, fingerOn(engine, *button));
   } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
     if (!board.paintCountdown(p, m, *label)) paintLabel(p, m, *label);
   } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
@@ -152,7 +167,7 @@ void paintObjects(const Engine& engine, Painter& p, const Mapping& m, const Fram
   for (const auto& object : engine.objects()) {
     if (object->destroyed()) continue;
     if (const Widget* widget = object->widget(); widget && widget->visible)
-      paintWidget(p, m, *widget, board);
+      paintWidget(p, m, *widget, board, engine, options.motion);
     if (const auto* trail = object->get<TrailRenderer>(); trail && trail->enabled)
       paintTrail(p, m, *trail, engine.time());
   }
