@@ -19,8 +19,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Short enough to be over before the screen has faded out, long enough to be seen.
 constexpr float kPopSeconds = 0.1f;
 constexpr float kPopGrowth = 0.22f;
-constexpr float kShakeSeconds = 0.22f;
-constexpr float kShakeCycles = 2.5f;
+constexpr float kShakeSeconds = 0.15f;
+constexpr float kShakeCycles = 2;
 constexpr float kShakeReach = 0.14f;  // of the dot's width
 constexpr float kFlashSeconds = 0.25f;
 
