@@ -97,7 +97,7 @@ Vec2 faceOf(Rect button) {
 }
 Rect levelButton(int level) {
   int row = (level - 1) / 4, column = (level - 1) % 4;
-  return {36.0f + column * 168, 250.0f + row * 164, 144, 144};
+  return {36.0f + column * 168, 250.0f + row * 164, 146, 146};
 }
 // The middle of the medal badge of a level, in the button's lower right corner.
 Vec2 badgeDisc(int level) {
@@ -134,7 +134,7 @@ TEST_F(Screenshots, MenusShowLocksAndMedalsOfTheProgress) {
     Picture p(file("chapters-locked.png"));
     View v = View::whole(p);
     for (const Chapter& chapter : kChapters) {
-      Rect button{120, chapter.y, 480, 144};
+      Rect button{120, chapter.y, 480, 146};
       bool open = std::string(chapter.name) == "normal";
       EXPECT_TRUE(shows(p, v, faceOf(button), open ? palette::kButtonFace : palette::kButtonDimmed,
                         kFlat, std::string(chapter.name) + " button"));
@@ -146,7 +146,7 @@ TEST_F(Screenshots, MenusShowLocksAndMedalsOfTheProgress) {
     Picture p(file("chapters-open.png"));
     View v = View::whole(p);
     for (const Chapter& chapter : kChapters) {
-      Rect button{120, chapter.y, 480, 144};
+      Rect button{120, chapter.y, 480, 146};
       EXPECT_TRUE(
           shows(p, v, faceOf(button), palette::kButtonFace, kFlat, std::string(chapter.name)));
       EXPECT_TRUE(shows(p, v, lockBody(button), palette::kButtonFace, kFlat,

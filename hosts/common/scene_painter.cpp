@@ -28,7 +28,7 @@ constexpr Rect kBackButton{16, 16, 96, 96};
 // A fingertip's room, in CSS pixels: the least size of the back button, and its margin.
 constexpr float kFingertip = 48;
 constexpr float kFingertipMargin = 8;
-constexpr Rect kAdClose{200, 1000, 320, 144};
+constexpr Rect kAdClose{200, 1000, 320, 146};
 // The interstitial's card, its title and its text.
 constexpr Rect kAdCard{32, 96, 656, 1088};
 constexpr Rect kAdTitle{72, 180, 576, 160};
