@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dotpattern-sim [--store PATH] [--seed N] [--render] [SCRIPT | -]";
+    "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
+    "[SCRIPT | -]";
 
 int badUsage(const std::string& why) {
   std::cerr << "dotpattern-sim: " << why << '\n' << kUsage << '\n';
@@ -33,13 +34,23 @@ std::optional<std::uint32_t> parseSeed(std::string_view text) {
   return seed;
 }
 
+// A positive number such as 3 or 0.75.
+bool parseRatio(std::string_view text, float& ratio) {
+  float value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || !(value > 0)) return false;
+  ratio = value;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   std::optional<std::string> script;
-  bool render = false;
+  bool render = false, phone = false, still = false;
+  float phoneRatio = 3;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -48,6 +59,20 @@ int main(int argc, char** argv) {
     }
     if (arg == "--render") {
       render = true;
+      continue;
+    }
+    // Pictures as the phone page draws them (its back button, three pixels to a CSS pixel), and
+    // without motion, as for a player who asked for less of it.
+    if (arg == "--still") {
+      still = true;
+      continue;
+    }
+    if (arg.starts_with("--phone")) {
+      std::string_view ratio = arg.substr(7);
+      if (!ratio.empty() && !(ratio.starts_with("=") && parseRatio(ratio.substr(1), phoneRatio)))
+        return badUsage("--phone=RATIO needs a number of pixels to a CSS pixel, got " +
+                        std::string(arg));
+      phone = true;
       continue;
     }
     if (arg == "--store" || arg == "--seed") {
@@ -81,12 +106,16 @@ int main(int argc, char** argv) {
       std::cerr << "dotpattern-sim: " << pictures->error() << '\n';
       return platform::kScenarioFailed;
     }
+    pictures->drawLike(phone, phoneRatio, !still);
     options.drawFrame = [&](platform::Engine& engine) { pictures->draw(engine); };
     options.snap = [&](platform::Engine& engine, const std::string& file) {
       return pictures->snap(engine, file);
     };
   }
 #else
+  (void)phone;
+  (void)phoneRatio;
+  (void)still;
   if (render) {
     std::cerr << "dotpattern-sim: --render needs the native host, which this build has not "
                  "(install the SDL2 development packages)\n";

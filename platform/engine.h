@@ -77,6 +77,9 @@ class Engine {
   // scene that is not registered.
   void fade(const std::string& scene, Color colour, float speed);
   const Fader& fader() const { return fader_; }
+  // The button or switch the finger went down on, while it stays down; null otherwise. The
+  // painter shows it pressed.
+  const Widget* pressedWidget() const { return pressed_.lock().get(); }
   const std::string& sceneName() const { return sceneName_; }
 
   // The camera of the first object that carries one; null on a screen without a camera.

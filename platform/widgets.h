@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/feedback.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -30,6 +31,8 @@ class Widget {
   bool visible = true;
   // A round dot is hit as the circle inscribed in its rectangle.
   HitShape hitShape = HitShape::Rectangle;
+  // Set by the play for the painter: judgements on a dot, the time left on a countdown.
+  Feedback feedback;
 
   bool hit(Vec2 point) const;
   // The part [enter, leave] of the segment from a to b (parameters 0..1) that lies over the

@@ -1,6 +1,7 @@
 // Counting down a question's time, or the arcade run's, and showing what is left.
 #include "play/countdown_script.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/rules.h"
@@ -8,12 +9,23 @@
 #include "platform/format.h"
 #include "play/play_modes.h"
 
+namespace {
+
+// For the painter's urgency ring: the label's text stays the countdown's own.
+void showTimeLeft(platform::Label& label, float left, float total) {
+  label.feedback.timeLeft = std::max(left, 0.0f);
+  label.feedback.total = total;
+}
+
+}  // namespace
+
 namespace clock_counter {
 
 void CountdownScript::onCreate() {
   canCount = true;
   doOnce = false;
   timer = mainTimer;
+  if (uiText) showTimeLeft(*uiText, timer, mainTimer);
   if (!uiText) {
     platform::log("CountdownScript has no uiText label assigned; the time left cannot be shown");
   }
@@ -35,7 +47,9 @@ void CountdownScript::onFrame() {
 }
 
 void CountdownScript::show(const std::string& text) {
-  if (uiText) uiText->setText(text);
+  if (!uiText) return;
+  uiText->setText(text);
+  showTimeLeft(*uiText, timer, mainTimer);
 }
 
 }  // namespace clock_counter
@@ -48,6 +62,7 @@ void Arcade_Countdown_Script::onCreate() {
   mainTimer = curenttime;
   timer = mainTimer;
   uiText = label();
+  if (uiText) showTimeLeft(*uiText, timer, core::kArcadeRunSeconds);
   if (!uiText) {
     platform::log("Arcade_Countdown_Script needs a text label on its object to show the time left");
   }
@@ -80,7 +95,9 @@ void Arcade_Countdown_Script::onFrame() {
 }
 
 void Arcade_Countdown_Script::show(const std::string& text) {
-  if (uiText) uiText->setText(text);
+  if (!uiText) return;
+  uiText->setText(text);
+  showTimeLeft(*uiText, timer, core::kArcadeRunSeconds);
 }
 
 }  // namespace arcadecountdown

@@ -12,6 +12,11 @@
 #include "platform/object.h"
 
 namespace play {
+namespace {
+
+using Mark = platform::Feedback::Mark;
+
+}  // namespace
 
 template <class Mode>
 int DotInput<Mode>::patternLength() const {
@@ -61,7 +66,9 @@ void DotInput<Mode>::onhoverOnButton() {
     // Sliding back over a dot already drawn is part of drawing, not a wrong dot.
     if (std::find(drawn.begin(), drawnSoFar, number) == drawnSoFar) {
       drawn[index] = number;
-      if (number == (*originalArray)[index]) {
+      const bool right = number == (*originalArray)[index];
+      show(right ? Mark::Entered : Mark::Wrong, index);
+      if (right) {
         index += 1;
         completed = index == patternLength();
       } else {
@@ -71,7 +78,18 @@ void DotInput<Mode>::onhoverOnButton() {
     }
   }
   if (dot) dot->picture = image;
-  if (completed) checkSum();
+  if (completed) {
+    // The last dot tells the painter the whole answer is right.
+    show(Mark::Right, index - 1);
+    checkSum();
+  }
+}
+
+template <class Mode>
+void DotInput<Mode>::show(platform::Feedback::Mark mark, int step) {
+  if (!dot) return;
+  dot->feedback.markAs(mark, platform::engine().time());
+  dot->feedback.step = step;
 }
 
 template <class Mode>

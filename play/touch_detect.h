@@ -40,6 +40,8 @@ class DotInput : public platform::Component, public Mode::Answer {
 
  private:
   void wrongDot();
+  // Presentation only: how the painter shows this dot's judgement and its place in the path.
+  void show(platform::Feedback::Mark mark, int step);
   int patternLength() const;
 };
 

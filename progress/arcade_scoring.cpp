@@ -81,6 +81,11 @@ void Arcaade_Statistics_Setter::onCreate() {
   answerCount = ownLabel(*this, "Arcaade_Statistics_Setter");
   highScoresetting::highScoreSetter::saveScore();
   show(answerCount, arcade::currentScore());
+  if (answerCount) {
+    answerCount->feedback.markAs(platform::Feedback::Mark::Entered, platform::engine().time());
+    answerCount->feedback.newBest =
+        isDifficulty(highScoreSetterState::selectedDifficulty) && progress::lastKeepWasNewBest();
+  }
 }
 
 // Held, the key asks every frame; the fader takes the first request and drops the rest.

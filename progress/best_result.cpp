@@ -5,10 +5,22 @@
 
 namespace progress {
 
+namespace {
+
+bool newBest = false;
+
+}  // namespace
+
 void keepBest(const std::string& key, int value) {
   platform::Store& store = platform::store();
-  if (store.get(key) > value) return;
+  const int kept = store.get(key);
+  newBest = value > kept;
+  if (kept > value) return;
   store.set(key, value);
+}
+
+bool lastKeepWasNewBest() {
+  return newBest;
 }
 
 }  // namespace progress

@@ -9,4 +9,7 @@ namespace progress {
 // an equal value is written again.
 void keepBest(const std::string& key, int value);
 
+// Whether the last keepBest raised the kept value: the result screens say "New best" for it.
+bool lastKeepWasNewBest();
+
 }  // namespace progress

@@ -7,6 +7,7 @@
 #include "core/chapter.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "progress/best_result.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -36,6 +37,9 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
   const platform::Picture& shown = *medals[medal ? rightAnswers : 0];
   if (image) {
     image->picture = shown;
+    // For the painter: the medal arrives with a reveal, and says so when it is a new best.
+    image->feedback.markAs(platform::Feedback::Mark::Entered, platform::engine().time());
+    image->feedback.newBest = medal && progress::lastKeepWasNewBest();
   } else {
     platform::log(std::string(owner) + " needs an image on its object; the medal \"" + shown.name +
                   "\" is not shown");

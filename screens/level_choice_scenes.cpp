@@ -64,7 +64,8 @@ void buildAdvancedLevelChoice(platform::Scene& scene, int subChapter) {
   addLevelButtons<question_size_setterX, chapter_to_gameX>(scene, badges);
   addBehaviour<levelLockingX>(scene, "Locks");
   if (subChapter == 1) {
-    addButton<chapter4x_to_blink>(scene, "blink_btn", {160, 1130, 400, 100}, "Blink chapter");
+    addButton<chapter4x_to_blink>(scene, "blink_btn", {160, 1090, 400, kMinButtonSide},
+                                  "Blink chapter");
   }
   addBehaviour<chapter_to_Home>(scene, "BackKey");
 }

@@ -18,9 +18,9 @@ namespace {
 template <class Navigation>
 void addChapterButton(platform::Scene& scene, const char* name, const char* text, const char* lock,
                       float y) {
-  addButton<Navigation>(scene, name, {120, y, 480, 120}, text);
+  addButton<Navigation>(scene, name, {120, y, 480, kMinButtonSide}, text);
   // On the button's top right corner, where a closed button carries its lock mark anyway.
-  if (lock) scene.add(lock).makeImage({551, y + 8, 41, 41}, {"lockOpen", "none"});
+  if (lock) scene.add(lock).makeImage({554, y + 6, 40, 40}, {"lockOpen", "none"});
 }
 
 }  // namespace
@@ -30,25 +30,26 @@ void buildHome(platform::Scene& scene) {
   addBehaviour<clearChapterMarkers>(scene, "MarkerReset");
   addBehaviour<Admob>(scene, "AdHolder");
   addTitle(scene, "Dot Pattern", 150);
-  addLabel(scene, "Tagline", {40, 270, 640, 60}, "Remember the pattern. Draw it back.", 34);
-  addButton<toClassic>(scene, "Classic_btn", {160, 420, 400, 112}, "Classic");
-  addButton<home_to_Arcade1>(scene, "Arcade_btn", {160, 560, 400, 112}, "Arcade");
-  addButton<home_to_Howtoplay>(scene, "HowToPlay_btn", {160, 700, 400, 112}, "How to play");
-  addButton<ratingPrompt>(scene, "Rate_btn", {160, 860, 190, 96}, "Rate");
-  addButton<Exit_Btn>(scene, "Exit_btn", {370, 860, 190, 96}, "Quit");
+  addLabel(scene, "Tagline", {40, 260, 640, 60}, "Remember the pattern. Draw it back.", 30);
+  addButton<toClassic>(scene, "Classic_btn", {160, 350, 400, kMinButtonSide}, "Classic");
+  addButton<home_to_Arcade1>(scene, "Arcade_btn", {160, 510, 400, kMinButtonSide}, "Arcade");
+  addButton<home_to_Howtoplay>(scene, "HowToPlay_btn", {160, 670, 400, kMinButtonSide},
+                               "How to play");
+  addButton<ratingPrompt>(scene, "Rate_btn", {160, 830, 192, kMinButtonSide}, "Rate");
+  addButton<Exit_Btn>(scene, "Exit_btn", {368, 830, 192, kMinButtonSide}, "Quit");
   auto& sound = scene.add("Sound_toggle");
-  sound.makeSwitch({250, 1010, 220, 88}).text = "Mute music";
+  sound.makeSwitch({160, 1000, 400, kMinButtonSide}).text = "Mute music";
   sound.add<FindAudioSource>();
 }
 
 void buildChapterChoice(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "Classic");
-  addChapterButton<home_to_chapter>(scene, "normal", "1  Normal", nullptr, 260);
-  addChapterButton<home_to_chapter2>(scene, "memorize", "2  Memorize", "lock1", 420);
-  addChapterButton<home_to_chapter3>(scene, "reverse", "3  Reverse", "lock2", 580);
-  addChapterButton<home_to_chapter4>(scene, "alfabeto", "4  Alfabeto", "lock3", 740);
-  addChapterButton<home_to_chapter4X>(scene, "advanced", "Advanced 4x4", "lock4", 900);
+  addChapterButton<home_to_chapter>(scene, "normal", "1  Normal", nullptr, 250);
+  addChapterButton<home_to_chapter2>(scene, "memorize", "2  Memorize", "lock1", 410);
+  addChapterButton<home_to_chapter3>(scene, "reverse", "3  Reverse", "lock2", 570);
+  addChapterButton<home_to_chapter4>(scene, "alfabeto", "4  Alfabeto", "lock3", 730);
+  addChapterButton<home_to_chapter4X>(scene, "advanced", "Advanced 4x4", "lock4", 890);
   addLabel(scene, "Unlocking", {40, 1080, 640, 120},
            "18 gold medals in Normal open Memorize;\n15 in each chapter open the next.", 28);
   addBehaviour<chapterLock>(scene, "ChapterLock");

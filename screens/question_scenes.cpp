@@ -17,15 +17,25 @@ using namespace kit;
 namespace {
 
 constexpr platform::Rect kPatternRect{40, 200, 640, 150};
-constexpr platform::Rect kTimerRect{500, 40, 180, 90};
+// The time left at the top right, its bar under it; the top left corner is the back button's.
+constexpr platform::Rect kTimerRect{500, 36, 180, 90};
+constexpr platform::Rect kArcadeTimerRect{500, 70, 180, 70};
 
-// "Level 7" in the top left corner.
+// "Level 7" beside the back button's corner.
 template <class LevelLabel>
 void addLevelNumber(platform::Scene& scene) {
-  addLabel(scene, "LevelCaption", {40, 50, 140, 70}, "Level", 40).align = platform::Align::Left;
+  addLabel(scene, "LevelCaption", {150, 46, 130, 80}, "Level", 40).align = platform::Align::Left;
   auto& number = scene.add("LevelNumber");
-  number.makeLabel({180, 50, 120, 70}).align = platform::Align::Left;
+  number.makeLabel({282, 46, 120, 80}).align = platform::Align::Left;
   number.add<LevelLabel>();
+}
+
+// A small caption over one of the arcade's numbers.
+void addCaption(platform::Scene& scene, const std::string& name, platform::Rect over,
+                const std::string& text) {
+  auto& caption = addLabel(scene, name, {over.x, over.y - 40, over.w, 40}, text, 28);
+  caption.align = platform::Align::Left;
+  caption.colour = {0.78f, 0.83f, 0.96f, 1};
 }
 
 platform::Label& addPattern(platform::Scene& scene) {
@@ -65,17 +75,24 @@ void buildArcadeQuestion(platform::Scene& scene) {
   addPattern(scene);
   scene.objects().back()->add<arcadePatternNumberGenerator::Arcade_Program>();
   auto& timer = scene.add("Timer");
-  timer.makeLabel(kTimerRect, "60.00");
+  timer.makeLabel(kArcadeTimerRect, "60.00").align = platform::Align::Left;
   timer.add<arcadecountdown::Arcade_Countdown_Script>();
   addBoard<arcadedetecttouch::Arcade_Touch_Detect>(scene, kBoard3x3);
   addBehaviour<Arcade_Result_Display>(scene, "Sequencer");
   addTrail(scene, kBoard3x3);
+  // Three numbers in a row beside the back button's corner, each under its caption.
+  constexpr platform::Rect kScoreRect{150, 70, 170, 70}, kBestRect{330, 70, 160, 70};
   auto& score = scene.add("Score");
-  score.makeLabel({40, 50, 220, 70}, "0").align = platform::Align::Left;
+  score.makeLabel(kScoreRect, "0").align = platform::Align::Left;
   score.add<arcade_current_Score>();
   auto& best = scene.add("HighScore");
-  best.makeLabel({40, 120, 300, 50}, "").size = 30;
+  auto& bestLabel = best.makeLabel(kBestRect, "");
+  bestLabel.align = platform::Align::Left;
+  bestLabel.size = 40;
   best.add<arcade_High_Score>();
+  addCaption(scene, "ScoreCaption", kScoreRect, "Score");
+  addCaption(scene, "BestCaption", kBestRect, "Best");
+  addCaption(scene, "TimeCaption", kArcadeTimerRect, "Time");
 }
 
 }  // namespace screens

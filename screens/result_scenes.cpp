@@ -32,10 +32,10 @@ void buildLevelResult(platform::Scene& scene) {
   auto& medal = scene.add("Medal");
   medal.makeImage({210, 190, 300, 330});
   medal.add<Stats>();
-  addButton<Retry>(scene, "Retry_btn", {60, 780, 290, 112}, "Retry");
-  addButton<Next>(scene, "Next_btn", {370, 780, 290, 112}, "Next level");
-  addButton<Chapter>(scene, "Chapter_btn", {60, 920, 290, 112}, "Levels");
-  addButton<Home>(scene, "Home_btn", {370, 920, 290, 112}, "Home");
+  addButton<Retry>(scene, "Retry_btn", {60, 770, 290, kMinButtonSide}, "Retry");
+  addButton<Next>(scene, "Next_btn", {370, 770, 290, kMinButtonSide}, "Next level");
+  addButton<Chapter>(scene, "Chapter_btn", {60, 934, 290, kMinButtonSide}, "Levels");
+  addButton<Home>(scene, "Home_btn", {370, 934, 290, kMinButtonSide}, "Home");
   addBehaviour<AdTrigger>(scene, "AdTrigger");
 }
 
@@ -54,9 +54,9 @@ void buildAdvancedResult(platform::Scene& scene) {
 void buildArcadeDifficulty(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "Arcade");
-  addLabel(scene, "Rules", {40, 210, 640, 100},
+  addLabel(scene, "Rules", {40, 236, 640, 100},
            "60 seconds, as many patterns as you can.\nOne wrong dot ends the run.", 30);
-  addLabel(scene, "BestCaption", {470, 330, 210, 50}, "Best", 32);
+  addLabel(scene, "BestCaption", {470, 346, 210, 50}, "Best", 32);
   auto& table = addBehaviour<highScoresetting::highScoreSetter>(scene, "HighScores");
   struct Row {
     const char* button;
@@ -67,17 +67,18 @@ void buildArcadeDifficulty(platform::Scene& scene) {
   const Row rows[] = {{"easy", "Easy", "EasyScore", &table.easyscoreArea},
                       {"medium", "Medium", "MediumScore", &table.mediumscoreArea},
                       {"hard", "Hard", "HardScore", &table.hardscoreArea}};
-  float y = 390;
+  float y = 400;
   for (const Row& row : rows) {
-    addButton<Arcade_difficulty_time_Setter>(scene, row.button, {60, y, 390, 120}, row.text);
-    *row.area = &addLabel(scene, row.score, {470, y + 20, 210, 80}, "0", 48);
-    y += 160;
+    addButton<Arcade_difficulty_time_Setter>(scene, row.button, {60, y, 390, kMinButtonSide},
+                                             row.text);
+    *row.area = &addLabel(scene, row.score, {470, y + 32, 210, 80}, "0", 48);
+    y += 170;
   }
 }
 
 void buildArcadeResult(platform::Scene& scene) {
   addCameraAndMusic(scene);
-  addTitle(scene, "Run over", 120);
+  addTitle(scene, "Run over");
   addLabel(scene, "ScoreCaption", {160, 300, 400, 60}, "Score", 40);
   auto& score = scene.add("Score");
   score.makeLabel({160, 360, 400, 130}).size = 110;
@@ -86,10 +87,11 @@ void buildArcadeResult(platform::Scene& scene) {
   auto& best = scene.add("HighScore");
   best.makeLabel({160, 570, 400, 80}).size = 60;
   best.add<arcade_High_Score>();
-  addButton<Arcaderetry>(scene, "Retry_btn", {160, 720, 400, 112}, "Play again");
-  addButton<Arcade_result_back_to_Score>(scene, "Difficulty_btn", {160, 860, 400, 112},
+  addButton<Arcaderetry>(scene, "Retry_btn", {160, 700, 400, kMinButtonSide}, "Play again");
+  addButton<Arcade_result_back_to_Score>(scene, "Difficulty_btn", {160, 860, 400, kMinButtonSide},
                                          "Difficulty");
-  addButton<Arcade_result_back_to_Home>(scene, "Home_btn", {160, 1000, 400, 112}, "Home");
+  addButton<Arcade_result_back_to_Home>(scene, "Home_btn", {160, 1020, 400, kMinButtonSide},
+                                        "Home");
   addBehaviour<GameScript>(scene, "GameOver");
   addBehaviour<AdScript>(scene, "GameOverAd");
 }

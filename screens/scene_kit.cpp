@@ -23,7 +23,7 @@ void addCameraAndMusic(platform::Scene& scene) {
 }
 
 platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y) {
-  return addLabel(scene, "Title", {40, y, 640, 110}, text, 72);
+  return addLabel(scene, "Title", {40, y, 640, 100}, text, 72);
 }
 
 platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
@@ -54,7 +54,7 @@ void addTrail(platform::Scene& scene, const BoardLayout& board) {
 
 platform::Rect levelButtonRect(int level) {
   int row = (level - 1) / 4, column = (level - 1) % 4;
-  return {48.0f + column * 162, 250.0f + row * 172, 138, 138};
+  return {36.0f + column * 168, 250.0f + row * 164, kMinButtonSide, kMinButtonSide};
 }
 
 platform::Rect levelMedalRect(int level) {

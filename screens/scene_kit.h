@@ -15,7 +15,13 @@ namespace screens::kit {
 // music is settled before anything on the screen looks for it.
 void addCameraAndMusic(platform::Scene& scene);
 
-platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y = 90);
+// The top left corner is the on-screen back button's own: no screen puts text or a number there.
+inline constexpr platform::Rect kBackStrip{0, 0, 136, 128};
+// The least side of a button, so a fingertip finds it on a phone held sideways (44 CSS pixels
+// of a 390 pixel high page are 144.4 design units).
+inline constexpr float kMinButtonSide = 146;
+
+platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y = 128);
 platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
                           const std::string& text, float size = 40);
 

@@ -18,72 +18,11 @@
 #include "progress/level_select.h"
 #include "progress/statistics_setter.h"
 #include "screens/game_scenes.h"
-#include "tests/engine_fixture.h"
-#include "tests/recording_painter.h"
-
-using platform::Rect;
-using platform::Vec2;
-using testing_support::kFrame;
-using testing_support::PaintCall;
-using testing_support::RecordingPainter;
-using Kind = PaintCall::Kind;
+#include "tests/painter_fixture.h"
 
 namespace {
 
-constexpr float kTolerance = 0.5f;
-
-bool near(Vec2 a, Vec2 b) {
-  return std::fabs(a.x - b.x) <= kTolerance && std::fabs(a.y - b.y) <= kTolerance;
-}
-
-bool near(const Rect& a, const Rect& b) {
-  return near(Vec2{a.x, a.y}, Vec2{b.x, b.y}) && near(Vec2{a.w, a.h}, Vec2{b.w, b.h});
-}
-
-bool inside(const Rect& inner, const Rect& outer, float tolerance = kTolerance) {
-  return inner.x >= outer.x - tolerance && inner.y >= outer.y - tolerance &&
-         inner.x + inner.w <= outer.x + outer.w + tolerance &&
-         inner.y + inner.h <= outer.y + outer.h + tolerance;
-}
-
-bool draws(const PaintCall& call) {
-  return call.kind != Kind::Clear && call.kind != Kind::Clip && call.kind != Kind::Unclip;
-}
-
-std::string describe(const Rect& r) {
-  return "{" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) +
-         ", " + std::to_string(r.h) + "}";
-}
-
-class PainterTest : public testing_support::EngineTest {
- protected:
-  void SetUp() override { screens::registerGameScenes(engine->scenes()); }
-
-  void show(const std::string& scene, int width = 1080, int height = 1920) {
-    device.setScreen(width, height);
-    ASSERT_TRUE(engine->load(scene)) << scene;
-    // The screen's components fill in their labels and pictures in their first frames.
-    frames(2);
-  }
-  std::vector<PaintCall> paint(platform::FrameOptions options = {}) {
-    RecordingPainter painter(device.screenSize());
-    platform::paintFrame(*engine, painter, options);
-    return std::move(painter.calls);
-  }
-
-  // A design rectangle in screen pixels, as the engine maps the pointer.
-  Rect pixelRect(const Rect& design) const {
-    Vec2 from = pixels({design.x, design.y});
-    Vec2 to = pixels({design.x + design.w, design.y + design.h});
-    return {from.x, from.y, to.x - from.x, to.y - from.y};
-  }
-  Rect widgetPixels(const std::string& name) const {
-    return pixelRect(engine->find(name)->widget()->rect);
-  }
-  Rect viewportPixels() const {
-    return pixelRect({0, 0, platform::kDesignWidth, platform::kDesignHeight});
-  }
-};
+using namespace testing_support;
 
 // The distinct centres of the circles drawn.
 std::vector<Vec2> circleCentres(const std::vector<PaintCall>& calls) {
@@ -206,7 +145,7 @@ TEST_F(PainterTest, LabelsKeepTheirPlaceAndSizeOnTheDesignSurface) {
   for (const PaintCall& call : paint()) {
     if (call.kind != Kind::Text || call.text != "Dot Pattern") continue;
     found = true;
-    EXPECT_TRUE(near(call.rect, {150 + 40 * scale, 150 * scale, 640 * scale, 110 * scale}))
+    EXPECT_TRUE(near(call.rect, {150 + 40 * scale, 150 * scale, 640 * scale, 100 * scale}))
         << describe(call.rect);
     EXPECT_FLOAT_EQ(call.size, 72 * scale);
     EXPECT_EQ(call.colour, engine->find("Title")->label()->colour);
@@ -355,9 +294,9 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
   for (std::size_t i = 0; i + 1 < plain.size(); ++i)
     EXPECT_EQ(covered[i].kind, plain[i].kind) << "call " << i;
 
+  // The bar above the picture has room for the back button: it stands there, in the top left.
   Rect back = platform::backButtonRect(*engine);
-  EXPECT_TRUE(inside(back, {viewport.x, viewport.y, viewport.w / 4, viewport.h / 4}))
-      << describe(back);
+  EXPECT_TRUE(inside(back, {0, 0, viewport.w / 4, viewport.y})) << describe(back);
   Rect close = platform::adCloseRect(*engine);
   EXPECT_TRUE(inside(close, viewport)) << describe(close);
 
@@ -368,11 +307,12 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
       unclipped = true;
       continue;
     }
-    if (!unclipped) {
-      arrow = arrow || (call.kind == Kind::Polyline && inside(call.bounds(), back));
+    if (call.kind == Kind::Polyline && inside(call.bounds(), back)) {
+      arrow = true;
       continue;
     }
-    // The interstitial: not held in the viewport, over everything else.
+    if (!unclipped) continue;
+    // The back button and the interstitial: not held in the viewport, over everything else.
     EXPECT_FALSE(call.clip.has_value());
     title = title || (call.kind == Kind::Text && call.text == card.title);
     body = body || (call.kind == Kind::Text && call.text == card.body);

@@ -463,7 +463,8 @@ struct ToolCase {
 
 TEST_F(SimTool, ExitStatusesAndMessages) {
   const std::string usage =
-      "usage: dotpattern-sim [--store PATH] [--seed N] [--render] [SCRIPT | -]\n";
+      "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
+      "[SCRIPT | -]\n";
   const ToolCase cases[] = {
       {"passes",
        {"-"},

@@ -10,7 +10,7 @@ namespace platform {
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
     : engine_(engine), ads_(ads), input_(input) {
   input_.setBackButton([this](Vec2 pixels) {
-    return backButton_ && !ads_.covering() && backButtonRect(engine_).contains(pixels);
+    return backButton_ && !ads_.covering() && backButtonRect(engine_, cssPixel_).contains(pixels);
   });
   // Buttons make no sound; only dots do.
   InputEvents events;
@@ -70,6 +70,8 @@ void HostFrame::paint(Painter& painter) const {
   FrameOptions options;
   options.backButton = backButton_;
   options.ad = ads_.shownCard();
+  options.cssPixel = cssPixel_;
+  options.motion = motion_;
   paintFrame(engine_, painter, options);
 }
 

@@ -28,6 +28,10 @@ class HostFrame {
   void showBackButton(bool shown) { backButton_ = shown; }
   // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
   // input (for watching a run, and for a test to follow it).
+  // Surface pixels to a CSS pixel of a page (1 on a desktop), and whether pops, shakes and beats
+  // move (off for a player who asked for less motion).
+  void setCssPixel(float ratio) { cssPixel_ = ratio; }
+  void setMotion(bool motion) { motion_ = motion; }
   void noteScreens(std::function<void(std::string)> note) { note_ = std::move(note); }
 
   // The input posted since the previous frame goes to the card on screen or to the game, then the
@@ -42,6 +46,8 @@ class HostFrame {
   CardAds& ads_;
   HostInput& input_;
   bool backButton_ = false;
+  float cssPixel_ = 1;
+  bool motion_ = true;
   std::function<void(std::string)> note_;
   std::string screen_;
   // The game saw a stroke begin and not yet end.

@@ -22,6 +22,8 @@ inline constexpr Color kTextDimmed = rgb(0x8a93ad);
 // Buttons: a bright face with a light edge; a closed one sinks into the background.
 inline constexpr Color kButtonFace = rgb(0x3c6fd8);
 inline constexpr Color kButtonEdge = rgb(0xa9c4ff);
+// Under the finger: a deeper face, a little sunk into the screen.
+inline constexpr Color kButtonPressed = rgb(0x2a55b0);
 inline constexpr Color kButtonDimmed = rgb(0x2e3a5c);
 inline constexpr Color kButtonEdgeDimmed = rgb(0x4a5678);
 // Laid over a closed button that is only a picture.
@@ -32,6 +34,18 @@ inline constexpr Color kDotIdle = rgb(0xc9d4f5);
 inline constexpr Color kDotDrawn = rgb(0xffc53d);
 inline constexpr Color kDotDrawnCore = rgb(0xfff1c2);
 inline constexpr Color kTrail = rgb(0xffd866);
+// What the board says of the answer: the path drawn so far joins the dots in the drawn colour; a
+// wrong dot is a coral disc crossed out, a right answer's dots turn mint with a tick.
+inline constexpr Color kPath = rgb(0xffc53d, 0.85f);
+inline constexpr Color kDotWrong = rgb(0xff5a5f);
+inline constexpr Color kDotWrongMark = rgb(0x3a0d14);
+inline constexpr Color kDotRight = rgb(0x5ee08f);
+inline constexpr Color kDotRightMark = rgb(0x0d3a22);
+
+// The countdown's bar: calm while there is time, coral in the last seconds.
+inline constexpr Color kTimeTrack = rgb(0xffffff, 0.16f);
+inline constexpr Color kTimeBar = rgb(0xa9c4ff);
+inline constexpr Color kUrgent = rgb(0xff6b5b);
 
 // The switch.
 inline constexpr Color kSwitchOn = rgb(0x45c486);

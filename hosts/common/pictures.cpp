@@ -53,6 +53,21 @@ void drawDrawnDot(Painter& p, const Square& q) {
   p.fillCircle(q.at(0.5f, 0.5f), q.length(0.2f), palette::kDotDrawnCore);
 }
 
+// A wrong dot: a coral disc crossed out, so it is told from a drawn one by its mark too.
+void drawWrongDot(Painter& p, const Square& q) {
+  p.fillCircle(q.at(0.5f, 0.5f), q.length(0.5f), palette::kDotWrong);
+  float width = q.length(0.11f);
+  p.polyline({q.at(0.32f, 0.32f), q.at(0.68f, 0.68f)}, width, palette::kDotWrongMark);
+  p.polyline({q.at(0.68f, 0.32f), q.at(0.32f, 0.68f)}, width, palette::kDotWrongMark);
+}
+
+// A dot of a right answer: a mint disc with a tick.
+void drawRightDot(Painter& p, const Square& q) {
+  p.fillCircle(q.at(0.5f, 0.5f), q.length(0.5f), palette::kDotRight);
+  p.polyline({q.at(0.29f, 0.52f), q.at(0.44f, 0.67f), q.at(0.72f, 0.36f)}, q.length(0.11f),
+             palette::kDotRightMark);
+}
+
 // Where a medal's disc sits: below its ribbon, in the lower part of the square.
 constexpr float kDiscY = 0.63f, kDiscRadius = 0.36f;
 
@@ -116,6 +131,8 @@ struct Art {
 constexpr Art kArts[] = {
     {"dot", drawDot},
     {"dot-drawn", drawDrawnDot},
+    {"dot-wrong", drawWrongDot},
+    {"dot-right", drawRightDot},
     {"medal-gold", drawGold},
     {"medal-silver", drawSilver},
     {"medal-bronze", drawBronze},

@@ -6,42 +6,29 @@
 #include <cmath>
 #include <optional>
 
+#include "hosts/common/board_feedback.h"
+#include "hosts/common/design_mapping.h"
 #include "hosts/common/palette.h"
 #include "hosts/common/pictures.h"
+#include "hosts/common/result_reveal.h"
 #include "platform/object.h"
 #include "platform/trail_renderer.h"
 
 namespace platform {
 namespace {
 
-// Design units to the pixels of the viewport; lengths (radii, widths, text) follow its width.
-struct Mapping {
-  Rect viewport;
+using Mapping = DesignMapping;
 
-  float scale() const { return viewport.w / kDesignWidth; }
-  float length(float design) const { return design * scale(); }
-  Vec2 point(Vec2 design) const {
-    return {viewport.x + design.x / kDesignWidth * viewport.w,
-            viewport.y + design.y / kDesignHeight * viewport.h};
-  }
-  Rect rect(const Rect& design) const {
-    Vec2 from = point({design.x, design.y});
-    Vec2 to = point({design.x + design.w, design.y + design.h});
-    return {from.x, from.y, to.x - from.x, to.y - from.y};
-  }
-};
-
-// The camera's viewport on a surface of this size; the whole surface without a camera.
 Mapping mappingFor(const Engine& engine, ScreenSize surface) {
-  const Camera* camera = engine.mainCamera();
-  Rect normalised = camera ? camera->viewport : Rect{0, 0, 1, 1};
-  auto w = static_cast<float>(surface.width), h = static_cast<float>(surface.height);
-  return {{normalised.x * w, normalised.y * h, normalised.w * w, normalised.h * h}};
+  return DesignMapping::of(engine, surface);
 }
 
 // Where the overlays' buttons stand on the design surface.
-constexpr Rect kBackButton{16, 16, 84, 84};
-constexpr Rect kAdClose{200, 1000, 320, 112};
+constexpr Rect kBackButton{16, 16, 96, 96};
+// A fingertip's room, in CSS pixels: the least size of the back button, and its margin.
+constexpr float kFingertip = 48;
+constexpr float kFingertipMargin = 8;
+constexpr Rect kAdClose{200, 1000, 320, 146};
 // The interstitial's card, its title and its text.
 constexpr Rect kAdCard{32, 96, 656, 1088};
 constexpr Rect kAdTitle{72, 180, 576, 160};
@@ -57,21 +44,27 @@ Rect inset(const Rect& r, float by) {
 }
 
 // A closed button shows a small lock in its top right corner besides being dimmed, so it is not
-// told from an open one by colour alone.
+// told from an open one by colour alone; small enough to stay clear of a two-digit number.
 void paintLockMark(Painter& p, const Rect& button) {
-  float side = std::min(button.w, button.h) * 0.34f;
-  float margin = side * 0.2f;
+  float side = std::min(button.w, button.h) * 0.28f;
+  float margin = side * 0.15f;
   drawPicture(p, "lock", {button.x + button.w - side - margin, button.y + margin, side, side});
 }
 
-void paintButton(Painter& p, const Mapping& m, const Button& button) {
+void paintButton(Painter& p, const Mapping& m, const Button& button, bool pressed) {
   Rect r = m.rect(button.rect);
   bool open = button.interactable;
   // A button that is only a picture (a dot of the board) shows no face behind it.
   bool face = !button.text.empty() || button.picture.art.empty();
+  pressed = pressed && open && face;
+  // Pressed, it sinks: smaller and deeper, so it is told by its size as well as its colour.
+  if (pressed) r = inset(r, std::min(r.w, r.h) * 0.04f);
   float radius = std::min(r.w, r.h) * 0.22f;
   if (face) {
-    p.fillRoundedRect(r, radius, open ? palette::kButtonFace : palette::kButtonDimmed);
+    p.fillRoundedRect(r, radius,
+                      pressed ? palette::kButtonPressed
+                      : open  ? palette::kButtonFace
+                              : palette::kButtonDimmed);
     p.strokeRoundedRect(r, radius, m.length(3),
                         open ? palette::kButtonEdge : palette::kButtonEdgeDimmed);
   }
@@ -94,7 +87,8 @@ void paintLabel(Painter& p, const Mapping& m, const Label& label) {
 // outlined grey one with the knob on the left. The switch's text stands to the right of it.
 void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
   Rect r = m.rect(toggle.rect);
-  float trackH = r.h * 0.56f, trackW = trackH * 1.8f;
+  // A tall switch (room for a fingertip) keeps a track of the usual size.
+  float trackH = std::min(r.h * 0.56f, m.length(52)), trackW = trackH * 1.8f;
   Rect track{r.x, r.y + (r.h - trackH) / 2, trackW, trackH};
   float knobR = trackH * 0.4f;
   float knobY = track.y + trackH / 2;
@@ -112,11 +106,19 @@ void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
          Align::Left);
 }
 
-void paintWidget(Painter& p, const Mapping& m, const Widget& widget) {
+// The finger went down on this widget and is still over it.
+bool fingerOn(const Engine& engine, const Widget& widget) {
+  if (engine.pressedWidget() != &widget) return false;
+  return widget.hit(engine.screenToDesign(engine.input().pointerPixels()));
+}
+
+void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const BoardFeedback& board,
+                 const Engine& engine, bool motion) {
+  if (paintResult(p, m, widget, engine.time(), motion)) return;
   if (const auto* button = dynamic_cast<const Button*>(&widget)) {
-    paintButton(p, m, *button);
+    if (!board.paintDot(p, m, *button)) paintButton(p, m, *button, fingerOn(engine, *button));
   } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
-    paintLabel(p, m, *label);
+    if (!board.paintCountdown(p, m, *label)) paintLabel(p, m, *label);
   } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
     drawPicture(p, image->picture.art, m.rect(image->rect));
   } else if (const auto* toggle = dynamic_cast<const Switch*>(&widget)) {
@@ -159,11 +161,13 @@ void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double
   flush();
 }
 
-void paintObjects(const Engine& engine, Painter& p, const Mapping& m) {
+void paintObjects(const Engine& engine, Painter& p, const Mapping& m, const FrameOptions& options) {
+  BoardFeedback board(engine, options.motion);
+  board.paintPath(p, m);
   for (const auto& object : engine.objects()) {
     if (object->destroyed()) continue;
     if (const Widget* widget = object->widget(); widget && widget->visible)
-      paintWidget(p, m, *widget);
+      paintWidget(p, m, *widget, board, engine, options.motion);
     if (const auto* trail = object->get<TrailRenderer>(); trail && trail->enabled)
       paintTrail(p, m, *trail, engine.time());
   }
@@ -194,10 +198,22 @@ void paintAd(Painter& p, const Mapping& m, const AdCard& ad) {
   p.text(ad.closeText, close, m.length(44), palette::kText, Align::Centre);
 }
 
+Rect placeBackButton(const Mapping& m, float cssPixel) {
+  const Rect design = m.rect(kBackButton);
+  const float side = std::max(design.w, kFingertip * cssPixel);
+  const float margin = std::max(design.x - m.viewport.x, kFingertipMargin * cssPixel);
+  const Rect& v = m.viewport;
+  // A bar above the picture (a tall screen) or beside it (a wide one) with room for the button:
+  // it takes none of the game's room there.
+  if (v.y >= side + 2 * margin) return {v.x + margin, v.y - side - margin, side, side};
+  if (v.x >= side + 2 * margin) return {v.x - side - margin, v.y + margin, side, side};
+  return {v.x + margin, v.y + margin, side, side};
+}
+
 }  // namespace
 
-Rect backButtonRect(const Engine& engine) {
-  return mappingFor(engine, engine.screenSize()).rect(kBackButton);
+Rect backButtonRect(const Engine& engine, float cssPixel) {
+  return placeBackButton(mappingFor(engine, engine.screenSize()), cssPixel);
 }
 
 Rect adCloseRect(const Engine& engine) {
@@ -211,15 +227,15 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   // Filled a pixel past the viewport on every side and clipped back to it: a painter's soft edge
   // must not leave a half-tone line along the picture's border.
   painter.fillRoundedRect(inset(m.viewport, -1), 0, palette::kBackground);
-  paintObjects(engine, painter, m);
+  paintObjects(engine, painter, m, options);
   const Fader& fader = engine.fader();
   if (fader.overlayShown()) {
     Color overlay = fader.colour();
     overlay.a = fader.opacity();
     painter.fillRoundedRect(m.viewport, 0, overlay);
   }
-  if (options.backButton) paintBackButton(painter, m.rect(kBackButton));
   painter.unclip();
+  if (options.backButton) paintBackButton(painter, placeBackButton(m, options.cssPixel));
   if (options.ad) paintAd(painter, m, *options.ad);
 }
 

@@ -12,11 +12,18 @@ struct FrameOptions {
   bool backButton = false;
   // The interstitial on screen, drawn above everything; null when none is shown.
   const AdCard* ad = nullptr;
+  // Pops, shakes and beats move; off, they keep their colours and shapes and stand still (the
+  // browser's reduced-motion wish).
+  bool motion = true;
+  // Surface pixels to a CSS pixel of the page (the screen's density; 1 on a desktop): the back
+  // button is never smaller than a fingertip.
+  float cssPixel = 1;
 };
 
 // Where the on-screen back button and the interstitial's close button are, in screen pixels, so
-// the host can route a tap on them.
-Rect backButtonRect(const Engine& engine);
+// the host can route a tap on them. The back button stands in a letterbox bar when one has room
+// for it, otherwise in the top left corner of the game, a strip no screen puts text in.
+Rect backButtonRect(const Engine& engine, float cssPixel = 1);
 Rect adCloseRect(const Engine& engine);
 
 void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& options = {});

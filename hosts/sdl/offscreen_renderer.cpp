@@ -52,6 +52,9 @@ bool OffscreenRenderer::fit(ScreenSize size) {
 void OffscreenRenderer::draw(Engine& engine) {
   if (fontFile_.empty() || !fit(engine.screenSize())) return;
   FrameOptions options;
+  options.backButton = phone_;
+  options.cssPixel = cssPixel_;
+  options.motion = motion_;
   if (engine.ads().covering()) options.ad = &kSimulatedCard;
   paintFrame(engine, *painter_, options);
   SDL_RenderFlush(renderer_);

@@ -24,6 +24,14 @@ class OffscreenRenderer {
   // Empty when pictures can be drawn; otherwise why not (no font, no surface).
   const std::string& error() const { return error_; }
 
+  // Draws as the phone page does (the on-screen back button, `cssPixel` pixels to a CSS pixel),
+  // and with or without motion.
+  void drawLike(bool phonePage, float cssPixel, bool motion) {
+    phone_ = phonePage;
+    cssPixel_ = cssPixel;
+    motion_ = motion;
+  }
+
   // Draws the current frame of `engine` at the device's screen size.
   void draw(Engine& engine);
   // Draws the current frame and writes it to `file` as PNG; returns why it could not, or "".
@@ -38,6 +46,9 @@ class OffscreenRenderer {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlPainter> painter_;
+  bool phone_ = false;
+  float cssPixel_ = 1;
+  bool motion_ = true;
 };
 
 }  // namespace platform

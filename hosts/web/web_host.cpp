@@ -120,6 +120,8 @@ struct Host {
       dp_quit_screen();
       return;
     }
+    hostFrame.setCssPixel(ratio());
+    hostFrame.setMotion(dp_reduced_motion() == 0);
     hostFrame.paint(painter);
     mirror();
     if (firstFrame) {

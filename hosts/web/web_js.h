@@ -6,6 +6,8 @@ extern "C" {
 void dp_init();
 void dp_canvas_size(int* out);
 double dp_pixel_ratio();
+// 1 when the player asked the browser for reduced motion.
+int dp_reduced_motion();
 void dp_clear(float r, float g, float b, float a);
 void dp_clip(float x, float y, float w, float h);
 void dp_unclip();

@@ -97,6 +97,11 @@ mergeInto(LibraryManager.library, {
     return window.devicePixelRatio || 1;
   },
 
+  // Asked every frame, so a change of the setting shows at once.
+  dp_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+
   dp_clear__deps: ['$DP'],
   dp_clear: function (r, g, b, a) {
     var c = DP.ctx;

@@ -1,0 +1,143 @@
+// The board's answer to the finger: the path, the pops, the shake and flash, the countdown's bar.
+#include "hosts/common/board_feedback.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "hosts/common/palette.h"
+#include "hosts/common/pictures.h"
+#include "platform/object.h"
+
+namespace platform {
+namespace {
+
+using Mark = Feedback::Mark;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Short enough to be over before the screen has faded out, long enough to be seen.
+constexpr float kPopSeconds = 0.1f;
+constexpr float kPopGrowth = 0.22f;
+constexpr float kShakeSeconds = 0.15f;
+constexpr float kShakeCycles = 2;
+constexpr float kShakeReach = 0.14f;  // of the dot's width
+constexpr float kFlashSeconds = 0.25f;
+
+constexpr float kPathWidth = 16;
+constexpr float kFingerLineWidth = 10;
+
+// The last seconds of a countdown: a quarter of its time, at least 3 s and at most 10 s.
+float urgentBelow(float total) {
+  return std::clamp(total * 0.25f, 3.0f, 10.0f);
+}
+
+Rect scaled(const Rect& r, float by) {
+  float w = r.w * by, h = r.h * by;
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
+Color faded(Color colour, float alpha) {
+  colour.a *= std::clamp(alpha, 0.0f, 1.0f);
+  return colour;
+}
+
+}  // namespace
+
+BoardFeedback::BoardFeedback(const Engine& engine, bool motion)
+    : now_(engine.time()), motion_(motion) {
+  for (const auto& object : engine.objects()) {
+    if (object->destroyed()) continue;
+    const auto* button = dynamic_cast<const Button*>(object->widget());
+    if (!button || !button->visible || button->feedback.step < 0) continue;
+    path_.push_back(button);
+    if (button->feedback.mark == Mark::Wrong) wrong_ = button;
+    if (button->feedback.mark == Mark::Right) right_ = button;
+  }
+  std::stable_sort(path_.begin(), path_.end(), [](const Button* a, const Button* b) {
+    return a->feedback.step < b->feedback.step;
+  });
+  const Input& input = engine.input();
+  drawing_ = !path_.empty() && !wrong_ && !right_ && input.touchCount() > 0 &&
+             input.touchPhase() != TouchPhase::Ended;
+  if (drawing_) finger_ = engine.screenToDesign(input.pointerPixels());
+}
+
+void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
+  if (path_.empty()) return;
+  Color colour = right_ ? palette::kDotRight : palette::kPath;
+  std::vector<Vec2> line;
+  for (const Button* dot : path_) {
+    if (dot == wrong_) break;
+    line.push_back(m.point(dot->rect.centre()));
+  }
+  p.polyline(line, m.length(kPathWidth), colour);
+  if (wrong_ && !line.empty()) {
+    // The step that broke the answer, in the wrong dot's colour.
+    p.polyline({line.back(), m.point(wrong_->rect.centre())}, m.length(kPathWidth),
+               palette::kDotWrong);
+  }
+  if (drawing_ && !line.empty()) {
+    p.polyline({line.back(), m.point(finger_)}, m.length(kFingerLineWidth),
+               faded(palette::kPath, 0.6f));
+  }
+}
+
+bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& dot) const {
+  const Feedback& mark = dot.feedback;
+  if (mark.step < 0 || mark.mark == Mark::None) return false;
+  Rect r = m.rect(dot.rect);
+  const bool wrong = &dot == wrong_;
+  const bool right = right_ && !wrong;
+  float age = static_cast<float>(now_ - mark.markedAt);
+  if (motion_ && age >= 0 && age < kPopSeconds) {
+    // Grows and settles back to its size.
+    r = scaled(r, 1 + kPopGrowth * std::sin(kPi * age / kPopSeconds));
+  }
+  if (wrong && motion_ && age >= 0 && age < kShakeSeconds) {
+    float t = age / kShakeSeconds;
+    r.x += r.w * kShakeReach * (1 - t) * std::sin(2 * kPi * kShakeCycles * t);
+  }
+  if (right) {
+    // A ring spreads from the dots of a right answer and fades; held still without motion.
+    float flashAge = static_cast<float>(now_ - right_->feedback.markedAt);
+    Vec2 c = r.centre();
+    float side = std::min(r.w, r.h);
+    if (!motion_) {
+      p.strokeCircle(c, side * 0.68f, side * 0.08f, faded(palette::kDotRight, 0.5f));
+    } else if (flashAge >= 0 && flashAge < kFlashSeconds) {
+      float t = flashAge / kFlashSeconds;
+      p.strokeCircle(c, side * (0.55f + 0.35f * t), side * 0.1f, faded(palette::kDotRight, 1 - t));
+    }
+  }
+  drawPicture(p, wrong ? "dot-wrong" : right ? "dot-right" : dot.picture.art, r);
+  return true;
+}
+
+bool BoardFeedback::paintCountdown(Painter& p, const DesignMapping& m, const Label& label) const {
+  const Feedback& time = label.feedback;
+  if (time.total <= 0) return false;
+  const float left = std::clamp(time.timeLeft, 0.0f, time.total);
+  const bool urgent = left <= urgentBelow(time.total);
+  // The bar under the number empties with the time; in the last seconds it thickens and turns
+  // coral, and the number beats once a second.
+  float barHeight = urgent ? 16 : 10;
+  Rect track{label.rect.x + 12, label.rect.y + label.rect.h + 4, label.rect.w - 24, barHeight};
+  Rect bar = track;
+  bar.w *= left / time.total;
+  Rect trackPixels = m.rect(track);
+  p.fillRoundedRect(trackPixels, trackPixels.h / 2, palette::kTimeTrack);
+  if (bar.w > 0) {
+    Rect barPixels = m.rect(bar);
+    p.fillRoundedRect(barPixels, std::min(barPixels.h, barPixels.w) / 2,
+                      urgent ? palette::kUrgent : palette::kTimeBar);
+  }
+  if (label.text().empty()) return true;
+  float size = label.size;
+  if (urgent && motion_ && left > 0) size *= 1 + 0.08f * (0.5f + 0.5f * std::cos(2 * kPi * left));
+  p.text(label.text(), m.rect(label.rect), m.length(size), urgent ? palette::kUrgent : label.colour,
+         label.align);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// What the board and the countdown tell the player while a question is played: the path drawn so
+// far, each dot's pop as the finger enters it, a wrong dot's shake, a right answer's flash, and
+// the time running out. Read from the widgets' feedback marks; motion follows game time.
+#pragma once
+
+#include <vector>
+
+#include "hosts/common/design_mapping.h"
+#include "hosts/common/painter.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+
+namespace platform {
+
+class BoardFeedback {
+ public:
+  // Takes in the dots of the screen now shown. Without motion every mark keeps its colour and
+  // shape and none of it moves (a player who asked for less motion).
+  BoardFeedback(const Engine& engine, bool motion);
+
+  // Lines through the dots of the answer in the order drawn, under the dots; while the finger is
+  // still drawing, one more from the last dot to the finger.
+  void paintPath(Painter& p, const DesignMapping& m) const;
+  // A dot the finger has entered, with its mark and motion; false for any other button.
+  bool paintDot(Painter& p, const DesignMapping& m, const Button& dot) const;
+  // A countdown's label with the bar of the time left; false for any other label.
+  bool paintCountdown(Painter& p, const DesignMapping& m, const Label& label) const;
+
+ private:
+  double now_;
+  bool motion_;
+  // The dots of the answer, first drawn first.
+  std::vector<const Button*> path_;
+  const Button* wrong_ = nullptr;
+  const Button* right_ = nullptr;
+  // Where the finger is, in design units, while it draws.
+  bool drawing_ = false;
+  Vec2 finger_;
+};
+
+}  // namespace platform

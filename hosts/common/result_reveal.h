@@ -1,0 +1,15 @@
+// A result arriving on its screen: rays burst from the medal, the score grows in with a small
+// overshoot; a new best carries a "New best" ribbon, and a level without a medal gets a kind
+// word, not an alarm.
+#pragma once
+
+#include "hosts/common/design_mapping.h"
+#include "hosts/common/painter.h"
+#include "platform/widgets.h"
+
+namespace platform {
+
+// Paints an image or label the result screens marked; false for any other widget.
+bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, double now, bool motion);
+
+}  // namespace platform
