@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "hosts/common/host_input.h"
+#include "hosts/common/keyboard_play.h"
 #include "platform/input.h"
 #include "platform/types.h"
 
@@ -46,5 +47,8 @@ class SdlInput {
   float scaleX_ = 1, scaleY_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
 };
+
+// Tab, Enter, Space, the digits and letters go to the keyboard's play; true when it used the key.
+bool playKey(KeyboardPlay& keyboard, const SDL_KeyboardEvent& key);
 
 }  // namespace platform
