@@ -1,6 +1,7 @@
 // The SDL input: SDL's finger, mouse and key events turned into the engine's input frames. The
 // first finger, or the left mouse button's stroke, is the pointer; Escape and the Android back
-// key are the back key. Other fingers, buttons, keys and the mouse wheel are not used.
+// key are the back key; Tab, Enter, Space, digits and letters go to the keyboard's play. Other
+// fingers, buttons, keys and the mouse wheel are not used.
 #pragma once
 
 #include <SDL.h>
