@@ -1,11 +1,17 @@
-// The keyboard's reading of typed dot numbers: every digit a dot on the 3×3 board; on the 4×4
-// board a number ends at a space, at Enter, or when no longer number can start with it.
+// The keyboard's reading of typed dot numbers (every digit a dot on the 3×3 board; on the 4×4
+// board a number ends at a space, at Enter, or when no longer number can start with it), and a
+// level won by typed patterns on the game's screens.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "hosts/common/host_frame.h"
 #include "hosts/common/keyboard_play.h"
+#include "platform/game_field.h"
+#include "platform/object.h"
+#include "screens/game_scenes.h"
+#include "tests/host_services.h"
 
 namespace {
 
@@ -64,20 +70,11 @@ TEST(DotNumberReader, ReadsTheDotsAsTheyAreTyped) {
 }  // namespace
 
 // The game's own screens played from the keyboard alone, through the host frame a host runs.
-#include "hosts/common/host_frame.h"
-#include "hosts/common/house_ads.h"
-#include "hosts/headless/headless_device.h"
-#include "hosts/headless/memory_log.h"
-#include "hosts/store/sqlite_store.h"
-#include "platform/game_field.h"
-#include "platform/object.h"
-#include "screens/game_scenes.h"
-
 namespace {
 
 using Key = platform::KeyboardPlay::Key;
 
-class KeyboardGameTest : public ::testing::Test {
+class KeyboardGameTest : public ::testing::Test, protected HostServices {
  protected:
   KeyboardGameTest() {
     platform::game_state::resetAll();
@@ -125,12 +122,6 @@ class KeyboardGameTest : public ::testing::Test {
   }
   std::string field(const char* name) { return platform::game_state::find(name)->describe(); }
 
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
-  platform::HouseAds ads{[this](std::string line) { log.write(line); }, {0, 0, 0}};
-  platform::Engine engine{{store, device, ads, log}};
-  platform::HostInput input;
   platform::HostFrame frame{engine, ads, input, [] {}};
 };
 
