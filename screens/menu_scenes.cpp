@@ -59,7 +59,7 @@ void buildChapterChoice(platform::Scene& scene) {
 void buildHowToPlay(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "How to play");
-  auto& text = addLabel(scene, "Instructions", {50, 230, 620, 980},
+  auto& text = addLabel(scene, "Instructions", {50, 210, 620, 1040},
                         "A pattern of dots is shown as a row of numbers. The dots are numbered "
                         "row by row: 1 2 3 on top, 7 8 9 at the bottom.\n\n"
                         "Remember it, then draw it: slide one finger over the dots in the same "
@@ -71,8 +71,12 @@ void buildHowToPlay(platform::Scene& scene) {
                         "Alfabeto writes it in letters: A is 1, B is 2, up to I for 9.\n\n"
                         "Advanced: a 4x4 board. In Blink the pattern flashes with the clock.\n\n"
                         "Arcade: as many patterns as you can in 60 seconds. A wrong dot or a "
-                        "lifted finger ends the run. Each right answer scores 100.",
-                        30);
+                        "lifted finger ends the run. Each right answer scores 100.\n\n"
+                        "Keyboard: Tab moves to a button, Enter presses it. On a question, type "
+                        "the dot numbers (a space ends a number on the 4x4 board); Enter lifts "
+                        "your finger. Escape goes back. A screen reader hears each screen, the "
+                        "pattern, the time left and the result.",
+                        26);
   text.align = platform::Align::Left;
   addBehaviour<chapter_to_Home>(scene, "BackKey");
 }

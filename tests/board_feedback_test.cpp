@@ -55,7 +55,11 @@ class BoardFeedbackTest : public PainterTest {
     }
     return 0;
   }
-  std::vector<PaintCall> still() { return paint({.motion = false}); }
+  std::vector<PaintCall> still() {
+    platform::FrameOptions options;
+    options.motion = false;
+    return paint(options);
+  }
 
   std::vector<int> pattern;
 };

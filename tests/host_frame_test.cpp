@@ -1,17 +1,14 @@
 // The host frame around the engine's: the ad card takes the input it covers, and a dot entered
 // clicks while a button does not.
 #include "hosts/common/host_frame.h"
+#include "tests/host_services.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "hosts/common/house_ads.h"
 #include "hosts/common/scene_painter.h"
-#include "hosts/headless/headless_device.h"
-#include "hosts/headless/memory_log.h"
-#include "hosts/store/sqlite_store.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
 
@@ -24,7 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr Rect kPlay{0, 200, 720, 600};
 constexpr Rect kDot{40, 860, 100, 100};
 
-class HostFrameTest : public ::testing::Test {
+class HostFrameTest : public ::testing::Test, protected HostServices {
  protected:
   HostFrameTest() {
     platform::game_state::resetAll();
@@ -54,12 +51,6 @@ class HostFrameTest : public ::testing::Test {
     ASSERT_TRUE(ads.covering());
   }
 
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
-  platform::HouseAds ads{[this](std::string line) { log.write(line); }, {0, 0, 0}};
-  platform::Engine engine{{store, device, ads, log}};
-  platform::HostInput input;
   int clicks = 0;
   platform::HostFrame frame{engine, ads, input, [this] { ++clicks; }};
 

@@ -287,7 +287,7 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
   const Rect viewport = viewportPixels();
   const platform::AdCard card{"Try Arcade", "Sixty seconds, as many patterns as you can.", "Close"};
   std::vector<PaintCall> plain = paint();
-  std::vector<PaintCall> covered = paint({.backButton = true, .ad = &card});
+  std::vector<PaintCall> covered = paint({.backButton = true, .ad = &card, .focusRing = {}});
 
   // The frame underneath is the same; the extras come after it.
   ASSERT_GT(covered.size(), plain.size());

@@ -8,7 +8,7 @@
 namespace platform {
 
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
-    : engine_(engine), ads_(ads), input_(input) {
+    : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
   input_.setBackButton([this](Vec2 pixels) {
     return backButton_ && !ads_.covering() && backButtonRect(engine_, cssPixel_).contains(pixels);
   });
@@ -59,6 +59,7 @@ InputFrame HostFrame::gameInput() {
 }
 
 void HostFrame::run(float seconds) {
+  keyboard_.step(ads_.shownCard(), backButton_);
   engine_.frame(seconds, gameInput());
   if (note_ && engine_.fader().idle() && engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();
@@ -72,6 +73,7 @@ void HostFrame::paint(Painter& painter) const {
   options.ad = ads_.shownCard();
   options.cssPixel = cssPixel_;
   options.motion = motion_;
+  if (const ScreenControl* focused = keyboard_.focused()) options.focusRing = focused->pixels;
   paintFrame(engine_, painter, options);
 }
 

@@ -10,6 +10,7 @@
 
 #include "hosts/common/ad_card.h"
 #include "hosts/common/host_input.h"
+#include "hosts/common/keyboard_play.h"
 #include "hosts/common/painter.h"
 #include "platform/engine.h"
 
@@ -39,6 +40,9 @@ class HostFrame {
   void run(float seconds);
   void paint(Painter& painter) const;
 
+  // The keyboard's focus, presses and typed patterns; its pointer events go the way a finger's do.
+  KeyboardPlay& keyboard() { return keyboard_; }
+
  private:
   InputFrame gameInput();
 
@@ -54,6 +58,7 @@ class HostFrame {
   bool gameStroke_ = false;
   // The lift of the game's stroke that came while a card covered the screen.
   std::optional<PointerEvent> pendingUp_;
+  KeyboardPlay keyboard_;
 };
 
 }  // namespace platform

@@ -80,4 +80,8 @@ inline constexpr Color kCardTitle = rgb(0x1f2b4d);
 inline constexpr Color kCardBody = rgb(0x3a4566);
 inline constexpr Color kCardButton = rgb(0x3c6fd8);
 
+// The keyboard's focus: a bright ring with a dark edge, seen on the background and on a button.
+inline constexpr Color kFocusRing = rgb(0xffd84a);
+inline constexpr Color kFocusEdge = rgb(0x101820);
+
 }  // namespace platform::palette

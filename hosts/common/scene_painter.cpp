@@ -237,6 +237,16 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   painter.unclip();
   if (options.backButton) paintBackButton(painter, placeBackButton(m, options.cssPixel));
   if (options.ad) paintAd(painter, m, *options.ad);
+  if (options.focusRing) paintFocusRing(painter, *options.focusRing);
+}
+
+void paintFocusRing(Painter& painter, const Rect& pixels) {
+  // As wide as a thumb's edge on a phone, and never thinner than two pixels.
+  float width = std::max(2.0f, std::min(pixels.w, pixels.h) * 0.06f);
+  Rect ring = inset(pixels, -width * 1.5f);
+  float radius = std::min(ring.w, ring.h) * 0.25f;
+  painter.strokeRoundedRect(ring, radius, width * 2, palette::kFocusEdge);
+  painter.strokeRoundedRect(ring, radius, width, palette::kFocusRing);
 }
 
 }  // namespace platform

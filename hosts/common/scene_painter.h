@@ -1,6 +1,8 @@
 // Draws one frame of the current scene from its widgets alone, through any host's painter.
 #pragma once
 
+#include <optional>
+
 #include "hosts/common/ad_card.h"
 #include "hosts/common/painter.h"
 #include "platform/engine.h"
@@ -18,6 +20,8 @@ struct FrameOptions {
   // Surface pixels to a CSS pixel of the page (the screen's density; 1 on a desktop): the back
   // button is never smaller than a fingertip.
   float cssPixel = 1;
+  // The keyboard's focus, drawn as a ring around it (screen pixels); none without a focus.
+  std::optional<Rect> focusRing;
 };
 
 // Where the on-screen back button and the interstitial's close button are, in screen pixels, so
@@ -25,6 +29,9 @@ struct FrameOptions {
 // for it, otherwise in the top left corner of the game, a strip no screen puts text in.
 Rect backButtonRect(const Engine& engine, float cssPixel = 1);
 Rect adCloseRect(const Engine& engine);
+
+// The ring around the control with the keyboard's focus, `pixels` on the screen.
+void paintFocusRing(Painter& painter, const Rect& pixels);
 
 void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& options = {});
 

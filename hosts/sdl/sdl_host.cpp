@@ -276,6 +276,9 @@ int runSdlHost(const SdlHostOptions& options) {
       case SDL_LOCALECHANGED:
         device.refreshLocale();
         break;
+      case SDL_KEYDOWN:
+        if (!playKey(frame.keyboard(), event.key)) input.handle(event);
+        break;
       case SDL_FINGERDOWN:
         // A touch screen plugged in (or first used) after the start.
         frame.showBackButton(true);

@@ -74,6 +74,31 @@ void SdlInput::consumeBack() {
   input_.consumeBack();
 }
 
+bool playKey(KeyboardPlay& keyboard, const SDL_KeyboardEvent& key) {
+  using Kind = KeyboardPlay::Key::Kind;
+  SDL_Keycode sym = key.keysym.sym;
+  bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  switch (sym) {
+    case SDLK_TAB:
+      return keyboard.key({Kind::Tab, shift});
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return key.repeat == 0 && keyboard.key({Kind::Enter});
+    case SDLK_SPACE:
+      return key.repeat == 0 && keyboard.key({Kind::Space});
+    default:
+      break;
+  }
+  if (key.repeat != 0) return false;
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+    return keyboard.key({Kind::Character, false, static_cast<char>('1' + (sym - SDLK_KP_1))});
+  if (sym == SDLK_KP_0) return keyboard.key({Kind::Character, false, '0'});
+  // The layout's own characters: SDL names a key by what it writes.
+  if ((sym >= SDLK_0 && sym <= SDLK_9) || (sym >= SDLK_a && sym <= SDLK_z))
+    return keyboard.key({Kind::Character, false, static_cast<char>(sym)});
+  return false;
+}
+
 InputFrame SdlInput::take() {
   return input_.take();
 }

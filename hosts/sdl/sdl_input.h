@@ -1,6 +1,7 @@
 // The SDL input: SDL's finger, mouse and key events turned into the engine's input frames. The
 // first finger, or the left mouse button's stroke, is the pointer; Escape and the Android back
-// key are the back key. Other fingers, buttons, keys and the mouse wheel are not used.
+// key are the back key; Tab, Enter, Space, digits and letters go to the keyboard's play. Other
+// fingers, buttons, keys and the mouse wheel are not used.
 #pragma once
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "hosts/common/host_input.h"
+#include "hosts/common/keyboard_play.h"
 #include "platform/input.h"
 #include "platform/types.h"
 
@@ -46,5 +48,8 @@ class SdlInput {
   float scaleX_ = 1, scaleY_ = 1;
   int pixelWidth_ = 0, pixelHeight_ = 0;
 };
+
+// Tab, Enter, Space, the digits and letters go to the keyboard's play; true when it used the key.
+bool playKey(KeyboardPlay& keyboard, const SDL_KeyboardEvent& key);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "hosts/common/host_frame.h"
 #include "hosts/common/host_input.h"
 #include "hosts/web/web_audio.h"
+#include "hosts/web/web_controls.h"
 #include "hosts/web/web_device.h"
 #include "hosts/web/web_js.h"
 #include "hosts/web/web_painter.h"
@@ -29,15 +30,6 @@ class ConsoleLog final : public LogSink {
   }
 };
 
-// What a picture says to a screen reader; the board's dots say nothing (their pattern is told).
-std::string spokenPicture(const std::string& art) {
-  if (art.rfind("medal-", 0) != 0) return {};
-  std::string kind = art.substr(6);
-  if (kind == "none") return "No medal";
-  if (!kind.empty()) kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
-  return kind + " medal";
-}
-
 struct Host {
   ConsoleLog log;
   std::function<void(std::string)> note = [this](std::string line) { log.write(std::move(line)); };
@@ -53,8 +45,8 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
-  std::string mirrored = "\x01";
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
+  WebControls controls{hostFrame.keyboard()};
 
   explicit Host(const WebHostOptions& options)
       : ads(note, options.ads), engine({store, device, ads, log}) {
@@ -66,42 +58,6 @@ struct Host {
   Vec2 pixels(long clientX, long clientY) const {
     float r = ratio();
     return {static_cast<float>(clientX) * r, static_cast<float>(clientY) * r};
-  }
-
-  // The texts on screen, in the order the screen holds them, for the off-screen list.
-  void mirror() {
-    std::string records;
-    auto add = [&records](const std::string& name, const std::string& text) {
-      if (text.empty()) return;
-      records += name;
-      records += '\x1f';
-      records += text;
-      records += '\x1e';
-    };
-    if (const AdCard* card = ads.shownCard()) {
-      add("AdTitle", card->title);
-      add("AdBody", card->body);
-      add("AdClose", card->closeText + " (button)");
-    } else {
-      for (const auto& object : engine.objects()) {
-        const Widget* widget = object->widget();
-        if (!widget || !widget->visible) continue;
-        if (const Label* label = object->label()) {
-          add(object->name(), label->text());
-        } else if (const Button* button = object->button()) {
-          if (!button->text.empty())
-            add(object->name(), button->text + (button->interactable ? " (button)" : " (locked)"));
-        } else if (const Switch* toggle = object->toggle()) {
-          add(object->name(), toggle->text + (toggle->value() ? " (on)" : " (off)"));
-        } else if (const Image* image = object->image()) {
-          add(object->name(), spokenPicture(image->picture.art));
-        }
-      }
-      add("Back", "Back (button)");
-    }
-    if (records == mirrored) return;
-    mirrored = records;
-    dp_mirror(records.c_str());
   }
 
   void frame() {
@@ -123,7 +79,7 @@ struct Host {
     hostFrame.setCssPixel(ratio());
     hostFrame.setMotion(dp_reduced_motion() == 0);
     hostFrame.paint(painter);
-    mirror();
+    controls.frame(engine, ratio());
     if (firstFrame) {
       firstFrame = false;
       dp_first_frame();
@@ -183,7 +139,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
-  if (std::strcmp(event->key, "Escape") != 0) return EM_FALSE;
+  if (std::strcmp(event->key, "Escape") != 0) return host->controls.key(type, *event);
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
     host->input.backDown(event->repeat);
   } else {

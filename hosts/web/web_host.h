@@ -1,5 +1,5 @@
 // The web host: the game in a browser page, with its frame loop on requestAnimationFrame, touch,
-// mouse and Escape, WebAudio, the house ads, the store in localStorage, the texts mirrored for
+// mouse and the keyboard, WebAudio, the house ads, the store in localStorage, the controls for
 // screen readers and, on the test page (?test), the hooks the browser tests read. One page and one
 // engine per visit; there are no screenshots and no command-line controls here.
 #pragma once

@@ -17,7 +17,6 @@ void dp_circle(float x, float y, float radius, float width, float r, float g, fl
 void dp_polyline(const float* points, int count, float width, float r, float g, float b, float a);
 void dp_text(const char* text, float x, float y, float w, float h, float size, float r, float g,
              float b, float a, int align);
-void dp_mirror(const char* records);
 int dp_store_get(const char* key, int* out);
 int dp_store_set(const char* key, int value);
 int dp_vibrate(int milliseconds);

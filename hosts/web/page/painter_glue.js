@@ -1,7 +1,7 @@
 // The web host's browser side: the painter's shapes and text on the page's 2D canvas, the store in
-// localStorage, WebAudio for the tune and the click, vibration, links, the closing screen, the
-// mirrored texts for screen readers and the test page's hooks. Images, gradients and transforms
-// are not drawn here; the game's pictures come to it as shapes.
+// localStorage, WebAudio for the tune and the click, vibration, links, the closing screen and the
+// test page's hooks (the controls for the keyboard and screen readers are in controls.js). Images,
+// gradients and transforms are not drawn here; the game's pictures come to it as shapes.
 mergeInto(LibraryManager.library, {
   $DP: {
     canvas: null,
@@ -9,7 +9,6 @@ mergeInto(LibraryManager.library, {
     clipped: false,
     font: 0,
     audio: null,
-    mirror: null,
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
              ',' + Math.max(0, Math.min(1, a)) + ')';
@@ -66,7 +65,6 @@ mergeInto(LibraryManager.library, {
   dp_init: function () {
     DP.canvas = document.getElementById('canvas');
     DP.ctx = DP.canvas.getContext('2d', {alpha: false});
-    DP.mirror = document.getElementById('mirror');
     DP.ctx.textBaseline = 'middle';
     DP.ctx.lineJoin = 'round';
     DP.ctx.lineCap = 'round';
@@ -171,27 +169,6 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < lines.length; i++) c.fillText(lines[i], left, top + i * skip);
   },
 
-  // The texts on screen as "name<US>text" records split by <RS>: each is one item of the
-  // off-screen list, changed in place so a screen reader hears only what changed.
-  dp_mirror__deps: ['$DP'],
-  dp_mirror: function (records) {
-    var list = DP.mirror;
-    if (!list) return;
-    var wanted = UTF8ToString(records).split('\x1e').filter(function (s) { return s; });
-    var items = list.children;
-    for (var i = 0; i < wanted.length; i++) {
-      var parts = wanted[i].split('\x1f');
-      var item = items[i];
-      if (!item) {
-        item = document.createElement('li');
-        list.appendChild(item);
-      }
-      if (item.dataset.name !== parts[0]) item.dataset.name = parts[0];
-      if (item.textContent !== parts[1]) item.textContent = parts[1];
-    }
-    while (items.length > wanted.length) list.removeChild(list.lastChild);
-  },
-
   // 1 with the value in out[0], 0 for a key never written, -1 when the storage refuses access.
   dp_store_get: function (key, out) {
     try {
@@ -236,7 +213,8 @@ mergeInto(LibraryManager.library, {
     var closing = document.getElementById('closing');
     if (closing) closing.hidden = false;
     if (DP.canvas) DP.canvas.hidden = true;
-    if (DP.mirror) DP.mirror.textContent = '';
+    var controls = document.getElementById('controls');
+    if (controls) controls.textContent = '';
   },
 
   // The player's language as "de-CH" into `out` (at most `size` bytes with its end).

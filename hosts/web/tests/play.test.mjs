@@ -1,5 +1,6 @@
-// The game's page in Debian's Chromium: level 1 of the first chapter played with a finger and with
-// the mouse, and the progress found again after a reload. The page is served at DOTPATTERN_URL
+// The game's page in Debian's Chromium: level 1 of the first chapter played with a finger, with
+// the mouse and by keyboard alone, the progress found again after a reload, axe-core's checks of
+// the screens, and a calm live region during an arcade run. The page is served at DOTPATTERN_URL
 // (run.mjs serves it); the test page (?test) tells the scene on screen and where an object is.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
@@ -7,6 +8,7 @@ import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {execFileSync} from 'node:child_process';
+import {createRequire} from 'node:module';
 import {chromium} from 'playwright-core';
 
 const url = new URL('?test', process.env.DOTPATTERN_URL || 'http://127.0.0.1:8000/').href;
@@ -53,8 +55,9 @@ async function centreOf(page, name) {
   return {x: r.x + r.width / 2, y: r.y + r.height / 2};
 }
 
+// The text of the page's element for the named object (its control or text for screen readers).
 const mirrored = (page, name) => page.evaluate(
-  (n) => document.querySelector(`#mirror li[data-name="${n}"]`)?.textContent ?? null, name);
+  (n) => document.querySelector(`#controls [data-name="${n}"]`)?.textContent ?? null, name);
 
 // A finger and a mouse: a press at one point, a slide through others, a lift.
 function finger(page, context) {
@@ -150,4 +153,93 @@ test('after a reload, level 2 is open and level 3 still closed', async () => {
   const rect = (name) => page.evaluate((n) => window.dotpatternTest.rect(n), name);
   assert.equal((await rect('Level2_btn')).interactable, true);
   assert.equal((await rect('Level3_btn')).interactable, false);
+});
+
+// --- By keyboard and screen reader ---
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() =>
+  requestAnimationFrame(() => r()))));
+
+// Tab until the control of this text has the page's focus, then Enter.
+async function pressByKeys(page, text) {
+  await page.waitForFunction((t) => [...document.querySelectorAll('#controls button')]
+    .some((b) => b.textContent === t && b.getAttribute('aria-disabled') !== 'true'), text,
+  {polling: 'raf', timeout: 10000});
+  for (let i = 0; i < 40; i++) {
+    await page.keyboard.press('Tab');
+    await nextFrame(page);
+    if (await page.evaluate(() => document.activeElement?.textContent) === text) {
+      await page.keyboard.press('Enter');
+      return;
+    }
+  }
+  assert.fail(`no control "${text}" came with Tab`);
+}
+
+// No serious or critical violation on the page as it is.
+async function checkAxe(page, where) {
+  await page.addScriptTag({path: axePath});
+  const results = await page.evaluate(() => window.axe.run(document));
+  const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+  assert.deepEqual(bad.map((v) => `${v.id}: ${v.help}`), [], `axe on ${where}`);
+  assert.ok(results.passes.length > 0, `axe checked ${where}`);
+}
+
+test('level 1 won with gold by keyboard alone, and axe finds nothing serious on the way', async () => {
+  const {page} = await open(desktop);
+  const heard = [];
+  await page.exposeFunction('heard', (text) => heard.push(text));
+  await page.evaluate(() => new MutationObserver(() => window.heard(
+    document.getElementById('announce').textContent)).observe(document.getElementById('announce'),
+  {childList: true, characterData: true, subtree: true}));
+  await waitScene(page, 'Home');
+  await checkAxe(page, 'Home');
+  await pressByKeys(page, 'Classic');
+  await waitScene(page, 'Classic_screen');
+  await pressByKeys(page, '1  Normal');
+  await waitScene(page, 'chapterScreen');
+  await checkAxe(page, 'the first chapter');
+  assert.match(await page.evaluate(() => document.querySelector(
+    '#controls [data-name="Level2_btn"]').getAttribute('aria-description')), /Locked/);
+  await pressByKeys(page, '1');
+  for (let question = 1; question <= 3; question++) {
+    await waitScene(page, 'gameScreen');
+    if (question === 1) await checkAxe(page, 'a question');
+    const pattern = (await mirrored(page, 'Pattern') || '').trim();
+    assert.match(pattern, /^[1-9]( [1-9])+$/, `question ${question} shows a pattern`);
+    await page.waitForTimeout(400);
+    await page.keyboard.type(pattern.replaceAll(' ', ''));
+    await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
+      null, {polling: 'raf', timeout: 10000});
+  }
+  await waitScene(page, 'Result');
+  assert.equal(await mirrored(page, 'Medal'), 'Gold medal');
+  assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
+  await checkAxe(page, 'a result');
+  await page.waitForFunction(() => /Gold medal/.test(document.getElementById('announce')
+    .textContent), null, {timeout: 5000});
+  const told = heard.join(' | ');
+  for (const part of ['Classic', 'Pattern ', 'Right', '3 right', 'Gold medal'])
+    assert.ok(told.includes(part), `"${part}" was announced: ${told}`);
+});
+
+test('an arcade run keeps the live region calm', async () => {
+  const {page} = await open(desktop);
+  await waitScene(page, 'Home');
+  await pressByKeys(page, 'Arcade');
+  await waitScene(page, 'Arcade_Lvl_Difficulty');
+  await pressByKeys(page, 'Easy');
+  await waitScene(page, 'Arcade');
+  const changes = await page.evaluate(() => new Promise((resolve) => {
+    const live = document.getElementById('announce');
+    const seen = [];
+    new MutationObserver(() => seen.push(live.textContent)).observe(live,
+      {childList: true, characterData: true, subtree: true});
+    setTimeout(() => resolve(seen), 4000);
+  }));
+  // The clock runs every frame; the region speaks at most at its tens.
+  assert.ok(changes.length <= 2, `the live region changed ${changes.length} times: ${changes}`);
+  const timer = await mirrored(page, 'Timer');
+  assert.ok(Number(timer.replace(',', '.')) < 57, `the run went on (${timer})`);
 });

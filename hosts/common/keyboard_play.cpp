@@ -1,0 +1,193 @@
+// Keys into the focus, presses and typed patterns, and those into a finger's pointer events.
+#include "hosts/common/keyboard_play.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "platform/object.h"
+
+namespace platform {
+namespace {
+
+// The finger the keyboard plays with; no touch screen numbers a finger so.
+constexpr long kKeyboardFinger = -0x6b6579;
+
+// The screens whose pattern is written in letters, A for dot 1 to I for dot 9.
+constexpr std::string_view kLetterScreens[] = {"gameScreenTest4"};
+
+bool lettersOn(const std::string& screen) {
+  return std::find(std::begin(kLetterScreens), std::end(kLetterScreens), screen) !=
+         std::end(kLetterScreens);
+}
+
+// The number of dots of the board on screen: 16, 9, or 0 off a question.
+int boardDots(const Engine& engine) {
+  if (engine.find("Dot16")) return 16;
+  return engine.find("Dot1") ? 9 : 0;
+}
+
+}  // namespace
+
+std::vector<int> DotNumberReader::type(char c) {
+  std::vector<int> out;
+  int digit = -1;
+  if (c >= '0' && c <= '9') digit = c - '0';
+  if (letters_ && dots_ <= 9) {
+    char lower = static_cast<char>(c | 0x20);
+    if (lower >= 'a' && lower <= 'i') digit = lower - 'a' + 1;
+  }
+  if (digit < 0) return out;
+  if (pending_ > 0) {
+    int longer = pending_ * 10 + digit;
+    if (longer <= dots_) {
+      pending_ = longer;
+    } else {
+      // The digit cannot go on this number: the number ends and the digit starts the next.
+      out.push_back(pending_);
+      pending_ = digit;
+    }
+  } else {
+    pending_ = digit;
+  }
+  if (pending_ > dots_) pending_ = 0;
+  // A number ends as soon as no longer number can start with it.
+  if (pending_ > 0 && pending_ * 10 > dots_) out.push_back(std::exchange(pending_, 0));
+  return out;
+}
+
+std::optional<int> DotNumberReader::end() {
+  if (pending_ <= 0) return std::nullopt;
+  return std::exchange(pending_, 0);
+}
+
+void KeyboardPlay::step(const AdCard* card, bool backButton) {
+  controls_ = screenControls(engine_, card, backButton);
+  if (engine_.sceneName() != screen_) {
+    screen_ = engine_.sceneName();
+    focus_.clear();
+    reader_ = DotNumberReader(std::max(boardDots(engine_), 9), lettersOn(screen_));
+  }
+  // The game has moved on from the typed pattern (judged it, or the screen is going): the finger
+  // is lifted, as a player's would be.
+  bool leaving =
+      engine_.fader().phase() == Fader::Phase::Out || engine_.sceneName() != strokeScreen_;
+  if (stroke_ && queue_.empty() && leaving) lift();
+  if (queue_.empty()) return;
+  Step next = queue_.front();
+  queue_.pop_front();
+  switch (next.kind) {
+    case PointerEvent::Kind::Down:
+      input_.fingerDown(kKeyboardFinger, next.pixels);
+      break;
+    case PointerEvent::Kind::Up:
+      input_.fingerUp(kKeyboardFinger, next.pixels);
+      break;
+    default:
+      input_.fingerMove(kKeyboardFinger, next.pixels);
+      break;
+  }
+}
+
+bool KeyboardPlay::key(const Key& key) {
+  switch (key.kind) {
+    case Key::Kind::Tab:
+      return moveFocus(key.shift);
+    case Key::Kind::Enter:
+      // Enter lifts the finger: in the middle of a pattern that is a lift, as the rules say.
+      if (typing()) {
+        if (auto dot = reader_.end()) typeDots({*dot});
+        lift();
+        return true;
+      }
+      return focused() && press(focus_);
+    case Key::Kind::Space:
+      if (typing()) {
+        if (auto dot = reader_.end()) typeDots({*dot});
+        return true;
+      }
+      return focused() && press(focus_);
+    case Key::Kind::Character:
+      break;
+  }
+  if (boardDots(engine_) == 0) return false;
+  bool wasReading = reader_.reading();
+  std::vector<int> dots = reader_.type(key.character);
+  if (dots.empty() && !reader_.reading() && !wasReading) return false;
+  typeDots(dots);
+  return true;
+}
+
+bool KeyboardPlay::typeDots(const std::vector<int>& dots) {
+  for (int dot : dots) {
+    const Object* object = engine_.find("Dot" + std::to_string(dot));
+    if (!object || !object->widget()) continue;
+    const Rect& r = object->widget()->rect;
+    Vec2 centre = engine_.designToScreen({r.x + r.w / 2, r.y + r.h / 2});
+    if (!stroke_) {
+      stroke_ = true;
+      strokeScreen_ = engine_.sceneName();
+      queue_.push_back({PointerEvent::Kind::Down, centre});
+    } else {
+      queue_.push_back({PointerEvent::Kind::Move, centre});
+    }
+  }
+  return !dots.empty();
+}
+
+void KeyboardPlay::lift() {
+  reader_.end();
+  if (!stroke_) return;
+  stroke_ = false;
+  Vec2 at = queue_.empty() ? Vec2{} : queue_.back().pixels;
+  queue_.push_back({PointerEvent::Kind::Up, at});
+}
+
+const ScreenControl* KeyboardPlay::focused() const {
+  if (focus_.empty()) return nullptr;
+  for (const ScreenControl& control : controls_) {
+    if (control.pressable() && control.name == focus_) return &control;
+  }
+  return nullptr;
+}
+
+void KeyboardPlay::focus(const std::string& name) {
+  focus_ = name;
+  if (!focused()) focus_.clear();
+}
+
+bool KeyboardPlay::moveFocus(bool backwards) {
+  std::vector<const ScreenControl*> order;
+  for (const ScreenControl& control : controls_) {
+    if (control.pressable()) order.push_back(&control);
+  }
+  if (order.empty()) return false;
+  auto at = std::find_if(order.begin(), order.end(),
+                         [this](const ScreenControl* c) { return c->name == focus_; });
+  std::size_t n = order.size();
+  std::size_t next;
+  if (at == order.end()) {
+    next = backwards ? n - 1 : 0;
+  } else {
+    auto index = static_cast<std::size_t>(at - order.begin());
+    next = backwards ? (index + n - 1) % n : (index + 1) % n;
+  }
+  focus_ = order[next]->name;
+  return true;
+}
+
+bool KeyboardPlay::press(const std::string& name) {
+  const ScreenControl* target = nullptr;
+  for (const ScreenControl& control : controls_) {
+    if (control.pressable() && control.name == name) target = &control;
+  }
+  if (!target) return false;
+  if (typing()) lift();
+  focus_ = name;
+  Vec2 centre = target->centre();
+  queue_.push_back({PointerEvent::Kind::Down, centre});
+  queue_.push_back({PointerEvent::Kind::Up, centre});
+  return true;
+}
+
+}  // namespace platform

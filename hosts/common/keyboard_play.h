@@ -1,0 +1,90 @@
+// The keyboard's play, for the desktop window and the page alike: Tab and Shift+Tab move the focus
+// between the screen's controls, Enter or Space presses the focused one, and on a question the
+// typed dot numbers draw the pattern. Every key becomes the pointer events a finger makes (a press
+// is a touch down and up on the control; a typed pattern a touch down on its first dot, a slide to
+// each next dot and, at Enter, the lift), so the game judges it as it judges a finger. Escape, the
+// back key, is not read here.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hosts/common/host_input.h"
+#include "hosts/common/screen_controls.h"
+#include "platform/engine.h"
+
+namespace platform {
+
+// Reads typed dot numbers on a board of `dots` dots. On the 3×3 board every digit is a dot; on the
+// 4×4 board a number ends at a space, at Enter, or as soon as no longer number can start with it
+// ("13 10 16", "2 3 4"). With `letters`, A to I are the dots 1 to 9 as well.
+class DotNumberReader {
+ public:
+  explicit DotNumberReader(int dots = 9, bool letters = false) : dots_(dots), letters_(letters) {}
+
+  // The dots this character completes, in order (a digit that cannot go on a number ends it and
+  // starts the next). Characters that are no dot are ignored.
+  std::vector<int> type(char c);
+  // The number under way ends (a space, Enter): its dot, if there is one.
+  std::optional<int> end();
+  bool reading() const { return pending_ > 0; }
+
+ private:
+  int dots_;
+  bool letters_;
+  int pending_ = 0;
+};
+
+class KeyboardPlay {
+ public:
+  struct Key {
+    enum class Kind { Tab, Enter, Space, Character };
+    Kind kind;
+    bool shift = false;
+    char character = 0;
+  };
+
+  KeyboardPlay(const Engine& engine, HostInput& input) : engine_(engine), input_(input) {}
+
+  // A key went down; true when it was used (the host then keeps it from doing anything else).
+  bool key(const Key& key);
+
+  // Once a frame, before the engine's: the screen's controls are read again, the next step of a
+  // typed pattern goes to the input, and a pattern the game has moved on from is lifted.
+  void step(const AdCard* card, bool backButton);
+
+  const std::vector<ScreenControl>& controls() const { return controls_; }
+  // The control with the focus, or null.
+  const ScreenControl* focused() const;
+  // The page moved the focus (a screen reader); an unknown name clears it.
+  void focus(const std::string& name);
+  // Presses the named control as a finger would; false when the screen has none of that name.
+  bool press(const std::string& name);
+
+ private:
+  struct Step {
+    PointerEvent::Kind kind;
+    Vec2 pixels;
+  };
+
+  bool typing() const { return stroke_ || reader_.reading(); }
+  bool typeDots(const std::vector<int>& dots);
+  bool moveFocus(bool backwards);
+  void lift();
+
+  const Engine& engine_;
+  HostInput& input_;
+  std::vector<ScreenControl> controls_;
+  std::string focus_;
+  std::string screen_;
+  DotNumberReader reader_;
+  // The typed pattern's touch is down (or queued to go down).
+  bool stroke_ = false;
+  std::string strokeScreen_;
+  // A typed pattern goes to the game one dot a frame, as a finger enters them.
+  std::deque<Step> queue_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// The controls and texts of the screen on show, in reading order, as a keyboard or a screen reader
+// meets them: buttons and switches to press, headings and texts to read, each with where it is
+// drawn in screen pixels. The ad card on screen, and the on-screen back button, are part of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hosts/common/ad_card.h"
+#include "platform/engine.h"
+
+namespace platform {
+
+struct ScreenControl {
+  enum class Kind { Heading, Text, Button, Switch };
+  Kind kind;
+  std::string name;
+  std::string text;
+  // What a closed control needs before it opens; empty for an open one.
+  std::string locked;
+  Rect pixels;
+  // A switch that is on.
+  bool on = false;
+
+  bool pressable() const { return kind == Kind::Button || kind == Kind::Switch; }
+  Vec2 centre() const { return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2}; }
+};
+
+// What a picture says to a screen reader; the board's dots say nothing (their pattern is told).
+std::string spokenPicture(const std::string& art);
+
+// `card` is the interstitial on screen (it hides the game), `backButton` whether the on-screen
+// back button shows.
+std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
+                                          bool backButton);
+
+}  // namespace platform

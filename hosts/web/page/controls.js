@@ -1,0 +1,130 @@
+// The page's controls for the keyboard and screen readers: one real element for each control and
+// text of the screen (a button, a switch, a heading, a paragraph), laid over the place the canvas
+// draws it, so a screen reader's touch exploration finds it there; invisible to the eye and never
+// in a finger's way. The page's focus follows the game's; the page's own focus or click on one
+// (a screen reader's) goes back to the game. One polite live region says what changed.
+mergeInto(LibraryManager.library, {
+  $DPC: {
+    layer: null,
+    live: null,
+    // Focus moved by the game: its focus event is not sent back.
+    moving: false,
+    call: function (fn, name) {
+      var bytes = lengthBytesUTF8(name) + 1, at = _malloc(bytes);
+      stringToUTF8(name, at, bytes);
+      fn(at);
+      _free(at);
+    },
+    make: function (kind) {
+      var element;
+      if (kind === 'button' || kind === 'switch') {
+        element = document.createElement('button');
+        element.type = 'button';
+        if (kind === 'switch') element.setAttribute('role', 'switch');
+      } else {
+        element = document.createElement(kind === 'heading' ? 'h1' : 'p');
+      }
+      element.dataset.kind = kind;
+      element.style.position = 'absolute';
+      element.style.margin = '0';
+      element.style.padding = '0';
+      element.style.border = '0';
+      element.style.overflow = 'hidden';
+      element.style.font = 'inherit';
+      return element;
+    },
+  },
+
+  dp_controls_init__deps: ['$DPC', 'malloc', 'free', 'dp_control_focused', 'dp_control_pressed'],
+  dp_controls_init: function () {
+    var layer = DPC.layer = document.getElementById('controls');
+    DPC.live = document.getElementById('announce');
+    if (!layer) return;
+    // Over the canvas, where each widget is drawn; seen by nobody, touched by no finger.
+    var s = layer.style;
+    s.position = 'fixed';
+    s.left = '0';
+    s.top = '0';
+    s.width = '100vw';
+    s.height = '100vh';
+    s.opacity = '0';
+    s.pointerEvents = 'none';
+    s.overflow = 'hidden';
+    s.font = '16px system-ui, sans-serif';
+    layer.addEventListener('click', function (event) {
+      var element = event.target.closest('[data-name]');
+      if (!element || element.dataset.kind === 'text' || element.dataset.kind === 'heading') return;
+      event.preventDefault();
+      DPC.call(_dp_control_pressed, element.dataset.name);
+    });
+    layer.addEventListener('focusin', function (event) {
+      var element = event.target.closest('[data-name]');
+      if (!element || DPC.moving) return;
+      DPC.call(_dp_control_focused, element.dataset.name);
+    });
+  },
+
+  // Records "kind<US>name<US>text<US>locked<US>x<US>y<US>w<US>h<US>on<US>" split by <RS>; the
+  // elements are changed in place, so a screen reader meets only what changed.
+  dp_controls__deps: ['$DPC'],
+  dp_controls: function (records) {
+    var layer = DPC.layer;
+    if (!layer) return;
+    var wanted = UTF8ToString(records).split('\x1e').filter(function (r) { return r; });
+    var items = layer.children;
+    for (var i = 0; i < wanted.length; i++) {
+      var f = wanted[i].split('\x1f');
+      var kind = f[0], name = f[1], text = f[2], locked = f[3];
+      var element = items[i];
+      if (!element || element.dataset.kind !== kind) {
+        var made = DPC.make(kind);
+        if (element) layer.replaceChild(made, element); else layer.appendChild(made);
+        element = made;
+      }
+      if (element.dataset.name !== name) element.dataset.name = name;
+      if (element.textContent !== text) element.textContent = text;
+      var style = element.style;
+      style.left = f[4] + 'px';
+      style.top = f[5] + 'px';
+      style.width = f[6] + 'px';
+      style.height = f[7] + 'px';
+      if (kind === 'button' || kind === 'switch') {
+        // A closed control stays in the order of the keys and says what opens it.
+        if (locked) {
+          element.setAttribute('aria-disabled', 'true');
+          element.setAttribute('aria-description', locked);
+          element.title = locked;
+        } else if (element.hasAttribute('aria-disabled')) {
+          element.removeAttribute('aria-disabled');
+          element.removeAttribute('aria-description');
+          element.removeAttribute('title');
+        }
+      }
+      if (kind === 'switch') element.setAttribute('aria-checked', f[8] === '1' ? 'true' : 'false');
+    }
+    while (items.length > wanted.length) layer.removeChild(layer.lastChild);
+  },
+
+  dp_controls_focus__deps: ['$DPC'],
+  dp_controls_focus: function (name) {
+    var layer = DPC.layer;
+    if (!layer) return;
+    var wanted = UTF8ToString(name);
+    var element = wanted ? layer.querySelector('[data-name="' + CSS.escape(wanted) + '"]') : null;
+    DPC.moving = true;
+    try {
+      if (element) {
+        element.focus({preventScroll: true});
+      } else if (document.activeElement && layer.contains(document.activeElement)) {
+        document.activeElement.blur();
+      }
+    } finally {
+      DPC.moving = false;
+    }
+  },
+
+  dp_announce__deps: ['$DPC'],
+  dp_announce: function (text) {
+    if (DPC.live) DPC.live.textContent = UTF8ToString(text);
+  },
+});

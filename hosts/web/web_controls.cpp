@@ -1,0 +1,132 @@
+// The page's controls: the screen's controls sent as records, the keys played, the page's focus
+// and presses taken back.
+#include "hosts/web/web_controls.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstring>
+
+// The page's side, in JavaScript (page/controls.js).
+extern "C" {
+void dp_controls_init();
+void dp_controls(const char* records);
+void dp_controls_focus(const char* name);
+void dp_announce(const char* text);
+}
+
+namespace platform {
+namespace {
+
+WebControls* current = nullptr;
+
+const char* kindName(ScreenControl::Kind kind) {
+  switch (kind) {
+    case ScreenControl::Kind::Heading:
+      return "heading";
+    case ScreenControl::Kind::Button:
+      return "button";
+    case ScreenControl::Kind::Switch:
+      return "switch";
+    case ScreenControl::Kind::Text:
+      break;
+  }
+  return "text";
+}
+
+// CSS pixels, to a tenth.
+std::string css(float pixels, float ratio) {
+  char out[32];
+  std::snprintf(out, sizeof out, "%.1f", pixels / ratio);
+  return out;
+}
+
+}  // namespace
+
+WebControls::WebControls(KeyboardPlay& keyboard) : keyboard_(keyboard) {
+  current = this;
+  dp_controls_init();
+}
+
+WebControls::~WebControls() {
+  if (current == this) current = nullptr;
+}
+
+void WebControls::frame(const Engine& engine, float pixelRatio) {
+  // One record a control: kind, name, text, what opens it, x, y, width, height (CSS pixels), on.
+  std::string records;
+  for (const ScreenControl& control : keyboard_.controls()) {
+    const std::string fields[] = {kindName(control.kind),
+                                  control.name,
+                                  control.text,
+                                  control.locked,
+                                  css(control.pixels.x, pixelRatio),
+                                  css(control.pixels.y, pixelRatio),
+                                  css(control.pixels.w, pixelRatio),
+                                  css(control.pixels.h, pixelRatio),
+                                  control.on ? "1" : "0"};
+    for (const std::string& field : fields) {
+      records += field;
+      records += '\x1f';
+    }
+    records += '\x1e';
+  }
+  if (records != records_) {
+    records_ = records;
+    dp_controls(records_.c_str());
+  }
+  const ScreenControl* focused = keyboard_.focused();
+  std::string focus = focused ? focused->name : "";
+  if (focus != focus_) {
+    focus_ = focus;
+    dp_controls_focus(focus_.c_str());
+  }
+  std::string said = announcer_.step(engine);
+  if (!said.empty()) dp_announce(said.c_str());
+}
+
+bool WebControls::key(int type, const EmscriptenKeyboardEvent& event) {
+  using Kind = KeyboardPlay::Key::Kind;
+  const char* key = event.key;
+  bool tab = std::strcmp(key, "Tab") == 0;
+  bool enter = std::strcmp(key, "Enter") == 0;
+  bool space = std::strcmp(key, " ") == 0;
+  bool character =
+      std::strlen(key) == 1 && !space && !event.ctrlKey && !event.metaKey && !event.altKey;
+  if (type != EMSCRIPTEN_EVENT_KEYDOWN) {
+    // The release of a key the game played must not press the page's button as well.
+    return enter || space;
+  }
+  if (tab) return keyboard_.key({Kind::Tab, event.shiftKey != 0});
+  if (event.repeat) return enter || space;
+  if (enter) return keyboard_.key({Kind::Enter});
+  if (space) return keyboard_.key({Kind::Space});
+  if (character) return keyboard_.key({Kind::Character, false, key[0]});
+  return false;
+}
+
+void WebControls::focused(const std::string& name) {
+  keyboard_.focus(name);
+  // The page has it already.
+  const ScreenControl* now = keyboard_.focused();
+  focus_ = now ? now->name : "";
+}
+
+void WebControls::pressed(const std::string& name) {
+  if (!keyboard_.press(name))
+    emscripten_log(EM_LOG_CONSOLE, "dotpattern: no control \"%s\" to press", name.c_str());
+}
+
+}  // namespace platform
+
+// --- The page's calls back (controls.js) ---
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void dp_control_focused(const char* name) {
+  if (platform::current) platform::current->focused(name);
+}
+
+EMSCRIPTEN_KEEPALIVE void dp_control_pressed(const char* name) {
+  if (platform::current) platform::current->pressed(name);
+}
+}

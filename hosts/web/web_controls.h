@@ -1,0 +1,43 @@
+// The page's controls for the keyboard and screen readers: every control and text of the screen
+// as a real element over the place it is drawn (invisible to the eye), the page's focus kept with
+// the game's, a press of one going through the engine's input as a finger's would, the keys of
+// the keyboard's play, and the live region's announcements. Drawing and sound are not here.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "hosts/common/announcer.h"
+#include "hosts/common/keyboard_play.h"
+#include "platform/engine.h"
+
+namespace platform {
+
+class WebControls {
+ public:
+  explicit WebControls(KeyboardPlay& keyboard);
+  ~WebControls();
+  WebControls(const WebControls&) = delete;
+  WebControls& operator=(const WebControls&) = delete;
+
+  // After each painted frame: the page's controls follow the screen, the focus follows the
+  // keyboard's, and what changed is announced. `pixelRatio` is screen pixels per CSS pixel.
+  void frame(const Engine& engine, float pixelRatio);
+  // A key down or up; true when the game played it (the browser then does nothing more with it).
+  bool key(int type, const EmscriptenKeyboardEvent& event);
+  // The page's own focus or press of a control (a screen reader's, or a click on it).
+  void focused(const std::string& name);
+  void pressed(const std::string& name);
+
+  // The records last sent to the page, for a test to read.
+  const std::string& records() const { return records_; }
+
+ private:
+  KeyboardPlay& keyboard_;
+  Announcer announcer_;
+  std::string records_ = "\x01";
+  std::string focus_;
+};
+
+}  // namespace platform

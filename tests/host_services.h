@@ -1,0 +1,21 @@
+// The services a host frame runs on in a test: a recorded device, an in-memory store and log, the
+// house ads without a cap, the engine on them and the host input.
+#pragma once
+
+#include <string>
+
+#include "hosts/common/host_input.h"
+#include "hosts/common/house_ads.h"
+#include "hosts/headless/headless_device.h"
+#include "hosts/headless/memory_log.h"
+#include "hosts/store/sqlite_store.h"
+#include "platform/engine.h"
+
+struct HostServices {
+  platform::MemoryLog log;
+  platform::HeadlessDevice device;
+  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
+  platform::HouseAds ads{[this](std::string line) { log.write(line); }, {0, 0, 0}};
+  platform::Engine engine{{store, device, ads, log}};
+  platform::HostInput input;
+};

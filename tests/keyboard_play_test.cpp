@@ -1,0 +1,155 @@
+// The keyboard's reading of typed dot numbers (every digit a dot on the 3×3 board; on the 4×4
+// board a number ends at a space, at Enter, or when no longer number can start with it), and a
+// level won by typed patterns on the game's screens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hosts/common/host_frame.h"
+#include "hosts/common/keyboard_play.h"
+#include "platform/game_field.h"
+#include "platform/object.h"
+#include "screens/game_scenes.h"
+#include "tests/host_services.h"
+
+namespace {
+
+struct Typed {
+  int dots;
+  bool letters;
+  // '\n' stands for Enter, which ends the number under way like a space.
+  std::string keys;
+  std::vector<int> expected;
+};
+
+std::vector<int> read(const Typed& typed) {
+  platform::DotNumberReader reader(typed.dots, typed.letters);
+  std::vector<int> out;
+  for (char c : typed.keys) {
+    if (c == ' ' || c == '\n') {
+      if (auto dot = reader.end()) out.push_back(*dot);
+      continue;
+    }
+    for (int dot : reader.type(c))
+      out.push_back(dot);
+  }
+  return out;
+}
+
+TEST(DotNumberReader, ReadsTheDotsAsTheyAreTyped) {
+  const Typed cases[] = {
+      {16, false, "13 10 16", {13, 10, 16}},
+      {16, false, "2 3 4", {2, 3, 4}},
+      // No number of the board starts with 2 to 9 and goes on: each ends at once.
+      {16, false, "234", {2, 3, 4}},
+      // 13 and 16 can go on to nothing; 1 waits for its end.
+      {16, false, "1316", {13, 16}},
+      {16, false, "1 12\n", {1, 12}},
+      {16, false, "1\n", {1}},
+      // 17 is no dot: the 1 ends and the 7 is the next.
+      {16, false, "17", {1, 7}},
+      {16, false, "111", {11}},
+      {16, false, "0 5", {5}},
+      // A number still open is not a dot yet.
+      {16, false, "51", {5}},
+      {9, false, "159", {1, 5, 9}},
+      {9, false, "1 5 9", {1, 5, 9}},
+      {9, false, "10", {1}},
+      {9, true, "aEi", {1, 5, 9}},
+      {9, true, "j2", {2}},
+      {9, false, "abc", {}},
+      // Letters are only for the 3×3 board's alphabet.
+      {16, true, "a3", {3}},
+  };
+  for (const Typed& typed : cases) {
+    EXPECT_EQ(read(typed), typed.expected) << "\"" << typed.keys << "\" on " << typed.dots;
+  }
+}
+
+}  // namespace
+
+// The game's own screens played from the keyboard alone, through the host frame a host runs.
+namespace {
+
+using Key = platform::KeyboardPlay::Key;
+
+class KeyboardGameTest : public ::testing::Test, protected HostServices {
+ protected:
+  KeyboardGameTest() {
+    platform::game_state::resetAll();
+    screens::registerGameScenes(engine.scenes());
+    EXPECT_TRUE(engine.load("Home"));
+    settle();
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i)
+      frame.run(1.0f / 60.0f);
+  }
+  void settle() {
+    frames(2);
+    for (int i = 0; i < 600 && !engine.fader().idle(); ++i)
+      frames(1);
+  }
+  // Tab until the named control has the focus, then Enter.
+  void press(const std::string& name) {
+    for (int i = 0; i < 40; ++i) {
+      frames(1);
+      if (const auto* focused = frame.keyboard().focused(); focused && focused->name == name) break;
+      frame.keyboard().key({Key::Kind::Tab});
+    }
+    ASSERT_TRUE(frame.keyboard().focused()) << name;
+    ASSERT_EQ(frame.keyboard().focused()->name, name);
+    EXPECT_TRUE(frame.keyboard().key({Key::Kind::Enter}));
+    frames(3);
+    settle();
+  }
+  void type(const std::string& keys) {
+    for (char c : keys) {
+      if (c == ' ') {
+        frame.keyboard().key({Key::Kind::Space});
+      } else if (c == '\n') {
+        frame.keyboard().key({Key::Kind::Enter});
+      } else {
+        frame.keyboard().key({Key::Kind::Character, false, c});
+      }
+    }
+  }
+  std::string text(const std::string& name) {
+    auto* object = engine.find(name);
+    return object && object->label() ? object->label()->text() : "";
+  }
+  std::string field(const char* name) { return platform::game_state::find(name)->describe(); }
+
+  platform::HostFrame frame{engine, ads, input, [] {}};
+};
+
+TEST_F(KeyboardGameTest, TypedPatternsWinLevelOneAndEnterInTheMiddleIsALift) {
+  press("Classic_btn");
+  press("normal");
+  press("Level1_btn");
+  ASSERT_EQ(engine.sceneName(), "gameScreen");
+  for (int question = 1; question <= 3; ++question) {
+    ASSERT_EQ(engine.sceneName(), "gameScreen");
+    frames(30);  // the dots open a moment after the screen has faded in
+    type(text("Pattern"));
+    frames(20);
+    settle();
+  }
+  ASSERT_EQ(engine.sceneName(), "Result");
+  EXPECT_EQ(field("statistics_setter.correctAnswerCount"), "3");
+
+  // Retry: the first dot, then Enter, lifts the finger in the middle of the pattern.
+  press("Retry_btn");
+  ASSERT_EQ(engine.sceneName(), "gameScreen");
+  frames(30);
+  type(text("Pattern").substr(0, 1) + "\n");
+  frames(20);
+  settle();
+  EXPECT_EQ(engine.sceneName(), "gameScreen");
+  EXPECT_EQ(field("statistics_setter.correctAnswerCount"), "0");
+  EXPECT_EQ(field("Result_display.questionCount"), "3") << "the lifted question is over";
+}
+
+}  // namespace
