@@ -8,6 +8,7 @@
 #include "core/chapter.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "progress/best_result.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -45,7 +46,8 @@ void chapterLock::onCreate() {
   int* golds[] = {&chapter1Golds, &chapter2Golds, &chapter3Golds, &chapter4Golds};
   for (i = 1; i <= core::kLevelsPerChapter; ++i) {
     for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter) {
-      if (platform::store().get(core::kClassicPrefixes[chapter] + std::to_string(i)) == kGold)
+      if (progress::storedResult(core::kClassicPrefixes[chapter] + std::to_string(i),
+                                 progress::kMostMedal) == kGold)
         ++*golds[chapter];
     }
   }

@@ -8,6 +8,7 @@
 #include "core/chapter.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "progress/best_result.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
                 const std::array<platform::Image*, kLevelsPerChapter>& slots,
                 const BadgePictures& pictures, const BadgeLog& texts) {
   for (int level = 1; level <= kLevelsPerChapter; ++level) {
-    int medal = platform::store().get(progressKey(level));
+    int medal = progress::storedResult(progressKey(level), progress::kMostMedal);
     const platform::Picture* badge = nullptr;
     const char* text = nullptr;
     if (medal == kGold) {
@@ -94,7 +95,8 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
 // or 20 levels completed there is nothing left to close.
 void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
   run = 0;
-  while (run < kLevelsPerChapter && platform::store().get(progressKey(run + 1)) != 0)
+  while (run < kLevelsPerChapter &&
+         progress::storedResult(progressKey(run + 1), progress::kMostMedal) != 0)
     ++run;
   for (int level = run + 2; level <= kLevelsPerChapter; ++level) {
     std::string name = levelButtonName(level);

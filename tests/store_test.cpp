@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +17,10 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -279,6 +282,103 @@ TEST(StoreRecovery, DamageFoundWhileReadingIsMovedAside) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
+// One integer the file's own SQL answers, such as a pragma.
+int query_int(const fs::path& db, const std::string& sql) {
+  sqlite3* raw = nullptr;
+  sqlite3_open(db.c_str(), &raw);
+  sqlite3_stmt* stmt = nullptr;
+  int value = -1;
+  if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    value = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+  return value;
+}
+
+// Garbage over one page where the key index lives: the table itself still holds every row, and
+// every one of them is carried into the new store.
+TEST(StoreRecovery, DamagedKeyIndexIsMovedAsideAndEveryRowCarriedOver) {
+  TempFolder dir;
+  const fs::path db = dir.path / "store.db";
+  Log log;
+  constexpr int kKeys = 300;
+  {
+    SqliteStore store(db.string(), log.sink());
+    for (int i = 0; i < kKeys; ++i)
+      store.set("mygame_level" + std::to_string(i), i % 4);
+  }
+  const int page = query_int(db, "PRAGMA page_size");
+  const int index_root =
+      query_int(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_store_1'");
+  ASSERT_GT(index_root, 1);
+  write_bytes(db, std::string(static_cast<std::size_t>(page), '\x5A'),
+              static_cast<std::streamoff>(index_root - 1) * page);
+  const std::string damaged = read_bytes(db);
+
+  {
+    SqliteStore store(db.string(), log.sink());
+    for (int i = 0; i < kKeys; ++i)
+      ASSERT_EQ(store.get("mygame_level" + std::to_string(i)), i % 4) << i;
+    store.set("mygame_level7", 3);
+  }
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(std::to_string(kKeys) + " value(s)"), std::string::npos)
+      << log.lines[0];
+  const auto aside = moved_aside(db);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(read_bytes(aside[0]), damaged) << "the damaged file is kept as it was";
+
+  SqliteStore reopened(db.string(), log.sink());
+  EXPECT_EQ(reopened.get("mygame_level7"), 3);
+  EXPECT_EQ(reopened.get("mygame_level299"), 299 % 4);
+  EXPECT_EQ(log.lines.size(), 1u) << "the new store is sound";
+}
+
+// Garbage over one page of the table: the rows on the other pages are carried over, read from
+// both ends past the damage.
+TEST(StoreRecovery, DamagedTablePageLosesOnlyItsOwnRows) {
+  TempFolder dir;
+  const fs::path db = dir.path / "store.db";
+  Log log;
+  constexpr int kKeys = 600;
+  {
+    SqliteStore store(db.string(), log.sink());
+    for (int i = 0; i < kKeys; ++i)
+      store.set("key" + std::to_string(i), 1000 + i);
+  }
+  const int page = query_int(db, "PRAGMA page_size");
+  const int pages = query_int(db, "PRAGMA page_count");
+  const int table_root = query_int(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'store'");
+  ASSERT_GT(pages, 6);
+  ASSERT_GT(table_root, 1);
+  const std::string bytes = read_bytes(db);
+  // The table leaf (page type 0x0D) holding the row of a key in the middle.
+  int damaged_page = 0;
+  for (int p = 2; p <= pages && damaged_page == 0; ++p) {
+    const std::string body = bytes.substr(static_cast<std::size_t>(p - 1) * page, page);
+    if (body[0] == 0x0D && body.find("key300") != std::string::npos) damaged_page = p;
+  }
+  ASSERT_NE(damaged_page, 0);
+  write_bytes(db, std::string(static_cast<std::size_t>(page), '\x5A'),
+              static_cast<std::streamoff>(damaged_page - 1) * page);
+
+  SqliteStore store(db.string(), log.sink());
+  int carried = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    const std::int32_t value = store.get("key" + std::to_string(i));
+    if (value != 0) {
+      EXPECT_EQ(value, 1000 + i);
+      ++carried;
+    }
+  }
+  EXPECT_EQ(store.get("key300"), 0) << "its page is gone";
+  EXPECT_GT(carried, kKeys / 2) << "the pages on both sides of the damage are read";
+  EXPECT_EQ(store.get("key0"), 1000);
+  EXPECT_EQ(store.get("key599"), 1599);
+  EXPECT_EQ(moved_aside(db).size(), 1u);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Media that refuse writes
 
@@ -357,9 +457,15 @@ class RefuseWrites {
   void (*old_signal_)(int) = SIG_DFL;
 };
 
+// Retries on every call, so a test sees the file taken up again as soon as it mends.
+constexpr SqliteStore::Timing kRetryAtOnce{.busyMs = 10,
+                                           .firstRetry = std::chrono::milliseconds{0},
+                                           .lastRetry = std::chrono::milliseconds{0},
+                                           .closingBusyMs = 10};
+
 class StoreRefusingWrites : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(StoreRefusingWrites, KeepsWritesForTheSessionAndSaysSoOnce) {
+TEST_P(StoreRefusingWrites, KeepsWritesUntilTheFileTakesThemAgainAndSaysSoOnce) {
   TempFolder dir;
   const fs::path db = dir.path / "store.db";
   Log log;
@@ -370,33 +476,41 @@ TEST_P(StoreRefusingWrites, KeepsWritesForTheSessionAndSaysSoOnce) {
   }
 
   std::int32_t best_before = 0;
+  std::string trouble;
   std::unique_ptr<SqliteStore> store;
   {
     RefuseWrites refusal(GetParam(), db);
     if (!refusal.cannot_force().empty()) GTEST_SKIP() << refusal.cannot_force();
-    store = std::make_unique<SqliteStore>(db.string(), log.sink());
+    store = std::make_unique<SqliteStore>(db.string(), log.sink(), kRetryAtOnce);
     best_before = store->get("best");
     store->set("best", 11);
     store->set("new", 1);
     store->set("new", 2);
     store->set("best", 12);
+    store->catchUp();
+    trouble = store->trouble();
   }  // checked after the refusal is lifted, so a failing check can still be reported
 
   EXPECT_EQ(best_before, 10);
   EXPECT_EQ(store->get("best"), 12);
   EXPECT_EQ(store->get("new"), 2);
   EXPECT_EQ(store->get("level"), 4) << "values on file still read";
-  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_FALSE(trouble.empty()) << "the player is told while the file refuses";
+  ASSERT_EQ(log.lines.size(), 1u) << "one line for the whole spell of refusals";
   EXPECT_NE(log.lines[0].find(db.string()), std::string::npos) << log.lines[0];
 
-  store->set("later", 3);  // still the same session: kept in memory, no second line
-  EXPECT_EQ(store->get("later"), 3);
-  EXPECT_EQ(log.lines.size(), 1u);
-  store.reset();
-
-  SqliteStore reopened(db.string(), log.sink());
-  EXPECT_EQ(reopened.get("best"), 10) << "the refused writes never reached the file";
-  EXPECT_EQ(reopened.get("new"), 0);
+  store->catchUp();  // the file takes writes again: what was kept goes out
+  EXPECT_TRUE(store->trouble().empty());
+  EXPECT_EQ(log.lines.size(), 2u);
+  store->set("later", 3);
+  EXPECT_EQ(log.lines.size(), 2u);
+  {
+    SqliteStore beside(db.string(), log.sink());  // another copy of the game reads the file
+    EXPECT_EQ(beside.get("best"), 12);
+    EXPECT_EQ(beside.get("new"), 2);
+    EXPECT_EQ(beside.get("later"), 3);
+    EXPECT_EQ(beside.get("level"), 4);
+  }
   EXPECT_TRUE(moved_aside(db).empty());
 }
 
@@ -404,6 +518,76 @@ INSTANTIATE_TEST_SUITE_P(Refusals, StoreRefusingWrites,
                          ::testing::Values(Refusal::kReadOnly, Refusal::kLocked,
                                            Refusal::kDiskFull),
                          [](const auto& info) { return name_of(info.param); });
+
+// Another program holding the file's lock as the game starts (a backup, the sqlite3 shell): the
+// rows cannot be read, which is not the same as no rows, and nothing is written over them.
+TEST(StoreLockedAtOpening, CannotReadIsNotZeroAndKeptBestsNeverLowerTheFile) {
+  TempFolder dir;
+  const fs::path db = dir.path / "store.db";
+  Log log;
+  {
+    SqliteStore store(db.string(), log.sink());
+    store.set("gold", 3);
+    store.set("bronze", 1);
+  }
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  SqliteStore store(db.string(), log.sink(), kRetryAtOnce);
+  EXPECT_EQ(store.read("gold"), std::nullopt);
+  EXPECT_EQ(store.get("gold"), 0) << "the screens' plain read";
+  store.keepAtLeast("gold", 1);    // a worse medal, played while the best cannot be read
+  store.keepAtLeast("bronze", 2);  // a better one
+  store.keepAtLeast("fresh", 2);
+  store.set("plain", 7);
+  EXPECT_EQ(store.read("plain"), 7) << "a plain write is its own value";
+  EXPECT_EQ(store.read("gold"), std::nullopt) << "a kept best is no stored value";
+  EXPECT_FALSE(store.trouble().empty());
+  EXPECT_EQ(log.lines.size(), 1u);
+
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  store.catchUp();
+  EXPECT_TRUE(store.trouble().empty());
+  EXPECT_EQ(store.read("gold"), 3);
+  EXPECT_EQ(store.read("bronze"), 2);
+  EXPECT_EQ(store.read("fresh"), 2);
+  SqliteStore beside(db.string(), log.sink());
+  EXPECT_EQ(beside.get("gold"), 3) << "the gold on file stays";
+  EXPECT_EQ(beside.get("bronze"), 2);
+  EXPECT_EQ(beside.get("fresh"), 2);
+  EXPECT_EQ(beside.get("plain"), 7);
+}
+
+// The lock outlives the game: the last chance to write is when it closes, and a lock let go
+// while it waits there still lets the kept writes out.
+TEST(StoreLockedAtOpening, KeptWritesGoOutAsTheGameClosesWhenTheLockGoesMidWait) {
+  TempFolder dir;
+  const fs::path db = dir.path / "store.db";
+  Log log;
+  { SqliteStore(db.string(), log.sink()).set("gold", 3); }
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release;
+  {
+    SqliteStore::Timing timing;
+    timing.closingBusyMs = 5000;
+    SqliteStore store(db.string(), log.sink(), timing);
+    store.keepAtLeast("gold", 2);
+    store.set("other", 5);
+    release = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+  }  // waits here for the lock, which goes while it waits
+  release.join();
+  sqlite3_close(holder);
+  SqliteStore beside(db.string(), log.sink());
+  EXPECT_EQ(beside.get("gold"), 3);
+  EXPECT_EQ(beside.get("other"), 5);
+}
 
 TEST(StoreUnopenable, KeepsValuesInMemoryAndSaysSoOnce) {
   TempFolder dir;

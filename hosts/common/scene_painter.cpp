@@ -1,5 +1,6 @@
 // Draws a frame: the bars, the camera's viewport with the scene's widgets and trails in it, the
-// fader's overlay, the back button and an interstitial, each from what the engine holds now.
+// fader's overlay, the back button, an interstitial and a notice, each from what the engine holds
+// now.
 #include "hosts/common/scene_painter.h"
 
 #include <algorithm>
@@ -46,6 +47,8 @@ constexpr Rect kAdClose{200, 1000, 320, 112};
 constexpr Rect kAdCard{32, 96, 656, 1088};
 constexpr Rect kAdTitle{72, 180, 576, 160};
 constexpr Rect kAdBody{72, 380, 576, 560};
+// The notice about the player's progress, along the bottom of the design surface.
+constexpr Rect kNotice{40, 1150, 640, 90};
 
 // Text on a button is as large as its height allows, up to the size of the game's body text.
 float buttonTextSize(const Rect& design) {
@@ -194,6 +197,14 @@ void paintAd(Painter& p, const Mapping& m, const AdCard& ad) {
   p.text(ad.closeText, close, m.length(44), palette::kText, Align::Centre);
 }
 
+// A dark strip with the line on it, readable over any screen and over an interstitial.
+void paintNotice(Painter& p, const Mapping& m, std::string_view line) {
+  Rect strip = m.rect(kNotice);
+  p.fillRoundedRect(strip, strip.h / 2, palette::kBars);
+  p.text(std::string(line), inset(strip, m.length(16)), m.length(28), palette::kText,
+         Align::Centre);
+}
+
 }  // namespace
 
 Rect backButtonRect(const Engine& engine) {
@@ -221,6 +232,7 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   if (options.backButton) paintBackButton(painter, m.rect(kBackButton));
   painter.unclip();
   if (options.ad) paintAd(painter, m, *options.ad);
+  if (!options.notice.empty()) paintNotice(painter, m, options.notice);
 }
 
 }  // namespace platform

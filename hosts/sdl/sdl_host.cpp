@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "hosts/common/scene_painter.h"
+#include "hosts/common/store_notice.h"
 #include "hosts/sdl/font_lookup.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_device.h"
@@ -230,6 +231,7 @@ int runSdlHost(const SdlHostOptions& options) {
   SdlAudio audio(note);
   SdlDevice device(renderer.get(), audio, note);
   SqliteStore store(storePath(options, log), note);
+  StoreNotice storeNotice;
   HouseAds ads(note, options.ads);
 
   game_state::resetAll();
@@ -374,6 +376,7 @@ int runSdlHost(const SdlHostOptions& options) {
     FrameOptions paint;
     paint.backButton = backButton;
     paint.ad = ads.shownCard();
+    paint.notice = storeNotice.line(store);
     paintFrame(engine, painter, paint);
     SDL_RenderPresent(renderer.get());
     pacer.afterPresent(now);

@@ -13,6 +13,7 @@
 
 #include "hosts/common/host_input.h"
 #include "hosts/common/scene_painter.h"
+#include "hosts/common/store_notice.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_device.h"
 #include "hosts/web/web_js.h"
@@ -48,6 +49,7 @@ struct Host {
   WebAudio audio{note};
   WebDevice device{painter, audio, note};
   WebStore store{note};
+  StoreNotice storeNotice;
   HouseAds ads;
   Engine engine;
   HostInput input;
@@ -163,6 +165,7 @@ struct Host {
     FrameOptions paint;
     paint.backButton = true;
     paint.ad = ads.shownCard();
+    paint.notice = storeNotice.line(store);
     paintFrame(engine, painter, paint);
     mirror();
     if (firstFrame) {
