@@ -28,10 +28,11 @@ constexpr const char* kSalvage[] = {
 constexpr const char* kUpsert =
     "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
     "excluded.value";
-// Only a stored integer can be the greater one: text or a fraction from an edited file gives way.
+// A stored value that is no integer (text or a fraction from an edited file) counts as the 0 it
+// reads as, so the file ends holding what the store's memory says.
 constexpr const char* kKeepAtLeast =
-    "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = CASE "
-    "WHEN typeof(value) = 'integer' AND value > excluded.value THEN value ELSE excluded.value END";
+    "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
+    "max(CASE WHEN typeof(value) = 'integer' THEN value ELSE 0 END, excluded.value)";
 
 Outcome failure(sqlite3* db, int rc) {
   return {rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
