@@ -296,6 +296,38 @@ int query_int(const fs::path& db, const std::string& sql) {
   return value;
 }
 
+// A damaged header byte, the file format's version for reading or for writing, fails every open
+// or every write, which no retry mends; what can still be read is carried over.
+TEST(StoreRecovery, FileOfAFormatThisLibraryWillNotUseIsMovedAsideAndANewStoreStarts) {
+  struct Case {
+    std::streamoff at;
+    std::int32_t carried;  // what the new store holds of the old "best"
+  } cases[] = {{19, 0}, {18, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    TempFolder dir;
+    const fs::path db = dir.path / "store.db";
+    Log log;
+    {
+      SqliteStore store(db.string(), log.sink());
+      store.set("best", 5);
+      store.set("other", 1);
+    }
+    write_bytes(db, "\x07", c.at);
+    {
+      SqliteStore store(db.string(), log.sink());
+      EXPECT_EQ(store.get("best"), c.carried);
+      store.set("other", 2);
+      EXPECT_TRUE(store.trouble().empty());
+    }
+    EXPECT_EQ(moved_aside(db).size(), 1u);
+    SqliteStore reopened(db.string(), log.sink());
+    EXPECT_EQ(reopened.get("best"), c.carried);
+    EXPECT_EQ(reopened.get("other"), 2);
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+}
+
 // Garbage over one page where the key index lives: the table itself still holds every row, and
 // every one of them is carried into the new store.
 TEST(StoreRecovery, DamagedKeyIndexIsMovedAsideAndEveryRowCarriedOver) {

@@ -3,7 +3,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -72,11 +76,25 @@ int eachRow(sqlite3* db, const char* sql, Take take) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The library takes the file as read-only though this user may write it and its folder: a header
+// whose format version forbids writing, which no retry mends.
+bool formatForbidsWrites(sqlite3* db, const std::string& path) {
+  if (sqlite3_db_readonly(db, "main") != 1) return false;
+  const std::filesystem::path file(path);
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  return ::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 bool unreadable(int rc) {
+  // Refusals of the medium or of other programs, which pass; anything else (not a database,
+  // damage, a format this library cannot read) is the file's own and stays.
+  constexpr int kPassing[] = {SQLITE_OK,    SQLITE_BUSY, SQLITE_LOCKED,   SQLITE_READONLY,
+                              SQLITE_PERM,  SQLITE_FULL, SQLITE_IOERR,    SQLITE_CANTOPEN,
+                              SQLITE_NOMEM, SQLITE_AUTH, SQLITE_PROTOCOL, SQLITE_INTERRUPT};
   const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+  return std::find(std::begin(kPassing), std::end(kPassing), primary) == std::end(kPassing);
 }
 
 Outcome open(const std::string& path, int busyMs, sqlite3*& db) {
@@ -100,6 +118,8 @@ Outcome open(const std::string& path, int busyMs, sqlite3*& db) {
     outcome = failure(db, rc);
   }
   sqlite3_finalize(check);
+  if (outcome.ok() && formatForbidsWrites(db, path))
+    outcome = {SQLITE_CORRUPT, "its header's format version allows no writes"};
   return outcome;
 }
 

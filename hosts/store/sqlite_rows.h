@@ -21,7 +21,8 @@ struct Outcome {
   bool ok() const { return rc == 0; }
 };
 
-// The file is not a database, or a damaged one: it will not get better by trying again.
+// The file is not a database, a damaged one or one of a format this library cannot read: it will
+// not get better by trying again.
 bool unreadable(int rc);
 
 // Opens (or creates) the file with its durability settings and the table, and checks every page;

@@ -179,11 +179,7 @@ bool SqliteStore::flush() {
   if (pending_.empty()) return true;
   const rows::Outcome written = rows::write(db_, pending_);
   if (written.ok()) {
-    const std::size_t count = pending_.size();
     pending_.clear();
-    if (!trouble_.empty())
-      note("store: " + path_ + " takes writes again; " + std::to_string(count) +
-           " kept change(s) written");
     settled();
     return true;
   }
@@ -203,6 +199,8 @@ void SqliteStore::take(rows::Rows found) {
 }
 
 void SqliteStore::settled() {
+  if (!trouble_.empty())
+    note("store: " + path_ + " can be used again; every kept change is written");
   trouble_.clear();
   pause_ = std::chrono::milliseconds{0};
 }
