@@ -1,101 +1,23 @@
-// Tests for the SQLite store: round trips, awkward keys, tampered and bad files, unwritable media.
-#include "hosts/store/sqlite_store.h"
-
+// Tests for the SQLite store: round trips, awkward keys, tampered, bad and damaged files.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <limits>
-#include <memory>
-#include <optional>
-#include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "hosts/store/sqlite_store.h"
+#include "tests/store_files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace store_files;
 using platform::SqliteStore;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// A fresh folder under the system temp folder, removed with everything in it.
-struct TempFolder {
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("dotpattern-store-") + test->name() + "-" +
-                       std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    for (char& c : name) {
-      if (c == '/') c = '_';  // parameterised test names carry a slash
-    }
-    path = fs::temp_directory_path() / name;
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-struct Log {
-  std::function<void(std::string)> sink() {
-    return [this](std::string line) { lines.push_back(std::move(line)); };
-  }
-  std::vector<std::string> lines;
-};
-
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_bytes(const fs::path& file, const std::string& bytes, std::streamoff at = 0) {
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) out.open(file, std::ios::binary | std::ios::out);
-  out.seekp(at);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Files the store moved aside next to the database.
-std::vector<fs::path> moved_aside(const fs::path& db) {
-  std::vector<fs::path> found;
-  const std::string prefix = db.filename().string() + ".corrupt-";
-  for (const auto& entry : fs::directory_iterator(db.parent_path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && name.find("-journal") == std::string::npos) {
-      found.push_back(entry.path());
-    }
-  }
-  return found;
-}
-
-// Runs SQL against the file directly, the way someone editing it by hand would.
-void edit_file(const fs::path& db, const std::string& sql) {
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error);
-  const std::string message = error != nullptr ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(raw);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Reading and writing
@@ -282,20 +204,6 @@ TEST(StoreRecovery, DamageFoundWhileReadingIsMovedAside) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-// One integer the file's own SQL answers, such as a pragma.
-int query_int(const fs::path& db, const std::string& sql) {
-  sqlite3* raw = nullptr;
-  sqlite3_open(db.c_str(), &raw);
-  sqlite3_stmt* stmt = nullptr;
-  int value = -1;
-  if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW)
-    value = sqlite3_column_int(stmt, 0);
-  sqlite3_finalize(stmt);
-  sqlite3_close(raw);
-  return value;
-}
-
 // A damaged header byte, the file format's version for reading or for writing, fails every open
 // or every write, which no retry mends; what can still be read is carried over.
 TEST(StoreRecovery, FileOfAFormatThisLibraryWillNotUseIsMovedAsideAndANewStoreStarts) {
@@ -308,11 +216,7 @@ TEST(StoreRecovery, FileOfAFormatThisLibraryWillNotUseIsMovedAsideAndANewStoreSt
     TempFolder dir;
     const fs::path db = dir.path / "store.db";
     Log log;
-    {
-      SqliteStore store(db.string(), log.sink());
-      store.set("best", 5);
-      store.set("other", 1);
-    }
+    seed_store(db, {{"best", 5}, {"other", 1}});
     write_bytes(db, "\x07", c.at);
     {
       SqliteStore store(db.string(), log.sink());
@@ -328,6 +232,21 @@ TEST(StoreRecovery, FileOfAFormatThisLibraryWillNotUseIsMovedAsideAndANewStoreSt
   }
 }
 
+// A store file of `count` keys, prefix and number, each holding value(number).
+template <class Value>
+void fill_store(const fs::path& db, const std::string& prefix, int count, Value value) {
+  SqliteStore store(db.string(), [](std::string) {});
+  for (int i = 0; i < count; ++i)
+    store.set(prefix + std::to_string(i), value(i));
+}
+
+// Garbage over page `number` (counted from 1) of the file.
+void garble_page(const fs::path& db, int number) {
+  const int page = query_int(db, "PRAGMA page_size");
+  write_bytes(db, std::string(static_cast<std::size_t>(page), '\x5A'),
+              static_cast<std::streamoff>(number - 1) * page);
+}
+
 // Garbage over one page where the key index lives: the table itself still holds every row, and
 // every one of them is carried into the new store.
 TEST(StoreRecovery, DamagedKeyIndexIsMovedAsideAndEveryRowCarriedOver) {
@@ -335,17 +254,11 @@ TEST(StoreRecovery, DamagedKeyIndexIsMovedAsideAndEveryRowCarriedOver) {
   const fs::path db = dir.path / "store.db";
   Log log;
   constexpr int kKeys = 300;
-  {
-    SqliteStore store(db.string(), log.sink());
-    for (int i = 0; i < kKeys; ++i)
-      store.set("mygame_level" + std::to_string(i), i % 4);
-  }
-  const int page = query_int(db, "PRAGMA page_size");
+  fill_store(db, "mygame_level", kKeys, [](int i) { return i % 4; });
   const int index_root =
       query_int(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_store_1'");
   ASSERT_GT(index_root, 1);
-  write_bytes(db, std::string(static_cast<std::size_t>(page), '\x5A'),
-              static_cast<std::streamoff>(index_root - 1) * page);
+  garble_page(db, index_root);
   const std::string damaged = read_bytes(db);
 
   {
@@ -374,16 +287,10 @@ TEST(StoreRecovery, DamagedTablePageLosesOnlyItsOwnRows) {
   const fs::path db = dir.path / "store.db";
   Log log;
   constexpr int kKeys = 600;
-  {
-    SqliteStore store(db.string(), log.sink());
-    for (int i = 0; i < kKeys; ++i)
-      store.set("key" + std::to_string(i), 1000 + i);
-  }
+  fill_store(db, "key", kKeys, [](int i) { return 1000 + i; });
   const int page = query_int(db, "PRAGMA page_size");
   const int pages = query_int(db, "PRAGMA page_count");
-  const int table_root = query_int(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'store'");
   ASSERT_GT(pages, 6);
-  ASSERT_GT(table_root, 1);
   const std::string bytes = read_bytes(db);
   // The table leaf (page type 0x0D) holding the row of a key in the middle.
   int damaged_page = 0;
@@ -392,8 +299,7 @@ TEST(StoreRecovery, DamagedTablePageLosesOnlyItsOwnRows) {
     if (body[0] == 0x0D && body.find("key300") != std::string::npos) damaged_page = p;
   }
   ASSERT_NE(damaged_page, 0);
-  write_bytes(db, std::string(static_cast<std::size_t>(page), '\x5A'),
-              static_cast<std::streamoff>(damaged_page - 1) * page);
+  garble_page(db, damaged_page);
 
   SqliteStore store(db.string(), log.sink());
   int carried = 0;
@@ -409,234 +315,6 @@ TEST(StoreRecovery, DamagedTablePageLosesOnlyItsOwnRows) {
   EXPECT_EQ(store.get("key0"), 1000);
   EXPECT_EQ(store.get("key599"), 1599);
   EXPECT_EQ(moved_aside(db).size(), 1u);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Media that refuse writes
-
-enum class Refusal { kReadOnly, kLocked, kDiskFull };
-
-const char* name_of(Refusal how) {
-  switch (how) {
-    case Refusal::kReadOnly:
-      return "ReadOnly";
-    case Refusal::kLocked:
-      return "Locked";
-    case Refusal::kDiskFull:
-      return "DiskFull";
-  }
-  return "Unknown";
-}
-
-void PrintTo(Refusal how, std::ostream* out) {
-  *out << name_of(how);
-}
-
-// Makes the store file refuse writes for as long as it lives.
-class RefuseWrites {
- public:
-  RefuseWrites(Refusal how, const fs::path& db) : how_(how), db_(db) {
-    switch (how_) {
-      case Refusal::kReadOnly:
-        fs::permissions(db_, fs::perms::owner_read | fs::perms::group_read);
-        fs::permissions(db_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-        // Root (or CAP_DAC_OVERRIDE) writes through file modes; the other refusals still run.
-        if (::access(db_.c_str(), W_OK) == 0 || ::access(db_.parent_path().c_str(), W_OK) == 0) {
-          cannot_force_ = "file modes do not stop this user from writing (running as root?)";
-        }
-        break;
-      case Refusal::kLocked:
-        // Another program holding the write lock, as a second copy of the game would.
-        if (sqlite3_open(db_.c_str(), &holder_) != SQLITE_OK ||
-            sqlite3_exec(holder_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-          cannot_force_ = "could not take the write lock";
-        }
-        break;
-      case Refusal::kDiskFull:
-        // A file size limit of 0 makes every write that grows a file fail, as a full disk does.
-        old_signal_ = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_limit_);
-        rlimit none = old_limit_;
-        none.rlim_cur = 0;
-        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) cannot_force_ = "could not limit file size";
-        break;
-    }
-  }
-  ~RefuseWrites() {
-    switch (how_) {
-      case Refusal::kReadOnly:
-        fs::permissions(db_.parent_path(), fs::perms::owner_all);
-        fs::permissions(db_, fs::perms::owner_read | fs::perms::owner_write);
-        break;
-      case Refusal::kLocked:
-        sqlite3_exec(holder_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(holder_);
-        break;
-      case Refusal::kDiskFull:
-        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
-        ::signal(SIGXFSZ, old_signal_);
-        break;
-    }
-  }
-  const std::string& cannot_force() const { return cannot_force_; }
-
- private:
-  Refusal how_;
-  fs::path db_;
-  std::string cannot_force_;
-  sqlite3* holder_ = nullptr;
-  rlimit old_limit_{};
-  void (*old_signal_)(int) = SIG_DFL;
-};
-
-// Retries on every call, so a test sees the file taken up again as soon as it mends.
-constexpr SqliteStore::Timing kRetryAtOnce{.busyMs = 10,
-                                           .firstRetry = std::chrono::milliseconds{0},
-                                           .lastRetry = std::chrono::milliseconds{0},
-                                           .closingBusyMs = 10};
-
-class StoreRefusingWrites : public ::testing::TestWithParam<Refusal> {};
-
-TEST_P(StoreRefusingWrites, KeepsWritesUntilTheFileTakesThemAgainAndSaysSoOnce) {
-  TempFolder dir;
-  const fs::path db = dir.path / "store.db";
-  Log log;
-  {
-    SqliteStore store(db.string(), log.sink());
-    store.set("best", 10);
-    store.set("level", 4);
-  }
-
-  std::int32_t best_before = 0;
-  std::string trouble;
-  std::unique_ptr<SqliteStore> store;
-  {
-    RefuseWrites refusal(GetParam(), db);
-    if (!refusal.cannot_force().empty()) GTEST_SKIP() << refusal.cannot_force();
-    store = std::make_unique<SqliteStore>(db.string(), log.sink(), kRetryAtOnce);
-    best_before = store->get("best");
-    store->set("best", 11);
-    store->set("new", 1);
-    store->set("new", 2);
-    store->set("best", 12);
-    store->catchUp();
-    trouble = store->trouble();
-  }  // checked after the refusal is lifted, so a failing check can still be reported
-
-  EXPECT_EQ(best_before, 10);
-  EXPECT_EQ(store->get("best"), 12);
-  EXPECT_EQ(store->get("new"), 2);
-  EXPECT_EQ(store->get("level"), 4) << "values on file still read";
-  EXPECT_FALSE(trouble.empty()) << "the player is told while the file refuses";
-  ASSERT_EQ(log.lines.size(), 1u) << "one line for the whole spell of refusals";
-  EXPECT_NE(log.lines[0].find(db.string()), std::string::npos) << log.lines[0];
-
-  store->catchUp();  // the file takes writes again: what was kept goes out
-  EXPECT_TRUE(store->trouble().empty());
-  EXPECT_EQ(log.lines.size(), 2u);
-  store->set("later", 3);
-  EXPECT_EQ(log.lines.size(), 2u);
-  {
-    SqliteStore beside(db.string(), log.sink());  // another copy of the game reads the file
-    EXPECT_EQ(beside.get("best"), 12);
-    EXPECT_EQ(beside.get("new"), 2);
-    EXPECT_EQ(beside.get("later"), 3);
-    EXPECT_EQ(beside.get("level"), 4);
-  }
-  EXPECT_TRUE(moved_aside(db).empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Refusals, StoreRefusingWrites,
-                         ::testing::Values(Refusal::kReadOnly, Refusal::kLocked,
-                                           Refusal::kDiskFull),
-                         [](const auto& info) { return name_of(info.param); });
-
-// Another program holding the file's lock as the game starts (a backup, the sqlite3 shell): the
-// rows cannot be read, which is not the same as no rows, and nothing is written over them.
-TEST(StoreLockedAtOpening, CannotReadIsNotZeroAndKeptBestsNeverLowerTheFile) {
-  TempFolder dir;
-  const fs::path db = dir.path / "store.db";
-  Log log;
-  {
-    SqliteStore store(db.string(), log.sink());
-    store.set("gold", 3);
-    store.set("bronze", 1);
-  }
-  sqlite3* holder = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-  SqliteStore store(db.string(), log.sink(), kRetryAtOnce);
-  EXPECT_EQ(store.read("gold"), std::nullopt);
-  EXPECT_EQ(store.get("gold"), 0) << "the screens' plain read";
-  store.keepAtLeast("gold", 1);    // a worse medal, played while the best cannot be read
-  store.keepAtLeast("bronze", 2);  // a better one
-  store.keepAtLeast("fresh", 2);
-  store.set("plain", 7);
-  EXPECT_EQ(store.read("plain"), 7) << "a plain write is its own value";
-  EXPECT_EQ(store.read("gold"), std::nullopt) << "a kept best is no stored value";
-  EXPECT_FALSE(store.trouble().empty());
-  EXPECT_EQ(log.lines.size(), 1u);
-
-  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(holder);
-  store.catchUp();
-  EXPECT_TRUE(store.trouble().empty());
-  EXPECT_EQ(store.read("gold"), 3);
-  EXPECT_EQ(store.read("bronze"), 2);
-  EXPECT_EQ(store.read("fresh"), 2);
-  SqliteStore beside(db.string(), log.sink());
-  EXPECT_EQ(beside.get("gold"), 3) << "the gold on file stays";
-  EXPECT_EQ(beside.get("bronze"), 2);
-  EXPECT_EQ(beside.get("fresh"), 2);
-  EXPECT_EQ(beside.get("plain"), 7);
-}
-
-// The lock outlives the game: the last chance to write is when it closes, and a lock let go
-// while it waits there still lets the kept writes out.
-TEST(StoreLockedAtOpening, KeptWritesGoOutAsTheGameClosesWhenTheLockGoesMidWait) {
-  TempFolder dir;
-  const fs::path db = dir.path / "store.db";
-  Log log;
-  { SqliteStore(db.string(), log.sink()).set("gold", 3); }
-  sqlite3* holder = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::thread release;
-  {
-    SqliteStore::Timing timing;
-    timing.closingBusyMs = 5000;
-    SqliteStore store(db.string(), log.sink(), timing);
-    store.keepAtLeast("gold", 2);
-    store.set("other", 5);
-    release = std::thread([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    });
-  }  // waits here for the lock, which goes while it waits
-  release.join();
-  sqlite3_close(holder);
-  SqliteStore beside(db.string(), log.sink());
-  EXPECT_EQ(beside.get("gold"), 3);
-  EXPECT_EQ(beside.get("other"), 5);
-}
-
-TEST(StoreUnopenable, KeepsValuesInMemoryAndSaysSoOnce) {
-  TempFolder dir;
-  for (const fs::path& path : {dir.path / "missing folder" / "store.db", dir.path}) {
-    SCOPED_TRACE(path.string());
-    Log log;
-    SqliteStore store(path.string(), log.sink());
-    EXPECT_EQ(store.get("best"), 0);
-    store.set("best", 3);
-    store.set("best", 4);
-    store.set("other", 5);
-    EXPECT_EQ(store.get("best"), 4);
-    EXPECT_EQ(store.get("other"), 5);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(path.string()), std::string::npos) << log.lines[0];
-  }
-  EXPECT_FALSE(fs::exists(dir.path / "missing folder"));
 }
 
 }  // namespace
