@@ -56,6 +56,8 @@ bool Engine::load(std::string_view name) {
 }
 
 void Engine::frame(float seconds, const InputFrame& input) {
+  // What the store could not write earlier goes out as soon as it can, ads or not.
+  services_.store.catchUp();
   // An interstitial on screen holds the game as a phone holds an app behind it: no time passes
   // and no input reaches the screen until the player closes it.
   if (services_.ads.covering()) {

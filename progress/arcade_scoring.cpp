@@ -1,7 +1,9 @@
 // Arcade scores: the run's score, the best score per difficulty, and the screens that show them.
 #include "progress/arcade_scoring.h"
 
+#include <optional>
 #include "core/rules.h"
+
 #include "platform/engine.h"
 #include "progress/best_result.h"
 
@@ -55,14 +57,15 @@ void highScoreSetter::saveScore() {
                   std::to_string(arcade::currentScore()) + " is not kept");
     return;
   }
-  progress::keepBest(arcade::highScoreKey(selectedDifficulty), arcade::currentScore());
+  progress::keepBest(arcade::highScoreKey(selectedDifficulty), arcade::currentScore(),
+                     progress::kMostScore);
 }
 
 void highScoreSetter::onCreate() {
   platform::Label* areas[] = {easyscoreArea, mediumscoreArea, hardscoreArea};
   const char* names[] = {"easyscoreArea", "mediumscoreArea", "hardscoreArea"};
   for (int difficulty = kEasy; difficulty <= kHard; ++difficulty) {
-    int best = platform::store().get(arcade::highScoreKey(difficulty));
+    int best = progress::storedResult(arcade::highScoreKey(difficulty), progress::kMostScore);
     platform::log(std::to_string(best));
     if (platform::Label* area = areas[difficulty - 1]) {
       area->setText(std::to_string(best));
@@ -105,11 +108,18 @@ void arcade_High_Score::onCreate() {
   highScoreArea = ownLabel(*this, "arcade_High_Score");
 }
 
+// The store is read when the screen opens and again only after the game kept a result (or while
+// the store could not answer), so a frame never waits on it.
 void arcade_High_Score::onFrame() {
-  int difficulty = highScoreSetterState::selectedDifficulty;
-  // Before a difficulty is chosen there is no best score to show.
-  show(highScoreArea,
-       isDifficulty(difficulty) ? platform::store().get(arcade::highScoreKey(difficulty)) : 0);
+  const int difficulty = highScoreSetterState::selectedDifficulty;
+  if (shown && shownDifficulty == difficulty && shownRevision == progress::keptResults()) return;
+  std::optional<int> best = 0;  // before a difficulty is chosen there is no best score to show
+  if (isDifficulty(difficulty))
+    best = progress::readResult(arcade::highScoreKey(difficulty), progress::kMostScore);
+  show(highScoreArea, best.value_or(0));
+  shown = best.has_value();
+  shownDifficulty = difficulty;
+  shownRevision = progress::keptResults();
 }
 
 void arcade_current_Score::onCreate() {

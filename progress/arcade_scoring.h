@@ -57,6 +57,12 @@ class arcade_High_Score final : public platform::Component {
   void onFrame() override;
 
   platform::Label* highScoreArea = nullptr;
+
+ private:
+  // What the label shows was read for this difficulty after this many kept results.
+  bool shown = false;
+  int shownDifficulty = 0;
+  unsigned shownRevision = 0;
 };
 
 // A label showing the score of the run in play.

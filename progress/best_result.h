@@ -1,13 +1,34 @@
-// The best-of rule for every result the game keeps on the device: medals and arcade scores.
+// The best-of rule for every result the game keeps on the device: medals and arcade scores, and
+// what a stored result may be.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace progress {
 
-// Stores `value` under `key` unless the stored value is greater, so a kept result never drops;
-// an equal value is written again.
-void keepBest(const std::string& key, int value);
+// A medal is at most gold: 3 right answers.
+inline constexpr int kMostMedal = 3;
+// No pattern takes input before 0.3 s of its 60 s run have passed, so a run stays below 200 right
+// answers of 100 points; three times that leaves room for frame-time rounding and still rejects
+// the nonsense of a damaged or edited file.
+inline constexpr int kMostScore = 60000;
+
+// A stored result as the game counts it: 0 when the key is absent or holds a value outside
+// 0..most, nothing when the store cannot read it now.
+std::optional<int> readResult(const std::string& key, int most);
+// The same for a screen that shows it: a result that cannot be read now shows as none.
+int storedResult(const std::string& key, int most);
+
+// Stores `value` (brought within 0..most) under `key` unless the stored result is greater, so a
+// kept result never drops; an equal value is written again. A stored result that cannot be read
+// is never taken for none: the store is asked to keep the value only if nothing greater is there,
+// now or once it can.
+void keepBest(const std::string& key, int value, int most);
+
+// How many results keepBest has handed to the store; a screen showing a result reads it again
+// when this changes.
+unsigned keptResults();
 
 // Whether the last keepBest raised the kept value: the result screens say "New best" for it.
 bool lastKeepWasNewBest();

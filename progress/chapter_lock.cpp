@@ -9,6 +9,7 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "progress/best_result.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -47,7 +48,8 @@ void chapterLock::onCreate() {
   int* golds[] = {&chapter1Golds, &chapter2Golds, &chapter3Golds, &chapter4Golds};
   for (i = 1; i <= core::kLevelsPerChapter; ++i) {
     for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter) {
-      if (platform::store().get(core::kClassicPrefixes[chapter] + std::to_string(i)) == kGold)
+      if (progress::storedResult(core::kClassicPrefixes[chapter] + std::to_string(i),
+                                 progress::kMostMedal) == kGold)
         ++*golds[chapter];
     }
   }

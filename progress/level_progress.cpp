@@ -25,7 +25,7 @@ void completeLevel(const char* owner, int level, int rightAnswers,
                   " right answers earn no medal; nothing is kept");
     return;
   }
-  progress::keepBest(progressKey(level), rightAnswers);
+  progress::keepBest(progressKey(level), rightAnswers, progress::kMostMedal);
 }
 
 }  // namespace

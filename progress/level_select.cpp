@@ -9,6 +9,7 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "progress/best_result.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
                 const std::array<platform::Image*, kLevelsPerChapter>& slots,
                 const BadgePictures& pictures, const BadgeLog& texts) {
   for (int level = 1; level <= kLevelsPerChapter; ++level) {
-    int medal = platform::store().get(progressKey(level));
+    int medal = progress::storedResult(progressKey(level), progress::kMostMedal);
     const platform::Picture* badge = nullptr;
     const char* text = nullptr;
     if (medal == kGold) {
@@ -95,7 +96,8 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
 // or 20 levels completed there is nothing left to close.
 void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
   run = 0;
-  while (run < kLevelsPerChapter && platform::store().get(progressKey(run + 1)) != 0)
+  while (run < kLevelsPerChapter &&
+         progress::storedResult(progressKey(run + 1), progress::kMostMedal) != 0)
     ++run;
   for (int level = run + 2; level <= kLevelsPerChapter; ++level) {
     std::string name = levelButtonName(level);

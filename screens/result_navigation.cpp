@@ -10,6 +10,7 @@
 #include "levels/classic_levels.h"
 #include "levels/level_buttons.h"
 #include "platform/engine.h"
+#include "progress/best_result.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ const NextLevelFields kAdvancedNext{
 bool nextLevelApplies(const NextLevelFields& fields) {
   int level = fields.selectedLevel;
   if (level < 1 || level >= core::kLevelsPerChapter) return false;
-  if (platform::store().get(fields.progressKey(level)) < 1) return false;
+  if (progress::storedResult(fields.progressKey(level), progress::kMostMedal) < 1) return false;
   fields.correctAnswerCount = 0;
   fields.questionCount = 1;
   fields.selectedLevel = level + 1;

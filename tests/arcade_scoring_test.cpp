@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progress/arcade_scoring.h"
+#include "progress/best_result.h"
 #include "tests/game_state_names.h"
 #include "tests/recording_store.h"
 
@@ -118,7 +119,7 @@ TEST_F(ArcadeScoringTest, HighScoreTableShowsAndLogsTheThreeBestScores) {
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"700", "0", "1500"}));
 }
 
-TEST_F(ArcadeScoringTest, ScoreLabelsFollowTheRunAndTheStoreEveryFrame) {
+TEST_F(ArcadeScoringTest, ScoreLabelsFollowTheRunAndEachKeptBestWithoutReadingEveryFrame) {
   store.set("highScore1", 300);
   store.set("highScore2", 800);
   Difficulty::selectedDifficulty = 2;
@@ -127,12 +128,34 @@ TEST_F(ArcadeScoringTest, ScoreLabelsFollowTheRunAndTheStoreEveryFrame) {
   frames(1);
   EXPECT_EQ(text("CurrentScore"), "300");
   EXPECT_EQ(text("BestScore"), "800");
+  const int readsOnOpening = recording.reads;
+  frames(60);
+  EXPECT_EQ(recording.reads, readsOnOpening) << "a frame never waits on the store";
 
   ArcadeScore::correctAnswerCount = 9;
-  store.set("highScore2", 900);
+  highScoresetting::highScoreSetter::saveScore();
   frames(1);
   EXPECT_EQ(text("CurrentScore"), "900");
   EXPECT_EQ(text("BestScore"), "900");
+  Difficulty::selectedDifficulty = 1;
+  frames(1);
+  EXPECT_EQ(text("BestScore"), "300");
+}
+
+// A damaged or edited file may hold any integer: a negative score, or one no run can reach,
+// is none, so it shows as 0 and the next run replaces it.
+TEST_F(ArcadeScoringTest, ScoresNoRunCanMakeReadAsNoneAndGiveWay) {
+  for (int stored : {-5, 2147483647, progress::kMostScore + 1}) {
+    SCOPED_TRACE(stored);
+    store.set("highScore1", stored);
+    ASSERT_TRUE(engine->load("Arcade_Lvl_Difficulty"));
+    EXPECT_EQ(text("easyScore"), "0");
+    finishRun(1, 2);
+    EXPECT_EQ(store.get("highScore1"), 200);
+  }
+  store.set("highScore1", progress::kMostScore);
+  finishRun(1, 2);
+  EXPECT_EQ(store.get("highScore1"), progress::kMostScore) << "the highest score a run can make";
 }
 
 TEST_F(ArcadeScoringTest, BackKeyHeldOnTheResultScreenEndsTheRunForTheDifficultyChoice) {

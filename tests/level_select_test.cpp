@@ -135,7 +135,10 @@ TEST_F(LevelSelectTest, BadgesShowTheMedalsAndLocksOpenTheLevelAfterTheCompleted
       {"levels 1, 2 and 4", medalsOf({{1, 3}, {2, 3}, {4, 2}}), 2},
       {"bronze counts as gold", firstLevels(6, 1), 6},
       {"only later levels", medalsOf({{2, 3}, {3, 3}}), 0},
-      {"a value that is no medal", medalsOf({{1, 3}, {2, 4}, {3, 1}}), 3},
+      // A value outside 0..3 (a damaged or edited file) is no medal: the level is not completed.
+      {"a value that is no medal", medalsOf({{1, 3}, {2, 4}, {3, 1}}), 1},
+      {"a medal of 99", medalsOf({{1, 99}, {2, 3}}), 0},
+      {"a negative medal", medalsOf({{1, 2}, {2, -4}}), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

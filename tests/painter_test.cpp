@@ -287,7 +287,7 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
   const Rect viewport = viewportPixels();
   const platform::AdCard card{"Try Arcade", "Sixty seconds, as many patterns as you can.", "Close"};
   std::vector<PaintCall> plain = paint();
-  std::vector<PaintCall> covered = paint({.backButton = true, .ad = &card, .focusRing = {}});
+  std::vector<PaintCall> covered = paint({.backButton = true, .ad = &card});
 
   // The frame underneath is the same; the extras come after it.
   ASSERT_GT(covered.size(), plain.size());
@@ -326,6 +326,25 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
   EXPECT_TRUE(title);
   EXPECT_TRUE(body);
   EXPECT_TRUE(closeText);
+}
+
+// The line about progress that cannot be saved: last, over an interstitial too, inside the
+// viewport, and nothing at all without one.
+TEST_F(PainterTest, NoticeIsOneLineOverEverythingAlongTheBottom) {
+  show("Home", 900, 2000);
+  const Rect viewport = viewportPixels();
+  const platform::AdCard card{"Try Arcade", "Sixty seconds.", "Close"};
+  const std::vector<PaintCall> covered = paint({.ad = &card});
+  const std::vector<PaintCall> told = paint({.ad = &card, .notice = "Progress not saved yet"});
+  ASSERT_EQ(told.size(), covered.size() + 2);
+  const PaintCall& strip = told[told.size() - 2];
+  const PaintCall& line = told.back();
+  EXPECT_EQ(strip.kind, Kind::FillRect);
+  EXPECT_TRUE(inside(strip.rect, viewport)) << describe(strip.rect);
+  EXPECT_GT(strip.rect.y, viewport.y + viewport.h * 0.8f) << "along the bottom";
+  ASSERT_EQ(line.kind, Kind::Text);
+  EXPECT_EQ(line.text, "Progress not saved yet");
+  EXPECT_TRUE(inside(line.rect, strip.rect));
 }
 
 TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,16 +15,26 @@
 namespace testing_support {
 
 // The device's store, with every write noted: "writes nothing", "writes the same value again" and
-// "writes 0" cannot be told from the values alone.
+// "writes 0" cannot be told from the values alone; reads are counted.
 class RecordingStore final : public platform::Store {
  public:
   explicit RecordingStore(platform::Store& inner) : inner_(inner) {}
-  std::int32_t get(std::string_view key) override { return inner_.get(key); }
+  std::optional<std::int32_t> read(std::string_view key) override {
+    ++reads;
+    return inner_.read(key);
+  }
   void set(std::string_view key, std::int32_t value) override {
     writes.emplace_back(std::string(key), value);
     inner_.set(key, value);
   }
+  void keepAtLeast(std::string_view key, std::int32_t value) override {
+    writes.emplace_back(std::string(key), value);
+    inner_.keepAtLeast(key, value);
+  }
+  void catchUp() override { inner_.catchUp(); }
+  std::string trouble() const override { return inner_.trouble(); }
   std::vector<std::pair<std::string, int>> writes;
+  int reads = 0;
 
  private:
   platform::Store& inner_;

@@ -171,6 +171,17 @@ TEST_F(ResultsTest, TheBestMedalStaysAndAnEqualOneIsWrittenAgain) {
   }
 }
 
+// A damaged or edited file may hold any integer: outside 0..3 it is no medal, so the first medal
+// won replaces it.
+TEST_F(ResultsTest, ValueThatIsNoMedalGivesWayToTheMedalWon) {
+  for (int stored : {99, -4, 4, 2147483647}) {
+    SCOPED_TRACE(stored);
+    store.set("mygame_level5", stored);
+    finishClassic(5, 1);
+    EXPECT_EQ(store.get("mygame_level5"), 1);
+  }
+}
+
 TEST_F(ResultsTest, ScreenShowsRightAndWrongAnswersAndTheMedalTheyEarn) {
   struct Case {
     int rightAnswers;

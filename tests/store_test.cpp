@@ -1,98 +1,23 @@
-// Tests for the SQLite store: round trips, awkward keys, tampered and bad files, unwritable media.
-#include "hosts/store/sqlite_store.h"
-
+// Tests for the SQLite store: round trips, awkward keys, tampered, bad and damaged files.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <limits>
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "hosts/store/sqlite_store.h"
+#include "tests/store_files.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using namespace store_files;
 using platform::SqliteStore;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// A fresh folder under the system temp folder, removed with everything in it.
-struct TempFolder {
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("dotpattern-store-") + test->name() + "-" +
-                       std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    for (char& c : name) {
-      if (c == '/') c = '_';  // parameterised test names carry a slash
-    }
-    path = fs::temp_directory_path() / name;
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-struct Log {
-  std::function<void(std::string)> sink() {
-    return [this](std::string line) { lines.push_back(std::move(line)); };
-  }
-  std::vector<std::string> lines;
-};
-
-std::string read_bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_bytes(const fs::path& file, const std::string& bytes, std::streamoff at = 0) {
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) out.open(file, std::ios::binary | std::ios::out);
-  out.seekp(at);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Files the store moved aside next to the database.
-std::vector<fs::path> moved_aside(const fs::path& db) {
-  std::vector<fs::path> found;
-  const std::string prefix = db.filename().string() + ".corrupt-";
-  for (const auto& entry : fs::directory_iterator(db.parent_path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(prefix, 0) == 0 && name.find("-journal") == std::string::npos) {
-      found.push_back(entry.path());
-    }
-  }
-  return found;
-}
-
-// Runs SQL against the file directly, the way someone editing it by hand would.
-void edit_file(const fs::path& db, const std::string& sql) {
-  sqlite3* raw = nullptr;
-  ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &error);
-  const std::string message = error != nullptr ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(raw);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Reading and writing
@@ -279,148 +204,117 @@ TEST(StoreRecovery, DamageFoundWhileReadingIsMovedAside) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Media that refuse writes
-
-enum class Refusal { kReadOnly, kLocked, kDiskFull };
-
-const char* name_of(Refusal how) {
-  switch (how) {
-    case Refusal::kReadOnly:
-      return "ReadOnly";
-    case Refusal::kLocked:
-      return "Locked";
-    case Refusal::kDiskFull:
-      return "DiskFull";
+// A damaged header byte, the file format's version for reading or for writing, fails every open
+// or every write, which no retry mends; what can still be read is carried over.
+TEST(StoreRecovery, FileOfAFormatThisLibraryWillNotUseIsMovedAsideAndANewStoreStarts) {
+  struct Case {
+    std::streamoff at;
+    std::int32_t carried;  // what the new store holds of the old "best"
+  } cases[] = {{19, 0}, {18, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    TempFolder dir;
+    const fs::path db = dir.path / "store.db";
+    Log log;
+    seed_store(db, {{"best", 5}, {"other", 1}});
+    write_bytes(db, "\x07", c.at);
+    {
+      SqliteStore store(db.string(), log.sink());
+      EXPECT_EQ(store.get("best"), c.carried);
+      store.set("other", 2);
+      EXPECT_TRUE(store.trouble().empty());
+    }
+    EXPECT_EQ(moved_aside(db).size(), 1u);
+    SqliteStore reopened(db.string(), log.sink());
+    EXPECT_EQ(reopened.get("best"), c.carried);
+    EXPECT_EQ(reopened.get("other"), 2);
+    EXPECT_EQ(log.lines.size(), 1u);
   }
-  return "Unknown";
 }
 
-void PrintTo(Refusal how, std::ostream* out) {
-  *out << name_of(how);
+// A store file of `count` keys, prefix and number, each holding value(number).
+template <class Value>
+void fill_store(const fs::path& db, const std::string& prefix, int count, Value value) {
+  SqliteStore store(db.string(), [](std::string) {});
+  for (int i = 0; i < count; ++i)
+    store.set(prefix + std::to_string(i), value(i));
 }
 
-// Makes the store file refuse writes for as long as it lives.
-class RefuseWrites {
- public:
-  RefuseWrites(Refusal how, const fs::path& db) : how_(how), db_(db) {
-    switch (how_) {
-      case Refusal::kReadOnly:
-        fs::permissions(db_, fs::perms::owner_read | fs::perms::group_read);
-        fs::permissions(db_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-        // Root (or CAP_DAC_OVERRIDE) writes through file modes; the other refusals still run.
-        if (::access(db_.c_str(), W_OK) == 0 || ::access(db_.parent_path().c_str(), W_OK) == 0) {
-          cannot_force_ = "file modes do not stop this user from writing (running as root?)";
-        }
-        break;
-      case Refusal::kLocked:
-        // Another program holding the write lock, as a second copy of the game would.
-        if (sqlite3_open(db_.c_str(), &holder_) != SQLITE_OK ||
-            sqlite3_exec(holder_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-          cannot_force_ = "could not take the write lock";
-        }
-        break;
-      case Refusal::kDiskFull:
-        // A file size limit of 0 makes every write that grows a file fail, as a full disk does.
-        old_signal_ = ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_limit_);
-        rlimit none = old_limit_;
-        none.rlim_cur = 0;
-        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) cannot_force_ = "could not limit file size";
-        break;
-    }
-  }
-  ~RefuseWrites() {
-    switch (how_) {
-      case Refusal::kReadOnly:
-        fs::permissions(db_.parent_path(), fs::perms::owner_all);
-        fs::permissions(db_, fs::perms::owner_read | fs::perms::owner_write);
-        break;
-      case Refusal::kLocked:
-        sqlite3_exec(holder_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(holder_);
-        break;
-      case Refusal::kDiskFull:
-        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
-        ::signal(SIGXFSZ, old_signal_);
-        break;
-    }
-  }
-  const std::string& cannot_force() const { return cannot_force_; }
+// Garbage over page `number` (counted from 1) of the file.
+void garble_page(const fs::path& db, int number) {
+  const int page = query_int(db, "PRAGMA page_size");
+  write_bytes(db, std::string(static_cast<std::size_t>(page), '\x5A'),
+              static_cast<std::streamoff>(number - 1) * page);
+}
 
- private:
-  Refusal how_;
-  fs::path db_;
-  std::string cannot_force_;
-  sqlite3* holder_ = nullptr;
-  rlimit old_limit_{};
-  void (*old_signal_)(int) = SIG_DFL;
-};
-
-class StoreRefusingWrites : public ::testing::TestWithParam<Refusal> {};
-
-TEST_P(StoreRefusingWrites, KeepsWritesForTheSessionAndSaysSoOnce) {
+// Garbage over one page where the key index lives: the table itself still holds every row, and
+// every one of them is carried into the new store.
+TEST(StoreRecovery, DamagedKeyIndexIsMovedAsideAndEveryRowCarriedOver) {
   TempFolder dir;
   const fs::path db = dir.path / "store.db";
   Log log;
+  constexpr int kKeys = 300;
+  fill_store(db, "mygame_level", kKeys, [](int i) { return i % 4; });
+  const int index_root =
+      query_int(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_store_1'");
+  ASSERT_GT(index_root, 1);
+  garble_page(db, index_root);
+  const std::string damaged = read_bytes(db);
+
   {
     SqliteStore store(db.string(), log.sink());
-    store.set("best", 10);
-    store.set("level", 4);
+    for (int i = 0; i < kKeys; ++i)
+      ASSERT_EQ(store.get("mygame_level" + std::to_string(i)), i % 4) << i;
+    store.set("mygame_level7", 3);
   }
-
-  std::int32_t best_before = 0;
-  std::unique_ptr<SqliteStore> store;
-  {
-    RefuseWrites refusal(GetParam(), db);
-    if (!refusal.cannot_force().empty()) GTEST_SKIP() << refusal.cannot_force();
-    store = std::make_unique<SqliteStore>(db.string(), log.sink());
-    best_before = store->get("best");
-    store->set("best", 11);
-    store->set("new", 1);
-    store->set("new", 2);
-    store->set("best", 12);
-  }  // checked after the refusal is lifted, so a failing check can still be reported
-
-  EXPECT_EQ(best_before, 10);
-  EXPECT_EQ(store->get("best"), 12);
-  EXPECT_EQ(store->get("new"), 2);
-  EXPECT_EQ(store->get("level"), 4) << "values on file still read";
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find(db.string()), std::string::npos) << log.lines[0];
-
-  store->set("later", 3);  // still the same session: kept in memory, no second line
-  EXPECT_EQ(store->get("later"), 3);
-  EXPECT_EQ(log.lines.size(), 1u);
-  store.reset();
+  EXPECT_NE(log.lines[0].find(std::to_string(kKeys) + " value(s)"), std::string::npos)
+      << log.lines[0];
+  const auto aside = moved_aside(db);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(read_bytes(aside[0]), damaged) << "the damaged file is kept as it was";
 
   SqliteStore reopened(db.string(), log.sink());
-  EXPECT_EQ(reopened.get("best"), 10) << "the refused writes never reached the file";
-  EXPECT_EQ(reopened.get("new"), 0);
-  EXPECT_TRUE(moved_aside(db).empty());
+  EXPECT_EQ(reopened.get("mygame_level7"), 3);
+  EXPECT_EQ(reopened.get("mygame_level299"), 299 % 4);
+  EXPECT_EQ(log.lines.size(), 1u) << "the new store is sound";
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, StoreRefusingWrites,
-                         ::testing::Values(Refusal::kReadOnly, Refusal::kLocked,
-                                           Refusal::kDiskFull),
-                         [](const auto& info) { return name_of(info.param); });
-
-TEST(StoreUnopenable, KeepsValuesInMemoryAndSaysSoOnce) {
+// Garbage over one page of the table: the rows on the other pages are carried over, read from
+// both ends past the damage.
+TEST(StoreRecovery, DamagedTablePageLosesOnlyItsOwnRows) {
   TempFolder dir;
-  for (const fs::path& path : {dir.path / "missing folder" / "store.db", dir.path}) {
-    SCOPED_TRACE(path.string());
-    Log log;
-    SqliteStore store(path.string(), log.sink());
-    EXPECT_EQ(store.get("best"), 0);
-    store.set("best", 3);
-    store.set("best", 4);
-    store.set("other", 5);
-    EXPECT_EQ(store.get("best"), 4);
-    EXPECT_EQ(store.get("other"), 5);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(path.string()), std::string::npos) << log.lines[0];
+  const fs::path db = dir.path / "store.db";
+  Log log;
+  constexpr int kKeys = 600;
+  fill_store(db, "key", kKeys, [](int i) { return 1000 + i; });
+  const int page = query_int(db, "PRAGMA page_size");
+  const int pages = query_int(db, "PRAGMA page_count");
+  ASSERT_GT(pages, 6);
+  const std::string bytes = read_bytes(db);
+  // The table leaf (page type 0x0D) holding the row of a key in the middle.
+  int damaged_page = 0;
+  for (int p = 2; p <= pages && damaged_page == 0; ++p) {
+    const std::string body = bytes.substr(static_cast<std::size_t>(p - 1) * page, page);
+    if (body[0] == 0x0D && body.find("key300") != std::string::npos) damaged_page = p;
   }
-  EXPECT_FALSE(fs::exists(dir.path / "missing folder"));
+  ASSERT_NE(damaged_page, 0);
+  garble_page(db, damaged_page);
+
+  SqliteStore store(db.string(), log.sink());
+  int carried = 0;
+  for (int i = 0; i < kKeys; ++i) {
+    const std::int32_t value = store.get("key" + std::to_string(i));
+    if (value != 0) {
+      EXPECT_EQ(value, 1000 + i);
+      ++carried;
+    }
+  }
+  EXPECT_EQ(store.get("key300"), 0) << "its page is gone";
+  EXPECT_GT(carried, kKeys / 2) << "the pages on both sides of the damage are read";
+  EXPECT_EQ(store.get("key0"), 1000);
+  EXPECT_EQ(store.get("key599"), 1599);
+  EXPECT_EQ(moved_aside(db).size(), 1u);
 }
 
 }  // namespace

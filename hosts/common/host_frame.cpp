@@ -67,11 +67,12 @@ void HostFrame::run(float seconds) {
   }
 }
 
-void HostFrame::paint(Painter& painter) const {
+void HostFrame::paint(Painter& painter) {
   FrameOptions options;
   options.backButton = backButton_;
   options.ad = ads_.shownCard();
   options.cssPixel = cssPixel_;
+  options.notice = notice_.line(engine_.store());
   options.motion = motion_;
   if (const ScreenControl* focused = keyboard_.focused()) options.focusRing = focused->pixels;
   paintFrame(engine_, painter, options);

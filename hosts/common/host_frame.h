@@ -12,6 +12,7 @@
 #include "hosts/common/host_input.h"
 #include "hosts/common/keyboard_play.h"
 #include "hosts/common/painter.h"
+#include "hosts/common/store_notice.h"
 #include "platform/engine.h"
 
 namespace platform {
@@ -38,7 +39,8 @@ class HostFrame {
   // The input posted since the previous frame goes to the card on screen or to the game, then the
   // engine runs one frame of `seconds`.
   void run(float seconds);
-  void paint(Painter& painter) const;
+  // The frame as it stands, with the card, the back button, the focus ring and the store's notice.
+  void paint(Painter& painter);
 
   // The keyboard's focus, presses and typed patterns; its pointer events go the way a finger's do.
   KeyboardPlay& keyboard() { return keyboard_; }
@@ -54,6 +56,7 @@ class HostFrame {
   bool motion_ = true;
   std::function<void(std::string)> note_;
   std::string screen_;
+  StoreNotice notice_;
   // The game saw a stroke begin and not yet end.
   bool gameStroke_ = false;
   // The lift of the game's stroke that came while a card covered the screen.

@@ -1,5 +1,6 @@
 // Draws a frame: the bars, the camera's viewport with the scene's widgets and trails in it, the
-// fader's overlay, the back button and an interstitial, each from what the engine holds now.
+// fader's overlay, the back button, an interstitial and a notice, each from what the engine holds
+// now.
 #include "hosts/common/scene_painter.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ constexpr Rect kAdClose{200, 1000, 320, 146};
 constexpr Rect kAdCard{32, 96, 656, 1088};
 constexpr Rect kAdTitle{72, 180, 576, 160};
 constexpr Rect kAdBody{72, 380, 576, 560};
+// The notice about the player's progress, along the bottom of the design surface.
+constexpr Rect kNotice{40, 1150, 640, 90};
 
 // Text on a button is as large as its height allows, up to the size of the game's body text.
 float buttonTextSize(const Rect& design) {
@@ -210,6 +213,14 @@ Rect placeBackButton(const Mapping& m, float cssPixel) {
   return {v.x + margin, v.y + margin, side, side};
 }
 
+// A dark strip with the line on it, readable over any screen and over an interstitial.
+void paintNotice(Painter& p, const Mapping& m, std::string_view line) {
+  Rect strip = m.rect(kNotice);
+  p.fillRoundedRect(strip, strip.h / 2, palette::kBars);
+  p.text(std::string(line), inset(strip, m.length(16)), m.length(28), palette::kText,
+         Align::Centre);
+}
+
 }  // namespace
 
 Rect backButtonRect(const Engine& engine, float cssPixel) {
@@ -237,6 +248,7 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   painter.unclip();
   if (options.backButton) paintBackButton(painter, placeBackButton(m, options.cssPixel));
   if (options.ad) paintAd(painter, m, *options.ad);
+  if (!options.notice.empty()) paintNotice(painter, m, options.notice);
   if (options.focusRing) paintFocusRing(painter, *options.focusRing);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "hosts/common/ad_card.h"
 #include "hosts/common/painter.h"
@@ -21,7 +22,10 @@ struct FrameOptions {
   // button is never smaller than a fingertip.
   float cssPixel = 1;
   // The keyboard's focus, drawn as a ring around it (screen pixels); none without a focus.
-  std::optional<Rect> focusRing;
+  std::optional<Rect> focusRing = std::nullopt;
+  // One short line about the player's progress (it cannot be saved), drawn over everything along
+  // the bottom; empty for none.
+  std::string_view notice = {};
 };
 
 // Where the on-screen back button and the interstitial's close button are, in screen pixels, so

@@ -1,4 +1,4 @@
-// The SQLite-backed store: one table of keys and values, with recovery from bad or locked files.
+// The SQLite-backed store: rows held in memory, writes kept and retried, damaged files recovered.
 #include "hosts/store/sqlite_store.h"
 
 #include <sqlite3.h>
@@ -7,43 +7,49 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 #include <utility>
 
 namespace platform {
 namespace {
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value INTEGER NOT NULL)";
-constexpr const char* kSelect = "SELECT value FROM store WHERE key = ?1";
-constexpr const char* kUpsert =
-    "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-    "excluded.value";
-// Long enough to ride out someone peeking at the file; short enough not to stall the game.
-constexpr int kBusyTimeoutMs = 250;
+namespace rows = sqlite_rows;
 
-bool unreadable(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+// What the player is told while the file refuses, by the kind of refusal (primary result code).
+struct TroubleLine {
+  int code;
+  const char* line;
+};
+constexpr TroubleLine kTroubleLines[] = {
+    {SQLITE_BUSY, "Progress not saved yet: another program is using the save file"},
+    {SQLITE_LOCKED, "Progress not saved yet: another program is using the save file"},
+    {SQLITE_FULL, "Progress not saved yet: the disk is full"},
+    {SQLITE_READONLY, "Progress not saved yet: the save folder cannot be written"},
+    {SQLITE_PERM, "Progress not saved yet: the save folder cannot be written"},
+    {SQLITE_CANTOPEN, "Progress not saved yet: the save folder cannot be written"},
+};
+constexpr const char* kOtherTrouble = "Progress not saved yet: the save file cannot be written";
+constexpr const char* kFailingMedium = "Progress not saved: the save file keeps getting damaged";
+
+const char* troubleLine(int rc) {
+  for (const TroubleLine& t : kTroubleLines) {
+    if (t.code == (rc & 0xff)) return t.line;
+  }
+  return kOtherTrouble;
 }
 
-int bind_key(sqlite3_stmt* stmt, std::string_view key) {
-  // An empty view may carry a null pointer, which SQLite would bind as NULL instead of "".
-  const char* text = key.data() != nullptr ? key.data() : "";
-  return sqlite3_bind_text64(stmt, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-std::int32_t to_value(sqlite3_stmt* stmt) {
-  // Anything but an integer (text, real, blob, null) can only come from a tampered file.
-  if (sqlite3_column_type(stmt, 0) != SQLITE_INTEGER) return 0;
-  const sqlite3_int64 raw = sqlite3_column_int64(stmt, 0);
-  return static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
-      raw, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+// The file's value with a change over it, as the file will hold it once the change is written.
+void apply(rows::Rows& values, std::string_view key, KeptWrite change) {
+  auto it = values.find(key);
+  if (it == values.end()) {
+    values.emplace(std::string(key), change.value);
+  } else {
+    it->second = afterWrite(it->second, change);
+  }
 }
 
 // "<path>.corrupt-20261223-071530", then "-2", "-3"... if that name is taken.
-std::string aside_name(const std::string& path) {
+std::string asideName(const std::string& path) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -60,144 +66,197 @@ std::string aside_name(const std::string& path) {
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path, std::function<void(std::string)> log)
-    : path_(std::move(path)), log_(std::move(log)) {
+    : SqliteStore(std::move(path), std::move(log), Timing{}) {}
+
+SqliteStore::SqliteStore(std::string path, std::function<void(std::string)> log, Timing timing)
+    : path_(std::move(path)), log_(std::move(log)), timing_(timing) {
   try {
-    const int rc = connect();
-    if (rc == SQLITE_OK) return;
-    const std::string why = error_text(rc);
-    if (unreadable(rc)) {
-      recover(why);
-      return;
-    }
-    disconnect();
-    keep_in_memory("store: cannot open " + path_ + " (" + why + ")");
+    if (ready()) flush();  // what a damaged file still held goes into the new one at once
   } catch (const std::exception& e) {
-    disconnect();
-    keep_in_memory("store: cannot open " + path_ + " (" + e.what() + ")");
+    refused({SQLITE_NOMEM, e.what()}, "cannot open " + path_);
   }
 }
 
 SqliteStore::~SqliteStore() {
-  disconnect();
+  try {
+    if (!pending_.empty() && !memory_only_) {
+      // The last chance to write what the file refused: worth a longer wait for its lock.
+      timing_.busyMs = timing_.closingBusyMs;
+      next_try_ = {};
+      close();
+      if (ready()) flush();
+    }
+    if (!pending_.empty() && !memory_only_) {
+      note("store: " + std::to_string(pending_.size()) + " change(s) could not be saved to " +
+           path_ + " before the game closed");
+    }
+  } catch (const std::exception& e) {
+    note(std::string("store: saving failed as the game closed (") + e.what() + ")");
+  }
+  close();
 }
 
-std::int32_t SqliteStore::get(std::string_view key) {
+std::optional<std::int32_t> SqliteStore::read(std::string_view key) {
   try {
-    if (auto it = session_.find(key); it != session_.end()) return it->second;
-    std::int32_t value = 0;
-    read_file(key, value);
-    return value;
+    if (!loaded_) ready();
+    if (loaded_) {
+      auto it = values_.find(key);
+      return it != values_.end() ? it->second : 0;
+    }
+    // The file is not read yet; a plain write of this session is the value it will hold.
+    if (auto it = pending_.find(key); it != pending_.end() && !it->second.atLeast)
+      return it->second.value;
+    return std::nullopt;
   } catch (const std::exception& e) {
-    note(std::string("store: reading failed (") + e.what() + "); reading it as 0");
-    return 0;
+    note(std::string("store: reading failed (") + e.what() + ")");
+    return std::nullopt;
   }
 }
 
 void SqliteStore::set(std::string_view key, std::int32_t value) {
+  keep(key, {value, false});
+}
+
+void SqliteStore::keepAtLeast(std::string_view key, std::int32_t value) {
+  keep(key, {value, true});
+}
+
+void SqliteStore::keep(std::string_view key, KeptWrite change) {
   try {
-    if (!memory_only_ && write_file(key, value)) return;
-    session_.insert_or_assign(std::string(key), value);
+    keepWrite(pending_, key, change);
+    if (loaded_) apply(values_, key, change);
+    if (ready()) flush();
   } catch (const std::exception& e) {
     note(std::string("store: writing failed (") + e.what() + "); the value is lost");
   }
 }
 
-int SqliteStore::connect() {
-  int rc =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-  rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_prepare_v3(db_, kSelect, -1, SQLITE_PREPARE_PERSISTENT, &get_, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  return sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &set_, nullptr);
+void SqliteStore::catchUp() {
+  if (loaded_ && pending_.empty()) return;
+  if (memory_only_ || Clock::now() < next_try_) return;
+  try {
+    if (ready()) flush();
+  } catch (const std::exception& e) {
+    note(std::string("store: catching up failed (") + e.what() + ")");
+  }
 }
 
-void SqliteStore::disconnect() {
-  sqlite3_finalize(get_);
-  sqlite3_finalize(set_);
-  sqlite3_close(db_);  // every statement is finalized, so this cannot be left busy
-  get_ = nullptr;
-  set_ = nullptr;
+std::string SqliteStore::trouble() const {
+  return trouble_;
+}
+
+bool SqliteStore::ready() {
+  if (db_ != nullptr && loaded_) return true;
+  if (memory_only_ || Clock::now() < next_try_) return false;
+  const rows::Outcome opened = open();
+  if (opened.ok()) {
+    if (pending_.empty()) settled();
+    return true;
+  }
+  if (rows::unreadable(opened.rc)) {
+    recover(opened.why);
+    return db_ != nullptr;
+  }
+  refused(opened, "cannot open " + path_ + " (" + opened.why + ")");
+  return false;
+}
+
+rows::Outcome SqliteStore::open() {
+  close();
+  rows::Outcome outcome = rows::open(path_, timing_.busyMs, db_);
+  rows::Rows found;
+  if (outcome.ok()) outcome = rows::readAll(db_, found);
+  if (outcome.ok()) take(std::move(found));
+  return outcome;
+}
+
+void SqliteStore::close() {
+  sqlite3_close(db_);  // the helpers finalize every statement, so this cannot be left busy
   db_ = nullptr;
 }
 
-bool SqliteStore::recover(const std::string& what) {
-  disconnect();
+bool SqliteStore::flush() {
+  if (pending_.empty()) return true;
+  const rows::Outcome written = rows::write(db_, pending_);
+  if (written.ok()) {
+    pending_.clear();
+    settled();
+    return true;
+  }
+  if (rows::unreadable(written.rc)) {
+    recover(written.why);
+    return db_ != nullptr && flush();
+  }
+  refused(written, "cannot write to " + path_ + " (" + written.why + ")");
+  return false;
+}
+
+void SqliteStore::take(rows::Rows found) {
+  values_ = std::move(found);
+  for (const auto& [key, change] : pending_)
+    apply(values_, key, change);
+  loaded_ = true;
+}
+
+void SqliteStore::settled() {
+  if (!trouble_.empty())
+    note("store: " + path_ + " can be used again; every kept change is written");
+  trouble_.clear();
+  pause_ = std::chrono::milliseconds{0};
+}
+
+void SqliteStore::refused(const rows::Outcome& outcome, const std::string& what) {
+  const bool first = trouble_.empty();
+  trouble_ = troubleLine(outcome.rc);
+  // Opened afresh at the next try: a connection made read-only stays so after the folder mends.
+  close();
+  pause_ = std::clamp(pause_ * 2, timing_.firstRetry, timing_.lastRetry);
+  next_try_ = Clock::now() + pause_;
+  if (first) note("store: " + what + "; changes are kept and written when it takes them again");
+}
+
+void SqliteStore::recover(const std::string& what) {
+  // What the table still yields is read before the file is moved, through the open connection.
+  rows::Rows saved = db_ != nullptr ? rows::salvage(db_) : rows::Rows{};
+  const std::size_t savedCount = saved.size();
+  close();
+  for (const auto& [key, value] : saved)
+    pending_.emplace(key, KeptWrite{value, false});  // this session's writes win
+  take(std::move(saved));
   const std::string problem = "store: " + path_ + " is not a readable database (" + what + ")";
+  const auto stopUsingFile = [&](const std::string& why) {
+    memory_only_ = true;
+    trouble_ = kFailingMedium;
+    note(why + "; changes are kept for this session only and will not be saved");
+  };
   if (recovered_ || path_ == ":memory:" || path_.empty()) {
     // A second bad file in one session means the medium itself is failing; stop using it.
-    keep_in_memory(problem);
-    return false;
+    stopUsingFile(problem);
+    return;
   }
   recovered_ = true;
-  const std::string aside = aside_name(path_);
+  const std::string aside = asideName(path_);
   std::error_code ec;
   std::filesystem::rename(path_, aside, ec);
   if (ec) {
-    keep_in_memory(problem + " and could not be moved to " + aside + " (" + ec.message() + ")");
-    return false;
+    stopUsingFile(problem + " and could not be moved to " + aside + " (" + ec.message() + ")");
+    return;
   }
   // A leftover journal belongs with the file it was written for.
-  std::string journal_note;
+  std::string journalNote;
   const std::string journal = path_ + "-journal";
   if (std::filesystem::exists(journal, ec)) {
     std::filesystem::rename(journal, aside + "-journal", ec);
-    if (ec) journal_note = " (its journal " + journal + " stayed: " + ec.message() + ")";
+    if (ec) journalNote = " (its journal " + journal + " stayed: " + ec.message() + ")";
   }
-  const int again = connect();
-  if (again != SQLITE_OK) {
-    const std::string why = error_text(again);
-    disconnect();
-    keep_in_memory(problem + "; moved it to " + aside + journal_note +
-                   " but could not start a new store (" + why + ")");
-    return false;
+  const std::string moved = problem + "; moved it to " + aside + journalNote;
+  const rows::Outcome fresh = rows::open(path_, timing_.busyMs, db_);
+  if (!fresh.ok()) {
+    refused(fresh, moved + " but could not start a new store (" + fresh.why + ")");
+    return;
   }
-  note(problem + "; moved it to " + aside + journal_note + " and started a new store");
-  return true;
-}
-
-void SqliteStore::keep_in_memory(const std::string& why) {
-  memory_only_ = true;
-  note(why + "; changes are kept for this session only and will not be saved");
-}
-
-bool SqliteStore::read_file(std::string_view key, std::int32_t& value) {
-  if (get_ == nullptr) return false;
-  int rc = bind_key(get_, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(get_);
-  if (rc == SQLITE_ROW) value = to_value(get_);
-  const std::string why = (rc == SQLITE_ROW || rc == SQLITE_DONE) ? "" : error_text(rc);
-  sqlite3_reset(get_);
-  if (rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
-  if (unreadable(rc)) {
-    recover(why);  // the new store is empty, so the key reads as 0
-    return false;
-  }
-  if (!read_error_noted_) {
-    read_error_noted_ = true;
-    note("store: cannot read " + path_ + " (" + why + "); missing values read as 0");
-  }
-  return false;
-}
-
-bool SqliteStore::write_file(std::string_view key, std::int32_t value) {
-  if (set_ == nullptr) return false;
-  int rc = bind_key(set_, key);
-  if (rc == SQLITE_OK) rc = sqlite3_bind_int(set_, 2, value);
-  if (rc == SQLITE_OK) rc = sqlite3_step(set_);
-  const std::string why = rc == SQLITE_DONE ? "" : error_text(rc);
-  sqlite3_reset(set_);
-  if (rc == SQLITE_DONE) return true;
-  if (unreadable(rc)) return recover(why) && write_file(key, value);
-  keep_in_memory("store: cannot write to " + path_ + " (" + why + ")");
-  return false;
-}
-
-std::string SqliteStore::error_text(int rc) const {
-  return db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+  note(moved + " and started a new store with the " + std::to_string(savedCount) +
+       " value(s) it could still read");
 }
 
 void SqliteStore::note(std::string line) noexcept {

@@ -1,13 +1,16 @@
 // The web store: the game's integers in the browser's localStorage, each under "dotpattern." and
-// its key. A storage that is full or refused (private browsing) keeps the values for this visit
-// and says so once on the log.
+// its key. A storage that is full or refused (private browsing) keeps the writes and tries them
+// again every few seconds; the trouble is logged once a spell and offered to the player. It does
+// not survive the tab closing with writes still kept: the browser gives no later chance.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
 
+#include "hosts/common/kept_writes.h"
 #include "platform/store.h"
 
 namespace platform {
@@ -16,16 +19,23 @@ class WebStore final : public Store {
  public:
   explicit WebStore(std::function<void(std::string)> log) : log_(std::move(log)) {}
 
-  std::int32_t get(std::string_view key) override;
+  std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
+  void keepAtLeast(std::string_view key, std::int32_t value) override;
+  void catchUp() override;
+  std::string trouble() const override;
 
  private:
+  // Writes every kept write the storage takes, in key order, until one is refused.
+  void flush();
+  // The storage's value for `key`: 0 when absent, nothing when the storage refuses to answer.
+  std::optional<std::int32_t> stored(const std::string& key);
   void refused();
 
   std::function<void(std::string)> log_;
-  // Values the storage would not keep, held for the session; they win over what it holds.
-  std::map<std::string, std::int32_t, std::less<>> session_;
-  bool refusedNoted_ = false;
+  KeptWrites kept_;  // writes the storage would not take yet; they win over what it holds
+  std::chrono::steady_clock::time_point nextTry_{};
+  bool troubled_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+// The one line the player sees when progress cannot be kept: once a session, for a few seconds,
+// once the store's trouble has lasted a moment (a lock let go at once is not worth a word).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/store.h"
+
+namespace platform {
+
+class StoreNotice {
+ public:
+  // How long trouble lasts before the player is told, and how long the line stays up.
+  static constexpr double kAfterSeconds = 1.0;
+  static constexpr double kForSeconds = 5.0;
+
+  // The line to draw this frame (empty for none), from the store's trouble now.
+  std::string_view line(const Store& store);
+  // The same at `seconds` of any steady clock.
+  std::string_view line(std::string trouble, double seconds);
+
+ private:
+  std::string shown_;
+  double troubleSince_ = -1;
+  double shownSince_ = -1;
+  bool done_ = false;
+};
+
+}  // namespace platform
