@@ -246,6 +246,7 @@ TEST(StoreRecovery, EachBadFileGetsItsOwnName) {
   const auto aside = moved_aside(db);
   ASSERT_EQ(aside.size(), 3u);  // same second or not, nothing was overwritten
   std::vector<std::string> contents;
+  contents.reserve(aside.size());
   for (const auto& file : aside)
     contents.push_back(read_bytes(file).substr(0, 14));
   std::sort(contents.begin(), contents.end());
