@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::OffscreenRenderer> pictures;
   if (render) {
     pictures = std::make_unique<platform::OffscreenRenderer>(
-        [](std::string line) { std::cerr << "dotpattern-sim: " << line << '\n'; });
+        [](const std::string& line) { std::cerr << "dotpattern-sim: " << line << '\n'; });
     if (!pictures->error().empty()) {
       std::cerr << "dotpattern-sim: " << pictures->error() << '\n';
       return platform::kScenarioFailed;

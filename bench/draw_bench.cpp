@@ -50,7 +50,7 @@ class Game {
   platform::Engine& engine() { return *engine_; }
   platform::Store& store() { return store_; }
 
-  void frames(int count, std::vector<PointerEvent> pointer = {}) {
+  void frames(int count, const std::vector<PointerEvent>& pointer = {}) {
     for (int i = 0; i < count; ++i) {
       platform::InputFrame input;
       input.pointer = i == 0 ? pointer : std::vector<PointerEvent>{};
@@ -103,7 +103,7 @@ class Game {
   platform::MemoryLog log_;
   platform::HeadlessDevice device_;
   platform::SimulatedAds ads_;
-  platform::SqliteStore store_{":memory:", [this](std::string line) { log_.write(line); }};
+  platform::SqliteStore store_{":memory:", [this](const std::string& line) { log_.write(line); }};
   std::unique_ptr<platform::Engine> engine_;
 };
 
@@ -123,7 +123,8 @@ class Offscreen {
       error_ = font.error;
       return;
     }
-    painter_ = std::make_unique<platform::SdlPainter>(renderer_, font.file, [](std::string) {});
+    painter_ =
+        std::make_unique<platform::SdlPainter>(renderer_, font.file, [](const std::string&) {});
     if (!painter_->fontError().empty()) error_ = painter_->fontError();
   }
   ~Offscreen() {

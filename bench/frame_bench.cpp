@@ -24,12 +24,13 @@ void BM_FrameOf40Objects(benchmark::State& state) {
   platform::MemoryLog log;
   platform::HeadlessDevice device;
   platform::SimulatedAds ads;
-  platform::SqliteStore store(":memory:", [&](std::string line) { log.write(line); });
+  platform::SqliteStore store(":memory:", [&](const std::string& line) { log.write(line); });
   platform::Engine engine({store, device, ads, log});
   engine.scenes().add("Bench", [](platform::Scene& scene) {
     for (int i = 0; i < 40; ++i) {
       auto& object = scene.add("Object" + std::to_string(i));
-      object.makeButton({float(i % 8) * 90, float(i / 8) * 200, 80, 80});
+      const int column = i % 8, row = i / 8;
+      object.makeButton({float(column) * 90, float(row) * 200, 80, 80});
       object.add<Ticker>();
     }
   });

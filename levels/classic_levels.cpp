@@ -57,7 +57,8 @@ void applyClassicLevel(int level) {
   ProgramState::tqs = row.tqs;
   // Whole seconds, rounded down: in the memorize chapter the pattern stays up for half as many
   // seconds as the level's longest question has dots.
-  ProgramState::disappearTime = static_cast<float>(row.tqs / 2);
+  const int seconds = row.tqs / 2;
+  ProgramState::disappearTime = static_cast<float>(seconds);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ class Field final : public FieldBase {
 
   // Fields copy values between each other (the dots take the generator's very array).
   Field& operator=(const Field& other) {
-    value_ = other.value_;
+    if (this != &other) value_ = other.value_;
     return *this;
   }
   Field& operator=(T value) {

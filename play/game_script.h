@@ -7,7 +7,9 @@
 
 class GameScript final : public platform::Component, public GameScriptState {
  public:
-  GameScript() { defineOperation("GameOver", [this] { GameOver(); }); }
+  GameScript() {
+    defineOperation("GameOver", [this] { GameOver(); });
+  }
   void onCreate() override;
   void GameOver();
 };

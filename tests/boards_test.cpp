@@ -67,7 +67,7 @@ TEST(Boards, ThreeByThreeHoldsExactlyTheStraightClearMovesBothWays) {
   EXPECT_EQ(moves, straightClear(3));
   EXPECT_EQ(moves.size(), 56u);
   for (auto [a, b] : moves)
-    EXPECT_TRUE(moves.count({b, a})) << a << " to " << b;
+    EXPECT_TRUE(moves.contains({b, a})) << a << " to " << b;
   EXPECT_EQ(core::kBoard3x3.reach(5), 8);
 }
 
@@ -85,11 +85,11 @@ TEST(Boards, FourByFourIsStraightClearWithItsExceptions) {
   // No dot of row 2 reaches row 0, and the table is one-way for exactly these moves.
   for (int from = 9; from <= 12; ++from) {
     for (int to = 1; to <= 4; ++to)
-      EXPECT_FALSE(moves.count({from, to}));
+      EXPECT_FALSE(moves.contains({from, to}));
   }
   std::set<Move> oneWay;
   for (auto [a, b] : moves) {
-    if (!moves.count({b, a})) oneWay.insert({a, b});
+    if (!moves.contains({b, a})) oneWay.insert({a, b});
   }
   EXPECT_EQ(
       oneWay,

@@ -52,11 +52,11 @@ class EngineTest : public ::testing::Test {
   platform::MemoryLog log;
   platform::HeadlessDevice device;
   platform::SimulatedAds ads;
-  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
+  platform::SqliteStore store{":memory:", [this](const std::string& line) { log.write(line); }};
   std::unique_ptr<platform::Engine> engine =
       std::make_unique<platform::Engine>(platform::Services{store, device, ads, log});
 
-  void frames(int count, platform::InputFrame input = {}) {
+  void frames(int count, const platform::InputFrame& input = {}) {
     for (int i = 0; i < count; ++i)
       engine->frame(kFrame, input);
   }

@@ -83,11 +83,12 @@ TEST_F(GeneratorTest, NineDotsVisitTheWholeBoardAndDeadEndsStartAgain) {
 
     auto lines = takeLog();
     int attempts = Program::computeDebugNumber - before;
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(3 * attempts));
-    for (int i = 0; i < attempts; ++i) {
-      EXPECT_EQ(lines[3 * i], "****");
-      EXPECT_EQ(lines[3 * i + 1], std::to_string(before + i));
-      EXPECT_EQ(lines[3 * i + 2], "****");
+    ASSERT_EQ(lines.size(), 3 * static_cast<std::size_t>(attempts));
+    std::size_t line = 0;  // each attempt logs three lines: its number between two rules
+    for (int i = 0; i < attempts; ++i, line += 3) {
+      EXPECT_EQ(lines[line], "****");
+      EXPECT_EQ(lines[line + 1], std::to_string(before + i));
+      EXPECT_EQ(lines[line + 2], "****");
     }
     sawAbandoned |= attempts > 1;
     EXPECT_LE(Program::loopCount, 50);

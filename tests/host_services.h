@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "hosts/common/host_input.h"
 #include "hosts/common/house_ads.h"
@@ -14,8 +15,8 @@
 struct HostServices {
   platform::MemoryLog log;
   platform::HeadlessDevice device;
-  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(line); }};
-  platform::HouseAds ads{[this](std::string line) { log.write(line); }, {0, 0, 0}};
+  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(std::move(line)); }};
+  platform::HouseAds ads{[this](std::string line) { log.write(std::move(line)); }, {0, 0, 0}};
   platform::Engine engine{{store, device, ads, log}};
   platform::HostInput input;
 };

@@ -41,7 +41,7 @@ class InputTest : public EngineTest {
     };
   }
 
-  void step(std::vector<std::pair<Kind, Vec2>> events, bool back = false) {
+  void step(const std::vector<std::pair<Kind, Vec2>>& events, bool back = false) {
     InputFrame frame;
     for (auto [kind, where] : events)
       frame.pointer.push_back(at(kind, where));

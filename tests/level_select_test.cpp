@@ -70,7 +70,8 @@ class LevelSelectTest : public EngineTest {
     engine->scenes().add(name, [this, setMarker](platform::Scene& scene) {
       std::array<platform::Image*, 20> slots{};
       for (int level = 1; level <= 20; ++level) {
-        float x = 20.0f + ((level - 1) % 4) * 175, y = 20.0f + ((level - 1) / 4) * 200;
+        const int column = (level - 1) % 4, row = (level - 1) / 4;
+        float x = 20.0f + column * 175, y = 20.0f + row * 200;
         if (level != withoutButton) scene.add(levelButton(level)).makeButton({x, y, 150, 120});
         if (level != withoutBadge)
           slots[level - 1] =

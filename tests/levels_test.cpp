@@ -91,7 +91,8 @@ class LevelsTest : public EngineTest {
     int slot = 0;
     auto add = [&](const std::string& name) {
       auto& object = scene.add(name);
-      object.makeButton({20.0f + (slot % 4) * 175, 20.0f + (slot / 4) * 100, 150, 80}, name);
+      const int column = slot % 4, row = slot / 4;
+      object.makeButton({20.0f + column * 175, 20.0f + row * 100, 150, 80}, name);
       object.add<Setter>();
       ++slot;
     };
@@ -160,7 +161,8 @@ TEST_F(LevelsTest, ClassicLengthsGrowOneDotPerLevelInTurn) {
     EXPECT_EQ(now.fqs, expected.fqs);
     EXPECT_EQ(now.sqs, expected.sqs);
     EXPECT_EQ(now.tqs, expected.tqs);
-    EXPECT_EQ(now.disappearTime, static_cast<float>(now.tqs / 2));
+    const int wholeSeconds = now.tqs / 2;
+    EXPECT_EQ(now.disappearTime, static_cast<float>(wholeSeconds));
     previous = now;
   }
   EXPECT_EQ(previous.countdown, 5.0f);  // level 20, chapter 1

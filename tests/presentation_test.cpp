@@ -177,6 +177,9 @@ TEST_F(PresentationTest, SecondAdvancedSubChapterBlinksWithTheWholeSecondsLeft) 
     resultDisplayX::Result_displayXState::questionCount = 1;
     ClassicClock::mainTimer = c.countdown;
     engine->load("gameScreen_4x");
+    // A copy, not a reference: the pattern as drawn at load, so that one redrawn during the
+    // countdown shows as a fault.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     std::string pattern = Programx::final_num;
     for (auto [timer, visible] : c.steps) {
       ClassicClock::timer = timer;

@@ -42,8 +42,9 @@ void addDots(platform::Scene& scene, int side) {
   const float size = step / 2;
   const float left = platform::kDesignWidth / 2 - step * static_cast<float>(side - 1) / 2;
   for (int n = 1; n <= side * side; ++n) {
-    float x = left + static_cast<float>((n - 1) % side) * step;
-    float y = 480 + static_cast<float>((n - 1) / side) * step;
+    const int column = (n - 1) % side, row = (n - 1) / side;
+    float x = left + static_cast<float>(column) * step;
+    float y = 480 + static_cast<float>(row) * step;
     auto& object = scene.add("Dot" + std::to_string(n));
     object.makeButton({x - size / 2, y - size / 2, size, size}).hitShape =
         platform::HitShape::Circle;

@@ -92,8 +92,9 @@ class Picture {
 
   Rgb at(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {-999, 0, 0};
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    const Uint8* p = row + 4 * x;
+    const auto* row =
+        static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t{y} * surface_->pitch;
+    const Uint8* p = row + std::ptrdiff_t{4} * x;
     return {p[0], p[1], p[2]};
   }
   // The pixel a point falls in.

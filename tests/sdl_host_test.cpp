@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hosts/common/house_ads.h"
@@ -168,7 +169,7 @@ TEST(SdlPainter, MissingFontIsAnErrorAndDrawsNoText) {
   std::vector<std::string> log;
   {
     platform::SdlPainter painter(renderer, "/nonexistent/font.ttf",
-                                 [&](std::string line) { log.push_back(line); });
+                                 [&](std::string line) { log.push_back(std::move(line)); });
     EXPECT_NE(painter.fontError().find("/nonexistent/font.ttf"), std::string::npos);
     painter.text("a", {0, 0, 50, 50}, 20, kWhite, platform::Align::Left);
     painter.text("b", {0, 0, 50, 50}, 20, kWhite, platform::Align::Left);

@@ -65,7 +65,7 @@ TEST_P(CrashAndLock, TheBetterMedalStaysWhenAWorseOneIsPlayedUnderTheLock) {
                        std::to_string(trial.holdMs) + (trial.openedBeforeTheLock ? "a" : "b"));
   fs::remove_all(db.string() + "-journal");
   fs::remove(db);
-  auto quiet = [](std::string) {};
+  auto quiet = [](const std::string&) {};
   platform::SqliteStore(db.string(), quiet).set(kKey, 3);
 
   platform::game_state::resetAll();

@@ -171,6 +171,7 @@ TEST(StoreRecovery, EachBadFileGetsItsOwnName) {
   const auto aside = moved_aside(db);
   ASSERT_EQ(aside.size(), 3u);  // same second or not, nothing was overwritten
   std::vector<std::string> contents;
+  contents.reserve(aside.size());
   for (const auto& file : aside)
     contents.push_back(read_bytes(file).substr(0, 14));
   std::sort(contents.begin(), contents.end());
@@ -235,7 +236,7 @@ TEST(StoreRecovery, FileOfAFormatThisLibraryWillNotUseIsMovedAsideAndANewStoreSt
 // A store file of `count` keys, prefix and number, each holding value(number).
 template <class Value>
 void fill_store(const fs::path& db, const std::string& prefix, int count, Value value) {
-  SqliteStore store(db.string(), [](std::string) {});
+  SqliteStore store(db.string(), [](const std::string&) {});
   for (int i = 0; i < count; ++i)
     store.set(prefix + std::to_string(i), value(i));
 }

@@ -93,7 +93,9 @@ std::vector<std::string> TextCache::wrap(TTF_Font* open, const std::string& text
       std::string word = paragraph.substr(at, space - at);
       at = space + 1;
       if (word.empty()) continue;
-      std::string candidate = current.empty() ? word : current + " " + word;
+      std::string candidate = current;
+      if (!candidate.empty()) candidate += ' ';
+      candidate += word;
       if (current.empty() || fits(candidate)) {
         // A word wider than the whole line keeps a line of its own and runs over.
         current = std::move(candidate);

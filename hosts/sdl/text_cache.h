@@ -54,7 +54,7 @@ class TextCache {
 
   TTF_Font* font(int pixels);
   Block* block(const std::string& text, int pixels, int wrapWidth);
-  std::vector<std::string> wrap(TTF_Font* font, const std::string& text, int wrapWidth) const;
+  std::vector<std::string> wrap(TTF_Font* open, const std::string& text, int wrapWidth) const;
   void evict();
 
   SDL_Renderer* renderer_;

@@ -61,7 +61,7 @@ class SqliteStore final : public Store {
   bool flush();
   void keep(std::string_view key, KeptWrite change);
   // The file's rows become the ones in memory, with the writes it has not taken yet over them.
-  void take(sqlite_rows::Rows rows);
+  void take(sqlite_rows::Rows found);
   // The spell of trouble is over: said once, and the pause starts short again.
   void settled();
   // A refusal: the file is closed, to be opened afresh at the next try, after a pause.

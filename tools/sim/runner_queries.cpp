@@ -31,6 +31,16 @@ const QueryForm* queryForm(std::string_view name) {
   return nullptr;
 }
 
+// The device calls an expect can wait for, as a script writes them: `vibrate`, `quit`,
+// `mute true|false`, `open LINK`.
+bool isDeviceCallForm(const std::vector<std::string>& w) {
+  const std::string& call = w[1];
+  if (call == "vibrate" || call == "quit") return w.size() == 2;
+  if (call == "mute") return w.size() == 3 && (w[2] == "true" || w[2] == "false");
+  if (call == "open") return w.size() == 3;
+  return false;
+}
+
 }  // namespace
 
 // --- Objects of the current scene ---
@@ -147,11 +157,7 @@ void Runner::expectCommand(const Words& w) {
   if (kind == "log") {
     if (w.size() != 3) notCommand();
     expectRecorded(pendingLog(), &logAnswer, expected, "no log lines");
-  } else if ((kind == "vibrate" || kind == "quit") && w.size() == 2) {
-    expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
-  } else if (kind == "mute" && w.size() == 3 && (w[2] == "true" || w[2] == "false")) {
-    expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
-  } else if (kind == "open" && w.size() == 3) {
+  } else if (isDeviceCallForm(w)) {
     expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
   } else {
     notCommand();
