@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace platform {
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
     : engine_(engine), ads_(ads), input_(input) {
   input_.setBackButton([this](Vec2 pixels) {
-    return backButton_ && !ads_.covering() && backButtonRect(engine_).contains(pixels);
+    return backButton_ && !ads_.covering() &&
+           backButtonRect(engine_).contains(letterbox_.toEngine(pixels));
   });
   // Buttons make no sound; only dots do.
   InputEvents events;
@@ -27,6 +29,9 @@ HostFrame::~HostFrame() {
 
 InputFrame HostFrame::gameInput() {
   InputFrame frame = input_.take();
+  // The finger lands on the picture as it is shown.
+  for (PointerEvent& pointer : frame.pointer)
+    pointer.pixels = letterbox_.toEngine(pointer.pixels);
   if (ads_.covering()) {
     // The card takes every touch, as a menu over the game would: its close button or the back
     // key closes it, and nothing reaches the game beneath.
@@ -59,18 +64,35 @@ InputFrame HostFrame::gameInput() {
 }
 
 void HostFrame::run(float seconds) {
+  letterbox_.follow(engine_);
   engine_.frame(seconds, gameInput());
+  letterbox_.follow(engine_);
   if (note_ && engine_.fader().idle() && engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();
     note_("screen " + screen_);
   }
 }
 
-void HostFrame::paint(Painter& painter) const {
+void HostFrame::draw(Painter& painter, const FrameOptions& options) const {
+  if (!letterbox_.boxed()) {
+    paintFrame(engine_, painter, options);
+    return;
+  }
+  LetterboxPainter boxed(painter, letterbox_);
+  paintFrame(engine_, boxed, options);
+}
+
+bool HostFrame::paint(Painter& painter) {
   FrameOptions options;
   options.backButton = backButton_;
   options.ad = ads_.shownCard();
-  paintFrame(engine_, painter, options);
+  SignaturePainter signature(painter.size());
+  draw(signature, options);
+  if (painted_ && signature.signature() == shown_) return false;
+  draw(painter, options);
+  shown_ = signature.signature();
+  painted_ = true;
+  return true;
 }
 
 }  // namespace platform

@@ -4,13 +4,16 @@
 // and paint() once per frame; nothing here knows a window system or a browser.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "hosts/common/ad_card.h"
 #include "hosts/common/host_input.h"
+#include "hosts/common/letterbox.h"
 #include "hosts/common/painter.h"
+#include "hosts/common/scene_painter.h"
 #include "platform/engine.h"
 
 namespace platform {
@@ -33,10 +36,17 @@ class HostFrame {
   // The input posted since the previous frame goes to the card on screen or to the game, then the
   // engine runs one frame of `seconds`.
   void run(float seconds);
-  void paint(Painter& painter) const;
+  // Paints the frame, through the letterbox while the surface has another shape than the screen
+  // was laid out for. A frame that would show the same picture as the last one painted is left
+  // as it is: false, and the host has nothing to present.
+  bool paint(Painter& painter);
+  // The next paint draws even an unchanged picture (the surface lost what it showed).
+  void repaint() { painted_ = false; }
+  const Letterbox& letterbox() const { return letterbox_; }
 
  private:
   InputFrame gameInput();
+  void draw(Painter& painter, const FrameOptions& options) const;
 
   Engine& engine_;
   CardAds& ads_;
@@ -48,6 +58,10 @@ class HostFrame {
   bool gameStroke_ = false;
   // The lift of the game's stroke that came while a card covered the screen.
   std::optional<PointerEvent> pendingUp_;
+  Letterbox letterbox_;
+  // The signature of the picture last painted.
+  std::uint64_t shown_ = 0;
+  bool painted_ = false;
 };
 
 }  // namespace platform

@@ -260,9 +260,11 @@ EMSCRIPTEN_KEEPALIVE const float* dp_test_rect(const char* name) {
   if (!object || !object->widget()) return nullptr;
   const platform::Widget& widget = *object->widget();
   float r = host->ratio();
-  platform::Vec2 from = host->engine.designToScreen({widget.rect.x, widget.rect.y});
-  platform::Vec2 to =
-      host->engine.designToScreen({widget.rect.x + widget.rect.w, widget.rect.y + widget.rect.h});
+  // Where the picture shows it, letterboxed while the page has another shape than its screen.
+  const platform::Letterbox& box = host->hostFrame.letterbox();
+  platform::Vec2 from = box.toSurface(host->engine.designToScreen({widget.rect.x, widget.rect.y}));
+  platform::Vec2 to = box.toSurface(
+      host->engine.designToScreen({widget.rect.x + widget.rect.w, widget.rect.y + widget.rect.h}));
   out[0] = from.x / r;
   out[1] = from.y / r;
   out[2] = (to.x - from.x) / r;
