@@ -38,6 +38,9 @@ std::string spokenPicture(const std::string& art) {
   return kind + " medal";
 }
 
+// The share of a frame the tune may take while it is being made.
+constexpr double kTuneMillisecondsPerFrame = 4;
+
 struct Host {
   ConsoleLog log;
   std::function<void(std::string)> note = [this](std::string line) { log.write(std::move(line)); };
@@ -104,8 +107,9 @@ struct Host {
     dp_mirror(records.c_str());
   }
 
-  void frame() {
-    if (paused) return;
+  // False once the game has quit: no further frames.
+  bool frame() {
+    if (paused) return true;
     double now = emscripten_get_now();
     float seconds = static_cast<float>((now - last) / 1000.0);
     last = now;
@@ -116,9 +120,8 @@ struct Host {
 
     hostFrame.run(seconds);
     if (device.quitRequested()) {
-      emscripten_cancel_main_loop();
       dp_quit_screen();
-      return;
+      return false;
     }
     hostFrame.paint(painter);
     mirror();
@@ -127,7 +130,10 @@ struct Host {
       dp_first_frame();
     } else if (!audio.loaded()) {
       audio.load();
+    } else {
+      audio.prepare(kTuneMillisecondsPerFrame);
     }
+    return true;
   }
 
   void hide(bool hidden) {
@@ -201,8 +207,8 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
-void runFrame() {
-  host->frame();
+EM_BOOL runFrame(double, void*) {
+  return host->frame() ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace
@@ -233,8 +239,9 @@ bool startWebHost(const WebHostOptions& options) {
 
   if (dp_test_mode()) dp_install_test();
   host->last = emscripten_get_now();
-  // On requestAnimationFrame: the browser stops it while the tab is hidden.
-  emscripten_set_main_loop(runFrame, 0, EM_FALSE);
+  // On requestAnimationFrame: the browser stops it while the tab is hidden. (html5.h's loop, not
+  // emscripten_set_main_loop, whose runtime brings fullscreen, pointer-lock and file plug-ins.)
+  emscripten_request_animation_frame_loop(runFrame, nullptr);
   return true;
 }
 

@@ -42,6 +42,23 @@ mergeInto(LibraryManager.library, {
         c.fill();
       }
     },
+    soundBuffer: function (samples) {
+      var audio = DP.audio, b = audio.context.createBuffer(1, samples.length, audio.rate);
+      b.getChannelData(0).set(samples);
+      return b;
+    },
+    // Starts the looping tune once there is both a sound context and the tune.
+    playTune: function () {
+      var audio = DP.audio;
+      if (!audio || !audio.context || !audio.tune || audio.playing) return;
+      audio.playing = true;
+      var source = audio.context.createBufferSource();
+      source.buffer = DP.soundBuffer(audio.tune);
+      source.loop = true;
+      source.connect(audio.gain);
+      source.start();
+      audio.tune = null;
+    },
     // Lines of `text` no wider than `width`, broken at '\n' and between words.
     wrap: function (text, width) {
       var c = DP.ctx, out = [];
@@ -239,18 +256,18 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(navigator.language || '', out, size);
   },
 
-  // The tune (looping) and the click as mono samples; they start playing at the player's first
-  // touch, click or key, as browsers allow sound only after one.
+  // The click as mono samples, and the sound's start at the player's first touch, click or key,
+  // as browsers allow sound only after one. The tune comes later (dp_audio_tune), when it is made.
   dp_audio_load__deps: ['$DP'],
-  dp_audio_load: function (tune, tuneCount, click, clickCount, rate) {
+  dp_audio_load: function (click, clickCount, rate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     var wasMuted = !!DP.muted;
     var audio = DP.audio = {
-      tune: HEAPF32.slice(tune >> 2, (tune >> 2) + tuneCount),
+      tune: null,
       click: HEAPF32.slice(click >> 2, (click >> 2) + clickCount),
       rate: rate, muted: wasMuted, context: null, gain: null, clickBuffer: null,
-      hidden: false,
+      playing: false, hidden: false,
     };
     var start = function () {
       if (audio.context) {
@@ -258,20 +275,11 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var context = audio.context = new Context();
-      var buffer = function (samples) {
-        var b = context.createBuffer(1, samples.length, audio.rate);
-        b.getChannelData(0).set(samples);
-        return b;
-      };
       audio.gain = context.createGain();
       audio.gain.gain.value = audio.muted ? 0 : 1;
       audio.gain.connect(context.destination);
-      var source = context.createBufferSource();
-      source.buffer = buffer(audio.tune);
-      source.loop = true;
-      source.connect(audio.gain);
-      source.start();
-      audio.clickBuffer = buffer(audio.click);
+      audio.clickBuffer = DP.soundBuffer(audio.click);
+      DP.playTune();
       if (context.state === 'suspended') context.resume();
     };
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
@@ -283,6 +291,14 @@ mergeInto(LibraryManager.library, {
       if (document.hidden) audio.context.suspend(); else audio.context.resume();
     });
     return 1;
+  },
+
+  // The looping tune, made: it plays from now if the first touch has come, else from that touch.
+  dp_audio_tune__deps: ['$DP'],
+  dp_audio_tune: function (tune, tuneCount) {
+    if (!DP.audio) return;
+    DP.audio.tune = HEAPF32.slice(tune >> 2, (tune >> 2) + tuneCount);
+    DP.playTune();
   },
 
   dp_audio_mute__deps: ['$DP'],
