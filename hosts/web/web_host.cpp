@@ -25,7 +25,8 @@ namespace {
 class ConsoleLog final : public LogSink {
  public:
   void write(std::string line) override {
-    emscripten_log(EM_LOG_CONSOLE, "dotpattern: %s", line.c_str());
+    // Through the page's console.log: emscripten_log would bring its printf in JavaScript.
+    dp_log(line.c_str());
   }
 };
 

@@ -4,6 +4,7 @@
 
 extern "C" {
 void dp_init();
+void dp_log(const char* line);
 void dp_canvas_size(int* out);
 double dp_pixel_ratio();
 void dp_clear(float r, float g, float b, float a);

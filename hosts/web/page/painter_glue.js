@@ -79,6 +79,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  dp_log: function (line) {
+    console.log('dotpattern: ' + UTF8ToString(line));
+  },
+
   dp_init__deps: ['$DP'],
   dp_init: function () {
     DP.canvas = document.getElementById('canvas');
