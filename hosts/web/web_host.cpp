@@ -2,6 +2,7 @@
 #include "hosts/web/web_host.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -57,6 +58,8 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
+  // The last frame changed the picture.
+  bool painted = false;
   std::string mirrored = "\x01";
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
 
@@ -124,8 +127,9 @@ struct Host {
       dp_quit_screen();
       return false;
     }
-    hostFrame.paint(painter);
-    mirror();
+    painted = hostFrame.paint(painter);
+    // The texts are in the picture: an unchanged picture has nothing new to tell.
+    if (painted) mirror();
     if (firstFrame) {
       firstFrame = false;
       dp_first_frame();
@@ -151,7 +155,10 @@ struct Host {
 
 Host* host = nullptr;
 
+void wake();
+
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
+  wake();
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event->touches[i];
     if (!touch.isChanged) continue;
@@ -176,6 +183,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
   Vec2 at = host->pixels(event->clientX, event->clientY);
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      wake();
       host->input.mouseDown(event->button, at);
       return EM_TRUE;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
@@ -190,6 +198,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
   if (std::strcmp(event->key, "Escape") != 0) return EM_FALSE;
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    wake();
     host->input.backDown(event->repeat);
   } else {
     host->input.backUp();
@@ -199,6 +208,7 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   host->hide(event->hidden);
+  if (!event->hidden) wake();
   return EM_FALSE;
 }
 
@@ -208,8 +218,51 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
+// Frames run on requestAnimationFrame while the picture moves. Once it has stood still for half
+// a second they run on a slower timer instead, which costs the browser no frames of its own: the
+// game's clock keeps counting (a countdown's label still turns, within a frame or two), and a
+// touch, a click, a key or the page shown again goes straight back to requestAnimationFrame, as
+// does the first frame that changes the picture.
+constexpr int kStillFramesBeforeTimer = 30;
+constexpr double kTimerMilliseconds = 1000.0 / 30;
+int stillFrames = 0;
+bool onTimer = false;
+long timer = 0;
+
+EM_BOOL runFrame(double, void*);
+
+void animate() {
+  if (timer) emscripten_clear_timeout(timer);
+  timer = 0;
+  onTimer = false;
+  stillFrames = 0;
+  emscripten_request_animation_frame_loop(runFrame, nullptr);
+}
+
+void timerFrame(void*) {
+  timer = 0;
+  // Hidden: no frames until the page is shown again (onVisibility wakes it).
+  if (host->paused) return;
+  if (!host->frame()) return;
+  if (host->painted) {
+    animate();
+    return;
+  }
+  timer = emscripten_set_timeout(timerFrame, kTimerMilliseconds, nullptr);
+}
+
 EM_BOOL runFrame(double, void*) {
-  return host->frame() ? EM_TRUE : EM_FALSE;
+  if (!host->frame()) return EM_FALSE;
+  stillFrames = host->painted ? 0 : stillFrames + 1;
+  if (stillFrames < kStillFramesBeforeTimer || host->paused) return EM_TRUE;
+  onTimer = true;
+  timer = emscripten_set_timeout(timerFrame, kTimerMilliseconds, nullptr);
+  return EM_FALSE;
+}
+
+// The player acts, or the page is shown again: frames at the display's rate at once.
+void wake() {
+  if (onTimer) animate();
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ mergeInto(LibraryManager.library, {
         c.fill();
       }
     },
+    // One line on the page for a few seconds, over the game, read out by screen readers.
+    tell: function (text) {
+      var line = document.getElementById('told');
+      if (!line) return;
+      line.textContent = text;
+      line.hidden = false;
+      clearTimeout(DP.toldTimer);
+      DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
+    },
     soundBuffer: function (samples) {
       var audio = DP.audio, b = audio.context.createBuffer(1, samples.length, audio.rate);
       b.getChannelData(0).set(samples);
@@ -213,9 +222,12 @@ mergeInto(LibraryManager.library, {
     try {
       var text = window.localStorage.getItem('dotpattern.' + UTF8ToString(key));
       if (text === null) return 0;
-      var value = parseInt(text, 10);
-      if (!isFinite(value)) return 0;
-      HEAP32[out >> 2] = value | 0;
+      // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything
+      // else ("4294967299", "3abc", "1e3") reads as never written, never as a wrapped value.
+      if (!/^-?(0|[1-9][0-9]*)$/.test(text)) return 0;
+      var value = Number(text);
+      if (value < -2147483648 || value > 2147483647) return 0;
+      HEAP32[out >> 2] = value;
       return 1;
     } catch (e) {
       return -1;
@@ -241,8 +253,27 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // A store link opens the store app where there is one (an Android phone); anywhere else, and
+  // when the browser blocks the new tab, the player is told instead of getting an empty tab.
+  dp_open_link__deps: ['$DP'],
   dp_open_link: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener');
+    url = UTF8ToString(url);
+    if (/^market:/.test(url)) {
+      if (/Android/i.test(navigator.userAgent)) {
+        window.location.href = url;
+      } else {
+        DP.tell('The store page opens on an Android phone with Google Play.');
+      }
+      return;
+    }
+    var opened = null;
+    try {
+      opened = window.open(url, '_blank', 'noopener');
+    } catch (e) {
+    }
+    // With noopener a browser may hand back no window even when the tab opened; only an
+    // exception or a blocked pop-up (closed at once) is known to have failed.
+    if (opened && opened.closed) DP.tell('The link could not be opened in this browser.');
   },
 
   // A page cannot close itself: the game makes way for a short closing screen.

@@ -142,6 +142,8 @@ test('after a reload, level 2 is open and level 3 still closed', async () => {
   assert.ok(phonePage, 'the finger test ran first');
   const page = phonePage;
   const pointer = finger(page, page.context());
+  // A stored text past 32 bits is no medal (wrapped, it would read as 3, a gold that opens level 3).
+  await page.evaluate(() => localStorage.setItem('dotpattern.mygame_level2', '4294967299'));
   await page.reload();
   await waitScene(page, 'Home');
   await tap(page, pointer, 'Classic_btn');
