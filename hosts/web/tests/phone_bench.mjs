@@ -6,12 +6,13 @@
 // gzip. Each site is served by hosts/web/serve.py.
 //   node phone_bench.mjs [SITE...]
 import {spawn, execFileSync} from 'node:child_process';
-import {createServer, request as httpRequest} from 'node:http';
-import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {request as httpRequest} from 'node:http';
+import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join, dirname, extname} from 'node:path';
+import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {flakyServer} from './page_kit.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const sites = process.argv.slice(2).length ? process.argv.slice(2) : [join(root, 'build-web', 'site')];
@@ -111,27 +112,6 @@ async function loadOrder(url, t) {
   }));
   return `js ${js[0].toFixed(0)}-${js[1].toFixed(0)} ms, wasm ${wasm[0].toFixed(0)}-${wasm[1].toFixed(0)} ms: ` +
     (wasm[0] < js[1] ? 'fetched in parallel' : 'fetched after the JS');
-}
-
-// Serves the folder until `hang`; then takes every request and never answers.
-function flakyServer(site) {
-  const state = {hang: false, sockets: new Set()};
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
-  const server = createServer((req, res) => {
-    if (state.hang) return;
-    const path = new URL(req.url, 'http://x').pathname.slice(1) || 'index.html';
-    try {
-      const body = readFileSync(join(site, path));
-      res.writeHead(200, {'Content-Type': types[extname(path)] || 'application/octet-stream'});
-      res.end(body);
-    } catch { res.writeHead(404); res.end(); }
-  });
-  server.on('connection', (s) => { state.sockets.add(s); s.on('close', () => state.sockets.delete(s)); });
-  state.close = () => { for (const s of state.sockets) s.destroy(); server.close(); };
-  return new Promise((r) => server.listen(0, '127.0.0.1', () => {
-    state.url = `http://127.0.0.1:${server.address().port}/`; r(state);
-  }));
 }
 
 async function deadNetwork(site, t) {
