@@ -372,4 +372,13 @@ TEST(Tune, IsSoftAndLoopsWithoutASeam) {
   EXPECT_FALSE(platform::synthesiseClick(8000).empty());
 }
 
+TEST(Tune, MadeInSmallStepsIsTheSameTune) {
+  platform::TuneSynthesiser stepped(8000);
+  int steps = 0;
+  while (!stepped.step(997))
+    ++steps;
+  EXPECT_GT(steps, 100);
+  EXPECT_EQ(stepped.samples(), platform::synthesiseTune(8000));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace platform {
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
   input_.setBackButton([this](Vec2 pixels) {
-    return backButton_ && !ads_.covering() && backButtonRect(engine_, cssPixel_).contains(pixels);
+    return backButton_ && !ads_.covering() &&
+           backButtonRect(engine_, cssPixel_).contains(letterbox_.toEngine(pixels));
   });
   // Buttons make no sound; only dots do.
   InputEvents events;
@@ -18,6 +20,7 @@ HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::functi
     if (click) click();
   };
   engine_.setInputEvents(std::move(events));
+  keyboard_.setSurfaceMapping([this](Vec2 pixels) { return letterbox_.toSurface(pixels); });
 }
 
 HostFrame::~HostFrame() {
@@ -27,6 +30,9 @@ HostFrame::~HostFrame() {
 
 InputFrame HostFrame::gameInput() {
   InputFrame frame = input_.take();
+  // The finger lands on the picture as it is shown.
+  for (PointerEvent& pointer : frame.pointer)
+    pointer.pixels = letterbox_.toEngine(pointer.pixels);
   if (ads_.covering()) {
     // The card takes every touch, as a menu over the game would: its close button or the back
     // key closes it, and nothing reaches the game beneath.
@@ -60,14 +66,25 @@ InputFrame HostFrame::gameInput() {
 
 void HostFrame::run(float seconds) {
   keyboard_.step(ads_.shownCard(), backButton_);
+  letterbox_.follow(engine_);
   engine_.frame(seconds, gameInput());
+  letterbox_.follow(engine_);
   if (note_ && engine_.fader().idle() && engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();
     note_("screen " + screen_);
   }
 }
 
-void HostFrame::paint(Painter& painter) {
+void HostFrame::draw(Painter& painter, const FrameOptions& options) const {
+  if (!letterbox_.boxed()) {
+    paintFrame(engine_, painter, options);
+    return;
+  }
+  LetterboxPainter boxed(painter, letterbox_);
+  paintFrame(engine_, boxed, options);
+}
+
+bool HostFrame::paint(Painter& painter) {
   FrameOptions options;
   options.backButton = backButton_;
   options.ad = ads_.shownCard();
@@ -75,7 +92,13 @@ void HostFrame::paint(Painter& painter) {
   options.notice = notice_.line(engine_.store());
   options.motion = motion_;
   if (const ScreenControl* focused = keyboard_.focused()) options.focusRing = focused->pixels;
-  paintFrame(engine_, painter, options);
+  SignaturePainter signature(painter.size());
+  draw(signature, options);
+  if (painted_ && signature.signature() == shown_) return false;
+  draw(painter, options);
+  shown_ = signature.signature();
+  painted_ = true;
+  return true;
 }
 
 }  // namespace platform

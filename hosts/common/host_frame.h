@@ -4,6 +4,7 @@
 // and paint() once per frame; nothing here knows a window system or a browser.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 #include "hosts/common/ad_card.h"
 #include "hosts/common/host_input.h"
 #include "hosts/common/keyboard_play.h"
+#include "hosts/common/letterbox.h"
 #include "hosts/common/painter.h"
+#include "hosts/common/scene_painter.h"
 #include "hosts/common/store_notice.h"
 #include "platform/engine.h"
 
@@ -39,14 +42,21 @@ class HostFrame {
   // The input posted since the previous frame goes to the card on screen or to the game, then the
   // engine runs one frame of `seconds`.
   void run(float seconds);
-  // The frame as it stands, with the card, the back button, the focus ring and the store's notice.
-  void paint(Painter& painter);
+  // Paints the frame, through the letterbox while the surface has another shape than the screen
+  // was laid out for, with the card, the back button, the focus ring and the store's notice. A
+  // frame that would show the same picture as the last one painted is left as it is: false, and
+  // the host has nothing to present.
+  bool paint(Painter& painter);
+  // The next paint draws even an unchanged picture (the surface lost what it showed).
+  void repaint() { painted_ = false; }
+  const Letterbox& letterbox() const { return letterbox_; }
 
   // The keyboard's focus, presses and typed patterns; its pointer events go the way a finger's do.
   KeyboardPlay& keyboard() { return keyboard_; }
 
  private:
   InputFrame gameInput();
+  void draw(Painter& painter, const FrameOptions& options) const;
 
   Engine& engine_;
   CardAds& ads_;
@@ -62,6 +72,10 @@ class HostFrame {
   // The lift of the game's stroke that came while a card covered the screen.
   std::optional<PointerEvent> pendingUp_;
   KeyboardPlay keyboard_;
+  Letterbox letterbox_;
+  // The signature of the picture last painted.
+  std::uint64_t shown_ = 0;
+  bool painted_ = false;
 };
 
 }  // namespace platform

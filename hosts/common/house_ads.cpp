@@ -2,7 +2,7 @@
 #include "hosts/common/house_ads.h"
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -104,8 +104,9 @@ class HouseInterstitial final : public Interstitial,
   std::shared_ptr<HouseAds::State> live(const char* call) {
     auto state = state_.lock();
     if (!state) {
-      std::cerr << "ads: interstitial " << adUnitId_ << " used after the ad service ended; " << call
-                << " ignored\n";
+      // Said on stderr rather than through a stream: the web page carries no iostream for it.
+      std::fprintf(stderr, "ads: interstitial %s used after the ad service ended; %s ignored\n",
+                   adUnitId_.c_str(), call);
     }
     return state;
   }

@@ -76,6 +76,7 @@ void KeyboardPlay::step(const AdCard* card, bool backButton) {
   if (queue_.empty()) return;
   Step next = queue_.front();
   queue_.pop_front();
+  if (toSurface_) next.pixels = toSurface_(next.pixels);
   switch (next.kind) {
     case PointerEvent::Kind::Down:
       input_.fingerDown(kKeyboardFinger, next.pixels);

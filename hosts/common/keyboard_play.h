@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class KeyboardPlay {
 
   KeyboardPlay(const Engine& engine, HostInput& input) : engine_(engine), input_(input) {}
 
+  // Where the engine's pixels stand on the host's surface (the host input takes surface pixels):
+  // the same point unless the host shows the frame letterboxed.
+  void setSurfaceMapping(std::function<Vec2(Vec2)> toSurface) { toSurface_ = std::move(toSurface); }
+
   // A key went down; true when it was used (the host then keeps it from doing anything else).
   bool key(const Key& key);
 
@@ -76,6 +81,7 @@ class KeyboardPlay {
 
   const Engine& engine_;
   HostInput& input_;
+  std::function<Vec2(Vec2)> toSurface_;
   std::vector<ScreenControl> controls_;
   std::string focus_;
   std::string screen_;

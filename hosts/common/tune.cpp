@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -39,15 +40,39 @@ struct Voice {
 constexpr Voice kArpeggioVoice{0.13, 0.008, 0.32, 1.4, 0.22, 0.06};
 constexpr Voice kBassVoice{0.16, 0.03, 1.1, 2.8, 0.10, 0.0};
 
-// Adds one note into `buffer`, wrapping past its end to the start.
-void addNote(std::vector<float>& buffer, int sampleRate, double start, int midi,
-             const Voice& voice) {
-  const double f = frequency(midi);
-  const auto first = static_cast<std::size_t>(std::llround(start * sampleRate));
-  const auto count = static_cast<std::size_t>(voice.length * sampleRate);
+// One note of the tune: when it starts (seconds), its pitch and its voice.
+struct TuneNote {
+  double start;
+  int midi;
+  const Voice* voice;
+};
+
+// The four bars' notes, each bar's bass first, then its arpeggio.
+std::vector<TuneNote> tuneNotes() {
+  const double beat = 60.0 / kBeatsPerMinute;
+  const double bar = beat * kBeatsPerBar;
+  std::vector<TuneNote> notes;
+  for (int b = 0; b < 4; ++b) {
+    notes.push_back({b * bar, kBass[b], &kBassVoice});
+    for (int n = 0; n < 8; ++n)
+      notes.push_back({b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice});
+  }
+  return notes;
+}
+
+std::size_t noteSamples(const TuneNote& note, int sampleRate) {
+  return static_cast<std::size_t>(note.voice->length * sampleRate);
+}
+
+// Adds samples [from, to) of one note into `buffer`, wrapping past its end to the start.
+void addNote(std::vector<float>& buffer, int sampleRate, const TuneNote& note, std::size_t from,
+             std::size_t to) {
+  const Voice& voice = *note.voice;
+  const double f = frequency(note.midi);
+  const auto first = static_cast<std::size_t>(std::llround(note.start * sampleRate));
   // The last tenth of the note fades to silence, so its cut-off end never clicks.
   const double release = voice.length * 0.1;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     double t = static_cast<double>(i) / sampleRate;
     double envelope = std::min(1.0, t / voice.attack) * std::exp(-t / voice.decay);
     if (t > voice.length - release) envelope *= (voice.length - t) / release;
@@ -57,19 +82,8 @@ void addNote(std::vector<float>& buffer, int sampleRate, double start, int midi,
   }
 }
 
-}  // namespace
-
-std::vector<float> synthesiseTune(int sampleRate) {
-  if (sampleRate <= 0) return {};
-  const double beat = 60.0 / kBeatsPerMinute;
-  const double bar = beat * kBeatsPerBar;
-  std::vector<float> buffer(static_cast<std::size_t>(std::llround(4 * bar * sampleRate)), 0.0f);
-  for (int b = 0; b < 4; ++b) {
-    addNote(buffer, sampleRate, b * bar, kBass[b], kBassVoice);
-    for (int n = 0; n < 8; ++n)
-      addNote(buffer, sampleRate, b * bar + n * beat / 2, kArpeggios[b][n], kArpeggioVoice);
-  }
-  // Soft background music: never louder than half of full scale.
+// Soft background music: never louder than half of full scale.
+void level(std::vector<float>& buffer) {
   float peak = 0;
   for (float s : buffer)
     peak = std::max(peak, std::abs(s));
@@ -77,7 +91,45 @@ std::vector<float> synthesiseTune(int sampleRate) {
     for (float& s : buffer)
       s *= 0.5f / peak;
   }
-  return buffer;
+}
+
+}  // namespace
+
+TuneSynthesiser::TuneSynthesiser(int sampleRate) : sampleRate_(sampleRate) {
+  if (sampleRate <= 0) {
+    done_ = true;
+    return;
+  }
+  const double bar = 60.0 / kBeatsPerMinute * kBeatsPerBar;
+  buffer_.assign(static_cast<std::size_t>(std::llround(4 * bar * sampleRate)), 0.0f);
+}
+
+bool TuneSynthesiser::step(std::size_t samples) {
+  static const std::vector<TuneNote> notes = tuneNotes();
+  while (!done_ && samples > 0) {
+    if (note_ == notes.size()) {
+      level(buffer_);
+      done_ = true;
+      break;
+    }
+    const TuneNote& note = notes[note_];
+    std::size_t to = std::min(noteSamples(note, sampleRate_), sample_ + samples);
+    addNote(buffer_, sampleRate_, note, sample_, to);
+    samples -= to - sample_;
+    sample_ = to;
+    if (sample_ == noteSamples(note, sampleRate_)) {
+      ++note_;
+      sample_ = 0;
+    }
+  }
+  return done_;
+}
+
+std::vector<float> synthesiseTune(int sampleRate) {
+  TuneSynthesiser synthesiser(sampleRate);
+  while (!synthesiser.step(1 << 20)) {
+  }
+  return std::move(synthesiser.samples());
 }
 
 std::vector<float> synthesiseClick(int sampleRate) {

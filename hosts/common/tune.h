@@ -2,6 +2,7 @@
 // sound files are read, and nothing here plays; sdl_audio does.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -10,6 +11,26 @@ namespace platform {
 // sample runs into the first: notes ringing past the end sound again at the start, so the tune
 // loops without a seam.
 std::vector<float> synthesiseTune(int sampleRate);
+
+// The same tune made a few samples at a time, so a host with one thread for everything (the
+// browser page) never stalls its frames making it: each step adds at most `samples` samples of
+// notes, and the last one scales the whole to its level.
+class TuneSynthesiser {
+ public:
+  explicit TuneSynthesiser(int sampleRate);
+  // True once the tune is whole.
+  bool step(std::size_t samples);
+  bool done() const { return done_; }
+  // The samples made so far; the tune once done().
+  std::vector<float>& samples() { return buffer_; }
+
+ private:
+  int sampleRate_;
+  std::vector<float> buffer_;
+  std::size_t note_ = 0;
+  std::size_t sample_ = 0;
+  bool done_ = false;
+};
 
 // A short, soft tick for the finger entering a dot.
 std::vector<float> synthesiseClick(int sampleRate);

@@ -112,6 +112,13 @@ class Pacer {
     if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
   }
 
+  // A frame with nothing new to show: sleeps until an event comes or the next frame is due, so a
+  // still screen costs next to nothing while the game's clock keeps its rate.
+  void idle(Uint64 frameStart) const {
+    double rest = frameSeconds_ - seconds(SDL_GetPerformanceCounter() - frameStart);
+    if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
+  }
+
   static double seconds(Uint64 ticks) {
     return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
   }
@@ -262,6 +269,9 @@ int runSdlHost(const SdlHostOptions& options) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             updateSizes();
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            frame.repaint();
+            break;
           case SDL_WINDOWEVENT_CLOSE:
             running = false;
             break;
@@ -272,6 +282,7 @@ int runSdlHost(const SdlHostOptions& options) {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         painter.dropTextures();
+        frame.repaint();
         break;
       case SDL_LOCALECHANGED:
         device.refreshLocale();
@@ -309,9 +320,12 @@ int runSdlHost(const SdlHostOptions& options) {
 
     frame.run(seconds);
     if (device.quitRequested()) break;
-    frame.paint(painter);
-    SDL_RenderPresent(renderer.get());
-    pacer.afterPresent(now);
+    if (frame.paint(painter)) {
+      SDL_RenderPresent(renderer.get());
+      pacer.afterPresent(now);
+    } else {
+      pacer.idle(now);
+    }
   }
   return kHostQuit;
 }

@@ -1,6 +1,8 @@
 // The web sound's samples, from the same synthesiser as the native host's.
 #include "hosts/web/web_audio.h"
 
+#include <emscripten/emscripten.h>
+
 #include <vector>
 
 #include "hosts/common/tune.h"
@@ -10,18 +12,32 @@ namespace platform {
 namespace {
 
 constexpr int kSampleRate = 44100;
+// About a millisecond of work on a phone: the time budget is checked between steps.
+constexpr std::size_t kStepSamples = 4096;
 
 }  // namespace
 
 void WebAudio::load() {
   if (loaded_) return;
   loaded_ = true;
-  std::vector<float> tune = synthesiseTune(kSampleRate);
   std::vector<float> click = synthesiseClick(kSampleRate);
-  available_ = dp_audio_load(tune.data(), static_cast<int>(tune.size()), click.data(),
-                             static_cast<int>(click.size()), kSampleRate) != 0;
-  if (!available_ && log_)
-    log_("sound is not available in this browser (no WebAudio); the game plays silently");
+  available_ = dp_audio_load(click.data(), static_cast<int>(click.size()), kSampleRate) != 0;
+  if (!available_) {
+    if (log_) log_("sound is not available in this browser (no WebAudio); the game plays silently");
+    return;
+  }
+  tune_ = std::make_unique<TuneSynthesiser>(kSampleRate);
+}
+
+void WebAudio::prepare(double milliseconds) {
+  if (!tune_) return;
+  double until = emscripten_get_now() + milliseconds;
+  while (!tune_->step(kStepSamples)) {
+    if (emscripten_get_now() >= until) return;
+  }
+  std::vector<float>& tune = tune_->samples();
+  dp_audio_tune(tune.data(), static_cast<int>(tune.size()));
+  tune_.reset();
 }
 
 void WebAudio::setMuted(bool muted) {

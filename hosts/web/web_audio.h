@@ -4,7 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "hosts/common/tune.h"
 
 namespace platform {
 
@@ -12,10 +15,14 @@ class WebAudio {
  public:
   explicit WebAudio(std::function<void(std::string)> log) : log_(std::move(log)) {}
 
-  // Makes the tune and the click and hands them to the browser, which plays them from the first
-  // touch on. Done once, after the first frame is on screen, so the page shows sooner.
+  // Hands the click to the browser, which plays sound from the first touch on, and begins the
+  // tune. Done once, after the first frame is on screen, so the page shows sooner.
   void load();
   bool loaded() const { return loaded_; }
+  // Makes more of the tune for at most about `milliseconds` of this frame, and hands it to the
+  // browser once whole: the tune takes a second or so of frames, and no frame stalls for it. The
+  // music starts at the first touch, or as soon as it is whole if the touch came first.
+  void prepare(double milliseconds);
   // The game's sound switch.
   void setMuted(bool muted);
   void click();
@@ -24,6 +31,7 @@ class WebAudio {
   std::function<void(std::string)> log_;
   bool loaded_ = false;
   bool available_ = false;
+  std::unique_ptr<TuneSynthesiser> tune_;
 };
 
 }  // namespace platform

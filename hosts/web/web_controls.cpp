@@ -52,18 +52,21 @@ WebControls::~WebControls() {
   if (current == this) current = nullptr;
 }
 
-void WebControls::frame(const Engine& engine, float pixelRatio) {
+void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox& box) {
   // One record a control: kind, name, text, what opens it, x, y, width, height (CSS pixels), on.
   std::string records;
   for (const ScreenControl& control : keyboard_.controls()) {
+    const Vec2 from = box.toSurface({control.pixels.x, control.pixels.y});
+    const Vec2 to =
+        box.toSurface({control.pixels.x + control.pixels.w, control.pixels.y + control.pixels.h});
     const std::string fields[] = {kindName(control.kind),
                                   control.name,
                                   control.text,
                                   control.locked,
-                                  css(control.pixels.x, pixelRatio),
-                                  css(control.pixels.y, pixelRatio),
-                                  css(control.pixels.w, pixelRatio),
-                                  css(control.pixels.h, pixelRatio),
+                                  css(from.x, pixelRatio),
+                                  css(from.y, pixelRatio),
+                                  css(to.x - from.x, pixelRatio),
+                                  css(to.y - from.y, pixelRatio),
                                   control.on ? "1" : "0"};
     for (const std::string& field : fields) {
       records += field;

@@ -10,6 +10,7 @@
 
 #include "hosts/common/announcer.h"
 #include "hosts/common/keyboard_play.h"
+#include "hosts/common/letterbox.h"
 #include "platform/engine.h"
 
 namespace platform {
@@ -23,7 +24,8 @@ class WebControls {
 
   // After each painted frame: the page's controls follow the screen, the focus follows the
   // keyboard's, and what changed is announced. `pixelRatio` is screen pixels per CSS pixel.
-  void frame(const Engine& engine, float pixelRatio);
+  // `box` places the controls where the frame is shown on the page.
+  void frame(const Engine& engine, float pixelRatio, const Letterbox& box);
   // A key down or up; true when the game played it (the browser then does nothing more with it).
   bool key(int type, const EmscriptenKeyboardEvent& event);
   // The page's own focus or press of a control (a screen reader's, or a click on it).

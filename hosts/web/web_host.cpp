@@ -2,6 +2,7 @@
 #include "hosts/web/web_host.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cstring>
@@ -26,9 +27,13 @@ namespace {
 class ConsoleLog final : public LogSink {
  public:
   void write(std::string line) override {
-    emscripten_log(EM_LOG_CONSOLE, "dotpattern: %s", line.c_str());
+    // Through the page's console.log: emscripten_log would bring its printf in JavaScript.
+    dp_log(line.c_str());
   }
 };
+
+// The share of a frame the tune may take while it is being made.
+constexpr double kTuneMillisecondsPerFrame = 4;
 
 struct Host {
   ConsoleLog log;
@@ -45,6 +50,8 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
+  // The last frame changed the picture.
+  bool painted = false;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
   WebControls controls{hostFrame.keyboard()};
 
@@ -60,8 +67,9 @@ struct Host {
     return {static_cast<float>(clientX) * r, static_cast<float>(clientY) * r};
   }
 
-  void frame() {
-    if (paused) return;
+  // False once the game has quit: no further frames.
+  bool frame() {
+    if (paused) return true;
     double now = emscripten_get_now();
     float seconds = static_cast<float>((now - last) / 1000.0);
     last = now;
@@ -72,20 +80,22 @@ struct Host {
 
     hostFrame.run(seconds);
     if (device.quitRequested()) {
-      emscripten_cancel_main_loop();
       dp_quit_screen();
-      return;
+      return false;
     }
     hostFrame.setCssPixel(ratio());
     hostFrame.setMotion(dp_reduced_motion() == 0);
-    hostFrame.paint(painter);
-    controls.frame(engine, ratio());
+    painted = hostFrame.paint(painter);
+    controls.frame(engine, ratio(), hostFrame.letterbox());
     if (firstFrame) {
       firstFrame = false;
       dp_first_frame();
     } else if (!audio.loaded()) {
       audio.load();
+    } else {
+      audio.prepare(kTuneMillisecondsPerFrame);
     }
+    return true;
   }
 
   void hide(bool hidden) {
@@ -102,7 +112,10 @@ struct Host {
 
 Host* host = nullptr;
 
+void wake();
+
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
+  wake();
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event->touches[i];
     if (!touch.isChanged) continue;
@@ -127,6 +140,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
   Vec2 at = host->pixels(event->clientX, event->clientY);
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      wake();
       host->input.mouseDown(event->button, at);
       return EM_TRUE;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
@@ -141,6 +155,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
   if (std::strcmp(event->key, "Escape") != 0) return host->controls.key(type, *event);
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    wake();
     host->input.backDown(event->repeat);
   } else {
     host->input.backUp();
@@ -150,6 +165,7 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   host->hide(event->hidden);
+  if (!event->hidden) wake();
   return EM_FALSE;
 }
 
@@ -159,8 +175,51 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
-void runFrame() {
-  host->frame();
+// Frames run on requestAnimationFrame while the picture moves. Once it has stood still for half
+// a second they run on a slower timer instead, which costs the browser no frames of its own: the
+// game's clock keeps counting (a countdown's label still turns, within a frame or two), and a
+// touch, a click, a key or the page shown again goes straight back to requestAnimationFrame, as
+// does the first frame that changes the picture.
+constexpr int kStillFramesBeforeTimer = 30;
+constexpr double kTimerMilliseconds = 1000.0 / 30;
+int stillFrames = 0;
+bool onTimer = false;
+long timer = 0;
+
+EM_BOOL runFrame(double, void*);
+
+void animate() {
+  if (timer) emscripten_clear_timeout(timer);
+  timer = 0;
+  onTimer = false;
+  stillFrames = 0;
+  emscripten_request_animation_frame_loop(runFrame, nullptr);
+}
+
+void timerFrame(void*) {
+  timer = 0;
+  // Hidden: no frames until the page is shown again (onVisibility wakes it).
+  if (host->paused) return;
+  if (!host->frame()) return;
+  if (host->painted) {
+    animate();
+    return;
+  }
+  timer = emscripten_set_timeout(timerFrame, kTimerMilliseconds, nullptr);
+}
+
+EM_BOOL runFrame(double, void*) {
+  if (!host->frame()) return EM_FALSE;
+  stillFrames = host->painted ? 0 : stillFrames + 1;
+  if (stillFrames < kStillFramesBeforeTimer || host->paused) return EM_TRUE;
+  onTimer = true;
+  timer = emscripten_set_timeout(timerFrame, kTimerMilliseconds, nullptr);
+  return EM_FALSE;
+}
+
+// The player acts, or the page is shown again: frames at the display's rate at once.
+void wake() {
+  if (onTimer) animate();
 }
 
 }  // namespace
@@ -191,8 +250,9 @@ bool startWebHost(const WebHostOptions& options) {
 
   if (dp_test_mode()) dp_install_test();
   host->last = emscripten_get_now();
-  // On requestAnimationFrame: the browser stops it while the tab is hidden.
-  emscripten_set_main_loop(runFrame, 0, EM_FALSE);
+  // On requestAnimationFrame: the browser stops it while the tab is hidden. (html5.h's loop, not
+  // emscripten_set_main_loop, whose runtime brings fullscreen, pointer-lock and file plug-ins.)
+  emscripten_request_animation_frame_loop(runFrame, nullptr);
   return true;
 }
 
@@ -218,9 +278,11 @@ EMSCRIPTEN_KEEPALIVE const float* dp_test_rect(const char* name) {
   if (!object || !object->widget()) return nullptr;
   const platform::Widget& widget = *object->widget();
   float r = host->ratio();
-  platform::Vec2 from = host->engine.designToScreen({widget.rect.x, widget.rect.y});
-  platform::Vec2 to =
-      host->engine.designToScreen({widget.rect.x + widget.rect.w, widget.rect.y + widget.rect.h});
+  // Where the picture shows it, letterboxed while the page has another shape than its screen.
+  const platform::Letterbox& box = host->hostFrame.letterbox();
+  platform::Vec2 from = box.toSurface(host->engine.designToScreen({widget.rect.x, widget.rect.y}));
+  platform::Vec2 to = box.toSurface(
+      host->engine.designToScreen({widget.rect.x + widget.rect.w, widget.rect.y + widget.rect.h}));
   out[0] = from.x / r;
   out[1] = from.y / r;
   out[2] = (to.x - from.x) / r;

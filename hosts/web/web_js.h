@@ -4,6 +4,7 @@
 
 extern "C" {
 void dp_init();
+void dp_log(const char* line);
 void dp_canvas_size(int* out);
 double dp_pixel_ratio();
 // 1 when the player asked the browser for reduced motion.
@@ -23,7 +24,8 @@ int dp_vibrate(int milliseconds);
 void dp_open_link(const char* url);
 void dp_quit_screen();
 void dp_locale(char* out, int size);
-int dp_audio_load(const float* tune, int tuneCount, const float* click, int clickCount, int rate);
+int dp_audio_load(const float* click, int clickCount, int rate);
+void dp_audio_tune(const float* tune, int tuneCount);
 void dp_audio_mute(int muted);
 void dp_audio_click();
 int dp_test_mode();

@@ -41,6 +41,32 @@ mergeInto(LibraryManager.library, {
         c.fill();
       }
     },
+    // One line on the page for a few seconds, over the game, read out by screen readers.
+    tell: function (text) {
+      var line = document.getElementById('told');
+      if (!line) return;
+      line.textContent = text;
+      line.hidden = false;
+      clearTimeout(DP.toldTimer);
+      DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
+    },
+    soundBuffer: function (samples) {
+      var audio = DP.audio, b = audio.context.createBuffer(1, samples.length, audio.rate);
+      b.getChannelData(0).set(samples);
+      return b;
+    },
+    // Starts the looping tune once there is both a sound context and the tune.
+    playTune: function () {
+      var audio = DP.audio;
+      if (!audio || !audio.context || !audio.tune || audio.playing) return;
+      audio.playing = true;
+      var source = audio.context.createBufferSource();
+      source.buffer = DP.soundBuffer(audio.tune);
+      source.loop = true;
+      source.connect(audio.gain);
+      source.start();
+      audio.tune = null;
+    },
     // Lines of `text` no wider than `width`, broken at '\n' and between words.
     wrap: function (text, width) {
       var c = DP.ctx, out = [];
@@ -59,6 +85,10 @@ mergeInto(LibraryManager.library, {
       });
       return out;
     },
+  },
+
+  dp_log: function (line) {
+    console.log('dotpattern: ' + UTF8ToString(line));
   },
 
   dp_init__deps: ['$DP'],
@@ -174,9 +204,12 @@ mergeInto(LibraryManager.library, {
     try {
       var text = window.localStorage.getItem('dotpattern.' + UTF8ToString(key));
       if (text === null) return 0;
-      var value = parseInt(text, 10);
-      if (!isFinite(value)) return 0;
-      HEAP32[out >> 2] = value | 0;
+      // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything
+      // else ("4294967299", "3abc", "1e3") reads as never written, never as a wrapped value.
+      if (!/^-?(0|[1-9][0-9]*)$/.test(text)) return 0;
+      var value = Number(text);
+      if (value < -2147483648 || value > 2147483647) return 0;
+      HEAP32[out >> 2] = value;
       return 1;
     } catch (e) {
       return -1;
@@ -202,8 +235,27 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
+  // A store link opens the store app where there is one (an Android phone); anywhere else, and
+  // when the browser blocks the new tab, the player is told instead of getting an empty tab.
+  dp_open_link__deps: ['$DP'],
   dp_open_link: function (url) {
-    window.open(UTF8ToString(url), '_blank', 'noopener');
+    url = UTF8ToString(url);
+    if (/^market:/.test(url)) {
+      if (/Android/i.test(navigator.userAgent)) {
+        window.location.href = url;
+      } else {
+        DP.tell('The store page opens on an Android phone with Google Play.');
+      }
+      return;
+    }
+    var opened = null;
+    try {
+      opened = window.open(url, '_blank', 'noopener');
+    } catch (e) {
+    }
+    // With noopener a browser may hand back no window even when the tab opened; only an
+    // exception or a blocked pop-up (closed at once) is known to have failed.
+    if (opened && opened.closed) DP.tell('The link could not be opened in this browser.');
   },
 
   // A page cannot close itself: the game makes way for a short closing screen.
@@ -222,18 +274,18 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(navigator.language || '', out, size);
   },
 
-  // The tune (looping) and the click as mono samples; they start playing at the player's first
-  // touch, click or key, as browsers allow sound only after one.
+  // The click as mono samples, and the sound's start at the player's first touch, click or key,
+  // as browsers allow sound only after one. The tune comes later (dp_audio_tune), when it is made.
   dp_audio_load__deps: ['$DP'],
-  dp_audio_load: function (tune, tuneCount, click, clickCount, rate) {
+  dp_audio_load: function (click, clickCount, rate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     var wasMuted = !!DP.muted;
     var audio = DP.audio = {
-      tune: HEAPF32.slice(tune >> 2, (tune >> 2) + tuneCount),
+      tune: null,
       click: HEAPF32.slice(click >> 2, (click >> 2) + clickCount),
       rate: rate, muted: wasMuted, context: null, gain: null, clickBuffer: null,
-      hidden: false,
+      playing: false, hidden: false,
     };
     var start = function () {
       if (audio.context) {
@@ -241,20 +293,11 @@ mergeInto(LibraryManager.library, {
         return;
       }
       var context = audio.context = new Context();
-      var buffer = function (samples) {
-        var b = context.createBuffer(1, samples.length, audio.rate);
-        b.getChannelData(0).set(samples);
-        return b;
-      };
       audio.gain = context.createGain();
       audio.gain.gain.value = audio.muted ? 0 : 1;
       audio.gain.connect(context.destination);
-      var source = context.createBufferSource();
-      source.buffer = buffer(audio.tune);
-      source.loop = true;
-      source.connect(audio.gain);
-      source.start();
-      audio.clickBuffer = buffer(audio.click);
+      audio.clickBuffer = DP.soundBuffer(audio.click);
+      DP.playTune();
       if (context.state === 'suspended') context.resume();
     };
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
@@ -266,6 +309,14 @@ mergeInto(LibraryManager.library, {
       if (document.hidden) audio.context.suspend(); else audio.context.resume();
     });
     return 1;
+  },
+
+  // The looping tune, made: it plays from now if the first touch has come, else from that touch.
+  dp_audio_tune__deps: ['$DP'],
+  dp_audio_tune: function (tune, tuneCount) {
+    if (!DP.audio) return;
+    DP.audio.tune = HEAPF32.slice(tune >> 2, (tune >> 2) + tuneCount);
+    DP.playTune();
   },
 
   dp_audio_mute__deps: ['$DP'],

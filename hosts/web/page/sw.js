@@ -1,13 +1,20 @@
-// The game's service worker: keeps the page's files so the game plays offline after the first
-// visit. Online, every file comes from the network and refreshes the kept copy, so a new build
-// replaces the old one on the next visit; the cache is named by the build, and older ones go.
+// The game's service worker: keeps the page's files so the game starts at once, offline or on a
+// network that never answers. Every file is answered from the kept copy of this build; only what
+// was never kept goes to the network. The browser checks this worker for a new build on each
+// visit, in the background: a new build's worker keeps all of its files first, then takes over
+// and drops the old copy, so the visit after it was found plays the new build whole (never one
+// build's page with another's game).
 const BUILD = '@BUILD@';
 const CACHE = 'dotpattern-' + BUILD;
 const FILES = ['./', 'index.html', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest',
-               'icon.svg'];
+               'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
+               'apple-touch-icon.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Fresh from the network, not from the browser's own cache of an older build.
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'reload'}))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -20,12 +27,7 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(fetch(request).then((response) => {
-    if (response.ok && !new URL(request.url).search) {
-      const copy = response.clone();
-      caches.open(CACHE).then((cache) => cache.put(request, copy));
-    }
-    return response;
-  }).catch(() => caches.match(request, {ignoreSearch: true})
-    .then((kept) => kept || caches.match('index.html'))));
+  event.respondWith(caches.open(CACHE).then((cache) =>
+    cache.match(request, {ignoreSearch: true}).then((kept) => kept || fetch(request).catch(() =>
+      request.mode === 'navigate' ? cache.match('index.html') : Response.error()))));
 });

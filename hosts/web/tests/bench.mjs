@@ -12,12 +12,20 @@ import {chromium} from 'playwright-core';
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const site = join(root, 'build-web', 'site');
 let total = 0;
+// The files a visit loads; the PNG icons are fetched only to install the page, and the .gz
+// files are the served forms of the others.
+let icons = 0;
 for (const file of readdirSync(site)) {
+  if (file.endsWith('.gz')) continue;
   const size = gzipSync(readFileSync(join(site, file)), {level: 9}).length;
+  if (file.endsWith('.png')) {
+    icons += size;
+    continue;
+  }
   total += size;
   console.log(`${file}: ${size} bytes gzip -9`);
 }
-console.log(`all files: ${(total / 1024).toFixed(1)} KB gzip -9`);
+console.log(`page files: ${(total / 1024).toFixed(1)} KB gzip -9 (install icons ${(icons / 1024).toFixed(1)} KB more)`);
 
 const served = mkdtempSync(join(tmpdir(), 'dotpattern-bench-'));
 cpSync(site, join(served, 'game'), {recursive: true});

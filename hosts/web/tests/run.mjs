@@ -1,5 +1,5 @@
 // Runs the page's browser tests: builds the page (scripts/web build), serves it on a free port of
-// 127.0.0.1, runs play.test.mjs against it and always stops the server.
+// 127.0.0.1, runs play.test.mjs and phone.test.mjs against it and always stops the server.
 import {spawn, spawnSync} from 'node:child_process';
 import {createServer} from 'node:net';
 import {dirname, join} from 'node:path';
@@ -18,8 +18,8 @@ const port = await new Promise((resolve, reject) => {
     probe.close(() => resolve(port));
   });
 });
-const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port),
-  '--directory', site], {stdio: 'ignore'});
+const server = spawn('python3', [join(root, 'hosts', 'web', 'serve.py'), site, String(port)],
+  {stdio: 'ignore'});
 const stop = () => { if (server.exitCode === null) server.kill('SIGTERM'); };
 process.on('exit', stop);
 for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => { stop(); process.exit(130); });
@@ -34,8 +34,9 @@ try {
     if (i > 100) throw new Error(`the server at ${address} did not answer`);
     await new Promise((r) => setTimeout(r, 100));
   }
-  const run = spawn(process.execPath, ['--test', '--test-timeout=120000', join(here, 'play.test.mjs')],
-    {stdio: 'inherit', env: {...process.env, DOTPATTERN_URL: address}});
+  const run = spawn(process.execPath, ['--test', '--test-timeout=120000', join(here, 'play.test.mjs'),
+    join(here, 'phone.test.mjs')],
+    {stdio: 'inherit', env: {...process.env, DOTPATTERN_URL: address, DOTPATTERN_SITE: site}});
   status = await new Promise((resolve) => run.on('exit', (code) => resolve(code ?? 1)));
 } finally {
   stop();

@@ -1,0 +1,128 @@
+// What the page's browser tests share: Chromium opened on a fresh profile (closed after the
+// tests), the scene on screen, where an object is, a finger and a mouse, and drawing through dots.
+import {after} from 'node:test';
+import {createServer} from 'node:http';
+import {mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, extname} from 'node:path';
+import {execFileSync} from 'node:child_process';
+import {chromium} from 'playwright-core';
+
+export const url = new URL('?test', process.env.DOTPATTERN_URL || 'http://127.0.0.1:8000/').href;
+const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'])
+  .toString().trim();
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+
+const folders = [];
+const contexts = [];
+// A fresh browser of the given device at `address`; `init` runs in the page before the game.
+export async function open(device, address = url, init = null) {
+  const folder = mkdtempSync(join(tmpdir(), 'dotpattern-chromium-'));
+  folders.push(folder);
+  const context = await chromium.launchPersistentContext(folder, {
+    executablePath: browserPath, headless: true, args: flags, ...device});
+  contexts.push(context);
+  const page = context.pages()[0] || await context.newPage();
+  page.on('pageerror', (error) => { throw error; });
+  if (init) await page.addInitScript(init);
+  await page.goto(address);
+  return {context, page};
+}
+
+after(async () => {
+  for (const context of contexts) await context.close().catch(() => {});
+  for (const folder of folders) rmSync(folder, {recursive: true, force: true});
+});
+
+export const waitScene = (page, name) => page.waitForFunction(
+  (n) => window.dotpatternTest && window.dotpatternTest.scene() === n, name,
+  {polling: 'raf', timeout: 10000});
+
+// Waits until the object shows and takes input, and gives its centre on the page.
+export async function centreOf(page, name) {
+  const handle = await page.waitForFunction((n) => {
+    const t = window.dotpatternTest;
+    const r = t && t.scene() !== '' && t.rect(n);
+    return r && r.visible && r.interactable && r;
+  }, name, {polling: 'raf', timeout: 10000});
+  const r = await handle.jsonValue();
+  return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+}
+
+// The text of the page's element for the named object (its control or text for screen readers).
+export const mirrored = (page, name) => page.evaluate(
+  (n) => document.querySelector(`#controls [data-name="${n}"]`)?.textContent ?? null, name);
+
+// A finger and a mouse: a press at one point, a slide through others, a lift.
+export function finger(page, context) {
+  const session = context.newCDPSession(page);
+  const send = async (type, points) => (await session).send('Input.dispatchTouchEvent',
+    {type, touchPoints: points.map((p) => ({x: p.x, y: p.y, id: 1}))});
+  return {
+    tap: async (p) => { await send('touchStart', [p]); await send('touchEnd', []); },
+    down: (p) => send('touchStart', [p]),
+    move: (p) => send('touchMove', [p]),
+    up: () => send('touchEnd', []),
+  };
+}
+export function mouse(page) {
+  return {
+    tap: (p) => page.mouse.click(p.x, p.y),
+    down: async (p) => { await page.mouse.move(p.x, p.y); await page.mouse.down(); },
+    move: (p) => page.mouse.move(p.x, p.y),
+    up: () => page.mouse.up(),
+  };
+}
+
+export async function tap(page, pointer, name) {
+  await pointer.tap(await centreOf(page, name));
+}
+
+// Draws through the centres of the dots in turn, in small steps as a hand would.
+export async function draw(page, pointer, dots) {
+  const centres = [];
+  for (const dot of dots) centres.push(await centreOf(page, 'Dot' + dot));
+  await pointer.down(centres[0]);
+  for (let i = 1; i < centres.length; i++) {
+    const a = centres[i - 1], b = centres[i];
+    for (let step = 1; step <= 6; step++) {
+      await pointer.move({x: a.x + (b.x - a.x) * step / 6, y: a.y + (b.y - a.y) * step / 6});
+      await page.waitForTimeout(8);
+    }
+  }
+  await pointer.up();
+}
+
+// Serves the site's files until `hang` is set; from then on every request is taken and never
+// answered, as on a network that is connected but dead.
+export function flakyServer(site) {
+  const state = {hang: false, sockets: new Set()};
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
+  const server = createServer((request, response) => {
+    if (state.hang) return;
+    let path = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
+    try {
+      const body = readFileSync(join(site, path));
+      response.writeHead(200, {'Content-Type': types[extname(path)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache'});
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  server.on('connection', (socket) => {
+    state.sockets.add(socket);
+    socket.on('close', () => state.sockets.delete(socket));
+  });
+  state.close = () => {
+    for (const socket of state.sockets) socket.destroy();
+    server.close();
+  };
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    state.url = `http://127.0.0.1:${server.address().port}/`;
+    resolve(state);
+  }));
+}

@@ -1,0 +1,97 @@
+// The page in a phone's hand: turned in the middle of a question it shows the board unstretched
+// and plays on; a still screen paints nothing; a network that never answers still starts the game
+// from the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {open, waitScene, centreOf, mirrored, finger, draw, flakyServer} from './page_kit.mjs';
+
+const site = process.env.DOTPATTERN_SITE;
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true,
+  isMobile: true};
+const rect = (page, name) => page.evaluate((n) => window.dotpatternTest.rect(n), name);
+
+const pattern = async (page) => ((await mirrored(page, 'Pattern')) || '').trim();
+
+// The board's dots as drawn: every dot square, rows as far apart as columns.
+async function assertSquareBoard(page, shape) {
+  const dots = [];
+  for (let i = 1; i <= 9; i++) dots.push(await rect(page, 'Dot' + i));
+  for (const d of dots) assert.ok(Math.abs(d.width - d.height) < 0.5, `${shape}: dot ${JSON.stringify(d)}`);
+  const column = dots[1].x - dots[0].x, row = dots[3].y - dots[0].y;
+  assert.ok(column > 0 && Math.abs(column - row) < 0.5, `${shape}: columns ${column}, rows ${row}`);
+  const size = page.viewportSize();
+  for (const d of dots) {
+    assert.ok(d.x >= 0 && d.y >= 0 && d.x + d.width <= size.width && d.y + d.height <= size.height,
+      `${shape}: a dot off the page ${JSON.stringify(d)}`);
+  }
+}
+
+test('turned in the middle of a question, the board stays square and the level plays on', async () => {
+  const {context, page} = await open(phone);
+  const pointer = finger(page, context);
+  await waitScene(page, 'Home');
+  await pointer.tap(await centreOf(page, 'Classic_btn'));
+  await pointer.tap(await centreOf(page, 'normal'));
+  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  const shapes = [[844, 390], [390, 764], [844, 390]];
+  for (let question = 1; question <= 3; question++) {
+    await waitScene(page, 'gameScreen');
+    const dots = await pattern(page);
+    assert.match(dots, /^[1-9]( [1-9])+$/);
+    await page.waitForTimeout(400);
+    // Turned (or the address bar shown) while the question is on screen.
+    const [width, height] = shapes[question - 1];
+    await page.setViewportSize({width, height});
+    await page.waitForFunction(([w, h]) => canvas.width === w * 3 && canvas.height === h * 3,
+      [width, height], {polling: 'raf'});
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await assertSquareBoard(page, `${width}x${height}`);
+    await draw(page, pointer, dots.split(' '));
+    await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
+      null, {polling: 'raf', timeout: 10000});
+  }
+  await waitScene(page, 'Result');
+  assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
+});
+
+test('a still screen paints nothing', async () => {
+  // Every drawing call on any 2D canvas is counted.
+  const {context, page} = await open(phone, undefined, () => {
+    window.canvasCalls = 0;
+    const proto = CanvasRenderingContext2D.prototype;
+    for (const name of ['fillRect', 'fill', 'stroke', 'fillText', 'clearRect']) {
+      const original = proto[name];
+      proto[name] = function (...args) { window.canvasCalls++; return original.apply(this, args); };
+    }
+  });
+  await waitScene(page, 'Home');
+  await page.waitForTimeout(500);
+  const before = await page.evaluate(() => window.canvasCalls);
+  assert.ok(before > 0, 'the home screen was drawn');
+  await page.waitForTimeout(2000);
+  assert.equal(await page.evaluate(() => window.canvasCalls), before);
+  // A touch that changes the picture is drawn at once.
+  await finger(page, context).tap(await centreOf(page, 'Classic_btn'));
+  await waitScene(page, 'Classic_screen');
+  assert.ok(await page.evaluate(() => window.canvasCalls) > before);
+});
+
+test('on a network that never answers, the kept page draws within a second', async (t) => {
+  assert.ok(site, 'DOTPATTERN_SITE names the built site');
+  const server = await flakyServer(site);
+  t.after(() => server.close());
+  const {page} = await open(phone, server.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
+    navigator.serviceWorker.ready.then(() => true), null, {timeout: 10000});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // The worker has kept every file once it is active.
+  await page.reload();
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 10000});
+  server.hang = true;
+  const started = Date.now();
+  await page.goto(server.url, {waitUntil: 'commit', timeout: 5000});
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null,
+    {timeout: 5000, polling: 50});
+  const took = Date.now() - started;
+  assert.ok(took < 1000, `the first frame came ${took} ms after navigation`);
+});

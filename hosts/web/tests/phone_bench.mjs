@@ -1,0 +1,170 @@
+// The page's figures in a phone's hand, for each site folder given (default build-web/site), in
+// one run so a build can be set against an older one: the board's shape after turning the phone
+// and after the address bar shows, the first frame on a network that never answers, main-thread
+// task time on a still home screen, the longest task after the first frame (also at 4x CPU
+// slow-down), when the wasm is fetched against the JS, and the bytes sent to a browser that takes
+// gzip. Each site is served by hosts/web/serve.py.
+//   node phone_bench.mjs [SITE...]
+import {spawn, execFileSync} from 'node:child_process';
+import {request as httpRequest} from 'node:http';
+import {mkdtempSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, dirname} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {chromium} from 'playwright-core';
+import {flakyServer} from './page_kit.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
+const sites = process.argv.slice(2).length ? process.argv.slice(2) : [join(root, 'build-web', 'site')];
+const browserPath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
+const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function browser(t) {
+  const folder = mkdtempSync(join(tmpdir(), 'dotpattern-bench-'));
+  const context = await chromium.launchPersistentContext(folder, {executablePath: browserPath,
+    headless: true, args: flags, ...phone});
+  t.push(async () => { await context.close(); rmSync(folder, {recursive: true, force: true}); });
+  return {context, page: context.pages()[0] || await context.newPage()};
+}
+
+const waitScene = (page, name) => page.waitForFunction(
+  (n) => window.dotpatternTest && window.dotpatternTest.scene() === n, name, {polling: 'raf', timeout: 15000});
+const rect = (page, name) => page.evaluate((n) => window.dotpatternTest.rect(n), name);
+
+async function tapName(page, session, name) {
+  const h = await page.waitForFunction((n) => {
+    const t = window.dotpatternTest; const r = t && t.scene() !== '' && t.rect(n);
+    return r && r.visible && r.interactable && r;
+  }, name, {polling: 'raf', timeout: 15000});
+  const r = await h.jsonValue();
+  const p = {x: r.x + r.width / 2, y: r.y + r.height / 2, id: 1};
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [p]});
+  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
+// Columns over rows of the board's dots, and the first dot's size, in CSS pixels.
+async function boardShape(page) {
+  const d1 = await rect(page, 'Dot1'), d2 = await rect(page, 'Dot2'), d4 = await rect(page, 'Dot4');
+  return `column/row spacing ${((d2.x - d1.x) / (d4.y - d1.y)).toFixed(2)}, dot ${d1.width.toFixed(0)}x${d1.height.toFixed(0)} px`;
+}
+
+async function turned(url, t) {
+  const {context, page} = await browser(t);
+  const session = await context.newCDPSession(page);
+  await page.goto(url + '?test');
+  await waitScene(page, 'Home');
+  await tapName(page, session, 'Classic_btn');
+  await tapName(page, session, 'normal');
+  await tapName(page, session, 'Level1_btn');
+  await waitScene(page, 'gameScreen');
+  const out = [`upright ${await boardShape(page)}`];
+  for (const [w, h, what] of [[844, 390, 'turned'], [390, 764, 'address bar shown']]) {
+    await page.setViewportSize({width: w, height: h});
+    await page.waitForFunction(([w, h]) => canvas.width === w * 3 && canvas.height === h * 3, [w, h], {polling: 'raf'});
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    out.push(`${what} ${await boardShape(page)}`);
+  }
+  return out.join('; ');
+}
+
+async function stillTaskTime(url, t) {
+  const {context, page} = await browser(t);
+  const session = await context.newCDPSession(page);
+  await session.send('Performance.enable');
+  await page.goto(url);
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined);
+  await sleep(3000);
+  const metric = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await metric();
+  await sleep(5000);
+  return `${((await metric() - before) * 1000).toFixed(0)} ms of main-thread tasks in 5 s`;
+}
+
+async function longestTask(url, t, slowdown) {
+  const {context, page} = await browser(t);
+  const session = await context.newCDPSession(page);
+  if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+  await page.addInitScript(() => {
+    window.longTasks = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push([e.startTime, e.duration]);
+    }).observe({type: 'longtask', buffered: true});
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 60000});
+  await sleep(4000 * slowdown);
+  const tasks = await page.evaluate(() => window.longTasks.filter(([s]) => s >= window.dotpatternFirstFrame));
+  const longest = tasks.reduce((m, [, d]) => Math.max(m, d), 0);
+  return longest ? `${longest.toFixed(0)} ms (${tasks.length} tasks over 50 ms)` : 'no task over 50 ms';
+}
+
+async function loadOrder(url, t) {
+  const {page} = await browser(t);
+  await page.goto(url);
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined);
+  const [js, wasm] = await page.evaluate(() => ['dotpattern.js', 'dotpattern.wasm'].map((f) => {
+    const e = performance.getEntriesByType('resource').find((r) => r.name.endsWith(f));
+    return e && [e.startTime, e.responseEnd];
+  }));
+  return `js ${js[0].toFixed(0)}-${js[1].toFixed(0)} ms, wasm ${wasm[0].toFixed(0)}-${wasm[1].toFixed(0)} ms: ` +
+    (wasm[0] < js[1] ? 'fetched in parallel' : 'fetched after the JS');
+}
+
+async function deadNetwork(site, t) {
+  const server = await flakyServer(site);
+  t.push(async () => server.close());
+  const {page} = await browser(t);
+  await page.goto(server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined);
+  await sleep(500);
+  server.hang = true;
+  const limit = 15000;
+  const started = Date.now();
+  try {
+    await page.goto(server.url, {waitUntil: 'commit', timeout: limit});
+    await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null,
+      {timeout: Math.max(1, limit - (Date.now() - started)), polling: 50});
+    return `first frame ${Date.now() - started} ms after navigation`;
+  } catch {
+    return `no frame within ${limit / 1000} s`;
+  }
+}
+
+// The bytes a browser that takes gzip is sent for the page, the JS and the wasm.
+function served(url) {
+  return Promise.all(['', 'dotpattern.js', 'dotpattern.wasm'].map((path) => new Promise((resolve, reject) => {
+    httpRequest(url + path, {headers: {'Accept-Encoding': 'gzip, br'}}, (res) => {
+      let bytes = 0;
+      res.on('data', (c) => { bytes += c.length; });
+      res.on('end', () => resolve([bytes, res.headers['content-encoding'] || 'none']));
+    }).on('error', reject).end();
+  }))).then((all) => `${(all.reduce((s, [b]) => s + b, 0) / 1024).toFixed(0)} KB sent (` +
+    all.map(([, e]) => e).join(', ') + ')');
+}
+
+for (const site of sites) {
+  const port = 8900 + Math.floor(Math.random() * 90);
+  const server = spawn('python3', [join(root, 'hosts', 'web', 'serve.py'), site, String(port)], {stdio: 'ignore'});
+  const cleanups = [];
+  try {
+    await sleep(600);
+    const url = `http://127.0.0.1:${port}/`;
+    console.log(`== ${site}`);
+    console.log(`turning the phone mid question: ${await turned(url, cleanups)}`);
+    console.log(`still home screen: ${await stillTaskTime(url, cleanups)}`);
+    console.log(`longest task after the first frame: ${await longestTask(url, cleanups, 1)}`);
+    console.log(`longest task after the first frame, 4x CPU slow-down: ${await longestTask(url, cleanups, 4)}`);
+    console.log(`load order: ${await loadOrder(url, cleanups)}`);
+    console.log(`network that never answers: ${await deadNetwork(site, cleanups)}`);
+    console.log(`serving to a browser that takes gzip: ${await served(url)}`);
+  } finally {
+    for (const c of cleanups) await c().catch(() => {});
+    server.kill();
+  }
+}
