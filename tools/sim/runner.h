@@ -124,6 +124,7 @@ class Runner {
   bool fingerDown_ = false;
   Vec2 finger_;
   bool backHeld_ = false;
+  long long framesPlayed_ = 0;
 };
 
 }  // namespace platform::sim
