@@ -15,7 +15,8 @@ namespace platform {
 // dropped(), so a reader can say that it missed some; a reader that takes as it goes misses none.
 class RecordedLines {
  public:
-  // Far more than a level or an arcade run writes between two looks at the log, a few MB at most.
+  // Far more than a level or an arcade run writes between two looks at the log; about a megabyte
+  // of the game's lines.
   static constexpr std::size_t kKept = 10000;
 
   void add(std::string line) {

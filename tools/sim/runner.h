@@ -124,6 +124,7 @@ class Runner {
   bool fingerDown_ = false;
   Vec2 finger_;
   bool backHeld_ = false;
+  // Every frame of the run, across starts, against the frame limit.
   long long framesPlayed_ = 0;
 };
 
