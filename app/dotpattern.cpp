@@ -53,7 +53,8 @@ constexpr const char* kUsage =
     "  --demo            play a scripted level without a window and print it\n"
     "Settings: DOTPATTERN_FONT names the font file (default: DejaVu Sans through fontconfig).";
 
-constexpr const char* kNoDisplay =
+// Only a build with a window can lack a display.
+[[maybe_unused]] constexpr const char* kNoDisplay =
     "Dot Pattern needs a display for its window, and there is none here";
 constexpr const char* kHeadlessHint =
     "To play without a display, script a run for dotpattern-sim (dotpattern-sim --help),\n"

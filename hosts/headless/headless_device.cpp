@@ -2,24 +2,23 @@
 #include "hosts/headless/headless_device.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace platform {
 
 void HeadlessDevice::vibrate() {
-  calls_.emplace_back("vibrate");
+  calls_.add("vibrate");
 }
 
 void HeadlessDevice::mute(bool muted) {
-  calls_.push_back(muted ? "mute true" : "mute false");
+  calls_.add(muted ? "mute true" : "mute false");
 }
 
 void HeadlessDevice::openLink(const std::string& url) {
-  calls_.push_back("open " + quoted(url));
+  calls_.add("open " + quoted(url));
 }
 
 void HeadlessDevice::quit() {
-  calls_.emplace_back("quit");
+  calls_.add("quit");
   quitRequested_ = true;
 }
 
@@ -30,10 +29,6 @@ void HeadlessDevice::setScreen(int width, int height) {
                                 std::to_string(height));
   }
   screen_ = {width, height};
-}
-
-std::vector<std::string> HeadlessDevice::takeCalls() {
-  return std::exchange(calls_, {});
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/headless/recorded_lines.h"
 #include "platform/device.h"
 #include "platform/format.h"
 
@@ -27,12 +28,14 @@ class HeadlessDevice final : public Device {
   void setScreen(int width, int height);
   void setNumberFormat(NumberFormat format) { numberFormat_ = std::move(format); }
 
-  // The calls recorded since the previous take, oldest first.
-  std::vector<std::string> takeCalls();
+  // The calls recorded since the previous take, oldest first; pendingCalls() holds the same, for
+  // a reader that consumes them in place. An untaken backlog is bounded (see RecordedLines).
+  std::vector<std::string> takeCalls() { return calls_.take(); }
+  RecordedLines& pendingCalls() { return calls_; }
   bool quitRequested() const { return quitRequested_; }
 
  private:
-  std::vector<std::string> calls_;
+  RecordedLines calls_;
   ScreenSize screen_;
   NumberFormat numberFormat_;
   bool quitRequested_ = false;

@@ -1,41 +1,37 @@
-// The memory log: a log sink that keeps every line in order for a test or a tool to read back.
+// The memory log: a log sink that keeps the lines a test or a tool has not yet read back.
 #pragma once
 
-#include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "hosts/headless/recorded_lines.h"
 #include "platform/log.h"
 
 namespace platform {
 
-// Keeps the whole log of a run; a reader takes the lines in installments with takeLines(), and
-// all() still holds every line. With an echo stream each line is also written there as it comes,
-// for watching a run live.
+// Keeps the lines of a run until a reader takes them, in installments with takeLines() or in
+// place through pending(); lines once taken are gone, and an untaken backlog is bounded (see
+// RecordedLines). With an echo stream each line is also written there as it comes, for watching
+// a run live.
 class MemoryLog final : public LogSink {
  public:
   explicit MemoryLog(std::ostream* echo = nullptr) : echo_(echo) {}
 
   void write(std::string line) override {
     if (echo_ != nullptr) *echo_ << line << '\n' << std::flush;
-    lines_.push_back(std::move(line));
+    pending_.add(std::move(line));
   }
 
   // The lines written since the previous take, oldest first.
-  std::vector<std::string> takeLines() {
-    std::vector<std::string> taken(lines_.begin() + static_cast<std::ptrdiff_t>(taken_),
-                                   lines_.end());
-    taken_ = lines_.size();
-    return taken;
-  }
+  std::vector<std::string> takeLines() { return pending_.take(); }
 
-  const std::vector<std::string>& all() const { return lines_; }
+  RecordedLines& pending() { return pending_; }
 
  private:
   std::ostream* echo_;
-  std::vector<std::string> lines_;
-  std::size_t taken_ = 0;
+  RecordedLines pending_;
 };
 
 }  // namespace platform

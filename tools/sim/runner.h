@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "hosts/headless/headless_device.h"
 #include "hosts/headless/memory_log.h"
+#include "hosts/headless/recorded_lines.h"
 #include "hosts/headless/simulated_ads.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -104,10 +104,11 @@ class Runner {
   std::string pictureOf(const std::string& name) const;
 
   // --- Recorded lines ---
-  void expectRecorded(std::deque<std::string>& pending, Answer (*render)(const std::string&),
+  // The log lines and device calls not yet printed or consumed by an expect: the log's and the
+  // device's own, so a run that never asks keeps only their bounded backlog.
+  void printRecorded(RecordedLines& pending, Answer (*render)(const std::string&));
+  void expectRecorded(RecordedLines& pending, Answer (*render)(const std::string&),
                       const Words& expected, const char* none);
-  std::deque<std::string>& pendingLog();
-  std::deque<std::string>& pendingCalls();
 
   const RunnerOptions& options_;
   std::ostream& out_;
@@ -123,9 +124,8 @@ class Runner {
   bool fingerDown_ = false;
   Vec2 finger_;
   bool backHeld_ = false;
-  // Recorded lines not yet printed or consumed by an expect.
-  std::deque<std::string> pendingLog_;
-  std::deque<std::string> pendingCalls_;
+  // Every frame of the run, across starts, against the frame limit.
+  long long framesPlayed_ = 0;
 };
 
 }  // namespace platform::sim

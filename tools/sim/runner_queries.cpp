@@ -127,13 +127,9 @@ void Runner::printCommand(const Words& w) {
   }
   if (w.size() != 2) usage();
   if (kind == "log") {
-    for (const auto& line : pendingLog())
-      out_ << logAnswer(line).text << '\n';
-    pendingLog_.clear();
+    printRecorded(log_.pending(), &logAnswer);
   } else if (kind == "calls") {
-    for (const auto& call : pendingCalls())
-      out_ << call << '\n';
-    pendingCalls_.clear();
+    printRecorded(device_.pendingCalls(), &callAnswer);
   } else if (kind == "objects") {
     needScene();
     for (const auto& shown : engine_->objects()) {
@@ -156,40 +152,48 @@ void Runner::expectCommand(const Words& w) {
   }
   if (kind == "log") {
     if (w.size() != 3) notCommand();
-    expectRecorded(pendingLog(), &logAnswer, expected, "no log lines");
+    expectRecorded(log_.pending(), &logAnswer, expected, "no log lines");
   } else if (isDeviceCallForm(w)) {
-    expectRecorded(pendingCalls(), &callAnswer, expected, "no device calls");
+    expectRecorded(device_.pendingCalls(), &callAnswer, expected, "no device calls");
   } else {
     notCommand();
   }
 }
 
+namespace {
+
+// Said where lines went missing, as a comment line of the language so that it never reads as one
+// of them.
+std::string droppedNote(std::size_t dropped) {
+  return "# " + std::to_string(dropped) + " earlier lines dropped: the runner keeps the latest " +
+         std::to_string(RecordedLines::kKept) + " not yet printed";
+}
+
+}  // namespace
+
+void Runner::printRecorded(RecordedLines& pending, Answer (*render)(const std::string&)) {
+  if (pending.dropped() > 0) out_ << droppedNote(pending.dropped()) << '\n';
+  for (const auto& line : pending.lines())
+    out_ << render(line).text << '\n';
+  pending.clear();
+}
+
 // Passes when a pending line matches, and consumes the lines up to it so that consecutive
 // expects check the order of events.
-void Runner::expectRecorded(std::deque<std::string>& pending, Answer (*render)(const std::string&),
+void Runner::expectRecorded(RecordedLines& pending, Answer (*render)(const std::string&),
                             const Words& expected, const char* none) {
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (render(pending[i]).words == expected) {
-      pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  std::deque<std::string>& lines = pending.lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (render(lines[i]).words == expected) {
+      lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+      pending.forgetDropped();
       return;
     }
   }
-  std::string got;
-  for (const auto& line : pending)
+  std::string got = pending.dropped() > 0 ? droppedNote(pending.dropped()) : "";
+  for (const auto& line : lines)
     got += (got.empty() ? "" : "; ") + render(line).text;
   fail("expected " + line_->from(1) + ", got " + (got.empty() ? std::string(none) : got));
-}
-
-std::deque<std::string>& Runner::pendingLog() {
-  for (auto& line : log_.takeLines())
-    pendingLog_.push_back(std::move(line));
-  return pendingLog_;
-}
-
-std::deque<std::string>& Runner::pendingCalls() {
-  for (auto& call : device_.takeCalls())
-    pendingCalls_.push_back(std::move(call));
-  return pendingCalls_;
 }
 
 }  // namespace platform::sim

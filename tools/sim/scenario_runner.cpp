@@ -123,6 +123,8 @@ void Runner::needScene() const {
 }
 
 void Runner::frame(std::vector<PointerEvent> pointer, float seconds) {
+  if (options_.frameLimit > 0 && ++framesPlayed_ > options_.frameLimit)
+    fail("the run has played its limit of " + std::to_string(options_.frameLimit) + " frames");
   InputFrame input;
   input.pointer = std::move(pointer);
   input.back = backHeld_;

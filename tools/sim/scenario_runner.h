@@ -21,6 +21,9 @@ struct RunnerOptions {
   std::function<void(SceneRegistry&)> registerScenes;
   // Prints each command as "> line" before its answers, for a readable transcript.
   bool echo = false;
+  // Frames a run may play before it stops as failed; 0 for no limit. For a fuzzer, whose scripts
+  // may ask for a billion frames.
+  long long frameLimit = 0;
   // With pictures (a host's offscreen painter): `drawFrame` draws each frame after it has run,
   // and `snap FILE` hands the file to `snap`, which writes the current frame and returns an error
   // text, or "" when the picture was written. Without them `snap` is refused.
