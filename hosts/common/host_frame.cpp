@@ -11,8 +11,14 @@ namespace platform {
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
   input_.setBackButton([this](Vec2 pixels) {
-    return backButton_ && !ads_.covering() &&
-           backButtonRect(engine_, cssPixel_).contains(letterbox_.toEngine(pixels));
+    if (!backButton_ || ads_.covering()) return false;
+    if (!letterbox_.boxed()) return backButtonRect(engine_, cssPixel_).contains(pixels);
+    // The button stands where the frame as laid out puts it, scaled onto the surface.
+    const Rect laidOut = backButtonRect(engine_, cssPixel_, letterbox_.laidOut());
+    const float s = letterbox_.scale();
+    const Vec2 o = letterbox_.offset();
+    return Rect{o.x + laidOut.x * s, o.y + laidOut.y * s, laidOut.w * s, laidOut.h * s}.contains(
+        pixels);
   });
   // Buttons make no sound; only dots do.
   InputEvents events;
@@ -91,7 +97,9 @@ bool HostFrame::paint(Painter& painter) {
   options.cssPixel = cssPixel_;
   options.notice = notice_.line(engine_.store());
   options.motion = motion_;
-  if (const ScreenControl* focused = keyboard_.focused()) options.focusRing = focused->pixels;
+  // The controls are placed in the engine's pixels; the frame is painted as it was laid out.
+  if (const ScreenControl* focused = keyboard_.focused())
+    options.focusRing = letterbox_.toLaidOut(focused->pixels);
   SignaturePainter signature(painter.size());
   draw(signature, options);
   if (painted_ && signature.signature() == shown_) return false;

@@ -59,22 +59,29 @@ Vec2 Letterbox::offset() const {
 // The engine maps through the viewport on the surface as it is, one axis at a time: a point of
 // the laid-out frame is stretched by the surface over the laid-out size to land where the
 // engine's mapping finds the same design point.
-Vec2 Letterbox::toEngine(Vec2 p) const {
-  if (!boxed()) return p;
+Vec2 Letterbox::toEngine(Vec2 surface) const {
+  if (!boxed()) return surface;
   float s = scale();
   Vec2 o = offset();
   float kx = static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width);
   float ky = static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height);
-  return {(p.x - o.x) / s * kx, (p.y - o.y) / s * ky};
+  return {(surface.x - o.x) / s * kx, (surface.y - o.y) / s * ky};
 }
 
-Vec2 Letterbox::toSurface(Vec2 p) const {
-  if (!boxed()) return p;
+Vec2 Letterbox::toSurface(Vec2 engine) const {
+  if (!boxed()) return engine;
   float s = scale();
   Vec2 o = offset();
   float kx = static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width);
   float ky = static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height);
-  return {o.x + p.x * kx * s, o.y + p.y * ky * s};
+  return {o.x + engine.x * kx * s, o.y + engine.y * ky * s};
+}
+
+Rect Letterbox::toLaidOut(const Rect& engine) const {
+  if (!boxed()) return engine;
+  float kx = static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width);
+  float ky = static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height);
+  return {engine.x * kx, engine.y * ky, engine.w * kx, engine.h * ky};
 }
 
 Rect LetterboxPainter::rect(const Rect& r) const {
