@@ -1,21 +1,16 @@
-// Scenario tests: recorded scripts, the runner on screens of its own, simulated ads, the sim tool.
+// Scenario tests: the recorded scripts replayed against their answers, and the runner's script
+// language on small screens of its own (interstitials on game time, locales, escapes, echo).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "hosts/headless/simulated_ads.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -23,22 +18,14 @@
 #include "platform/game_field.h"
 #include "screens/game_scenes.h"
 #include "tests/runner_scenes.h"
+#include "tests/scenario_runs.h"
 #include "tools/sim/scenario_runner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ADD_FAILURE() << "cannot read " << path;
-    return {};
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using testing_support::scenarios::readFile;
+using testing_support::scenarios::RunResult;
 
 std::vector<std::string> splitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -75,12 +62,6 @@ std::string lineDiff(const std::string& expected, const std::string& actual) {
   if (a == b) diff += "(the texts differ only in their final newline)\n";
   return diff;
 }
-
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
 
 RunResult runScript(const std::string& script,
                     std::function<void(platform::SceneRegistry&)> scenes = registerRunnerScenes,
@@ -300,255 +281,6 @@ expect mute true
 )");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "line 5: expected mute true, got no device calls\n");
-}
-
-// --- The simulated ad network ---
-
-class SimulatedAdsTest : public testing::Test {
- protected:
-  std::vector<std::string> lines;
-  platform::SimulatedAds ads{[this](std::string line) { lines.push_back(std::move(line)); }};
-
-  void advanceFrames(int frames) {
-    for (int i = 0; i < frames; ++i)
-      ads.advance(1.0f / 60);
-  }
-};
-
-TEST_F(SimulatedAdsTest, LoadTakesTheDelayAtItsStart) {
-  auto first = ads.createInterstitial("first");
-  first->load({});
-  ads.setLoadDelay(2);
-  auto second = ads.createInterstitial("second");
-  second->load({});
-  advanceFrames(59);
-  EXPECT_FALSE(first->isLoaded());
-  advanceFrames(1);
-  EXPECT_TRUE(first->isLoaded());
-  EXPECT_FALSE(second->isLoaded());
-  advanceFrames(60);
-  EXPECT_TRUE(second->isLoaded());
-
-  ads.setLoadDelay(0);
-  auto instant = ads.createInterstitial("instant");
-  instant->load({});
-  EXPECT_TRUE(instant->isLoaded());
-}
-
-TEST_F(SimulatedAdsTest, ClosingUncoversBeforeTheHandlersRun) {
-  auto interstitial = ads.createInterstitial("unit");
-  bool coveredInHandler = true;
-  int closings = 0;
-  interstitial->onClosed([&] {
-    coveredInHandler = ads.covering();
-    ++closings;
-  });
-  interstitial->show();
-  EXPECT_FALSE(ads.covering());
-  EXPECT_EQ(ads.shownCount(), 0);
-  EXPECT_EQ(lines, std::vector<std::string>{"ads: interstitial unit is not loaded; show ignored"});
-
-  interstitial->load({});
-  advanceFrames(60);
-  interstitial->show();
-  EXPECT_TRUE(ads.covering());
-  EXPECT_FALSE(interstitial->isLoaded());
-  EXPECT_EQ(ads.shownCount(), 1);
-  EXPECT_TRUE(ads.closeShown());
-  EXPECT_FALSE(coveredInHandler);
-  EXPECT_EQ(closings, 1);
-  EXPECT_FALSE(ads.closeShown());
-  EXPECT_EQ(closings, 1);
-}
-
-TEST_F(SimulatedAdsTest, ResetForgetsInterstitialsButKeepsDelayAndCount) {
-  ads.setLoadDelay(0.5f);
-  auto shown = ads.createInterstitial("shown");
-  auto loading = ads.createInterstitial("loading");
-  shown->load({});
-  loading->load({});
-  advanceFrames(30);
-  shown->show();
-  loading->load({});
-
-  ads.reset();
-  EXPECT_FALSE(ads.covering());
-  EXPECT_EQ(ads.shownCount(), 1);
-  EXPECT_FALSE(loading->isLoaded());
-  shown->show();
-  EXPECT_FALSE(ads.covering());
-  EXPECT_EQ(lines.back(), "ads: interstitial shown is from before the restart; show ignored");
-
-  auto fresh = ads.createInterstitial("fresh");
-  fresh->load({});
-  advanceFrames(29);
-  EXPECT_FALSE(fresh->isLoaded());
-  advanceFrames(1);
-  EXPECT_TRUE(fresh->isLoaded());
-}
-
-TEST(SimulatedAds, InterstitialOutlivesTheService) {
-  std::shared_ptr<platform::Interstitial> kept;
-  {
-    platform::SimulatedAds ads;
-    ads.setLoadDelay(0);
-    kept = ads.createInterstitial("kept");
-    kept->load({});
-    kept->show();
-    EXPECT_TRUE(ads.covering());
-  }
-  EXPECT_FALSE(kept->isLoaded());
-  testing::internal::CaptureStderr();
-  kept->show();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "ads: interstitial kept used after the ad service ended; show ignored\n");
-}
-
-// --- The dotpattern-sim tool ---
-
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-class SimTool : public testing::Test {
- protected:
-  fs::path dir;
-
-  void SetUp() override {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() /
-          ("dotpattern-sim-" + std::to_string(::getpid()) + "-" + test->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Runs the tool with `script` on its standard input.
-  RunResult sim(const std::vector<std::string>& args, const std::string& script) {
-    std::string command = shellQuoted(DOTPATTERN_SIM);
-    for (const auto& arg : args)
-      command += " " + shellQuoted(arg);
-    command +=
-        " >" + shellQuoted((dir / "out").string()) + " 2>" + shellQuoted((dir / "err").string());
-    // The tool may stop reading at a failing line; a write after that must not kill the test.
-    auto previous = std::signal(SIGPIPE, SIG_IGN);
-    FILE* pipe = ::popen(command.c_str(), "w");
-    RunResult result;
-    if (pipe == nullptr) {
-      std::signal(SIGPIPE, previous);
-      ADD_FAILURE() << "cannot start " << command;
-      return result;
-    }
-    std::fwrite(script.data(), 1, script.size(), pipe);
-    const int raw = ::pclose(pipe);
-    std::signal(SIGPIPE, previous);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    result.out = readFile(dir / "out");
-    result.err = readFile(dir / "err");
-    return result;
-  }
-};
-
-struct ToolCase {
-  const char* what;
-  std::vector<std::string> args;
-  std::string script;
-  int status;
-  std::string out;
-  std::string err;
-};
-
-TEST_F(SimTool, ExitStatusesAndMessages) {
-  const std::string usage =
-      "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
-      "[SCRIPT | -]\n";
-  const ToolCase cases[] = {
-      {"passes",
-       {"-"},
-       "start\nprint text Title\nexpect scene Home\n",
-       0,
-       "text Title \"Dot Pattern\"\n",
-       ""},
-      {"reads stdin without a script",
-       {"--seed", "3"},
-       "start\nprint scene\n",
-       0,
-       "scene Home\n",
-       ""},
-      {"failed expect",
-       {"-"},
-       "start\n\nexpect text Title \"Dot\"\nprint scene\n",
-       1,
-       "",
-       "line 3: expected text Title \"Dot\", got text Title \"Dot Pattern\"\n"},
-      {"no scene yet",
-       {"-"},
-       "# nothing started\nprint text Title\n",
-       1,
-       "",
-       "line 2: no scene is running (use start)\n"},
-      {"unknown scene", {"-"}, "start Nowhere\n", 1, "", "line 1: no scene Nowhere\n"},
-      {"not a command",
-       {"-"},
-       "start\nfly away\nprint scene\n",
-       2,
-       "",
-       "line 2: not a command: fly away\n"},
-      {"unterminated quote",
-       {"-"},
-       "start\nexpect text Title \"Dot\n",
-       2,
-       "",
-       "line 2: not a command: expect text Title \"Dot (unterminated quote)\n"},
-      {"unknown expect",
-       {"-"},
-       "start\nexpect colour red\n",
-       2,
-       "",
-       "line 2: not a command: expect colour red\n"},
-      {"bad seed",
-       {"--seed", "x"},
-       "",
-       2,
-       "",
-       "dotpattern-sim: --seed needs a whole number from 0 to 4294967295, got x\n" + usage},
-      {"two scripts",
-       {"a.sim", "b.sim"},
-       "",
-       2,
-       "",
-       "dotpattern-sim: one script at most, got a.sim and b.sim\n" + usage},
-  };
-  for (const ToolCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RunResult run = sim(c.args, c.script);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
-  }
-}
-
-// What the store keeps survives the process; what the game holds in memory does not.
-TEST_F(SimTool, StoreFileSurvivesASecondRun) {
-  const std::string store = (dir / "store.db").string();
-  const RunResult first = sim({"--store", store, "-"}, R"(start
-store mygame_level1 3
-click Arcade_btn
-settle
-click easy
-expect field highScoreSetter.selectedDifficulty 1
-)");
-  ASSERT_EQ(first.status, 0) << first.err;
-
-  const RunResult second = sim({"--store", store}, R"(print store mygame_level1
-start
-expect field highScoreSetter.selectedDifficulty 0
-)");
-  EXPECT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(second.out, "store mygame_level1 3\n");
 }
 
 }  // namespace
