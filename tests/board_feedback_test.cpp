@@ -144,14 +144,16 @@ TEST_F(BoardFeedbackTest, WrongDotTurnsItsOwnColourWithACrossAndShakes) {
 
   // With motion it shakes from side to side a moment after, and is back in its place soon.
   frames(3);
-  const PaintCall* shaken = discAt(paint(), place, widgetPixels(dot(wrong)).w);
+  const std::vector<PaintCall> shaking = paint();
+  const PaintCall* shaken = discAt(shaking, place, widgetPixels(dot(wrong)).w);
   ASSERT_NE(shaken, nullptr);
   EXPECT_GT(std::fabs(shaken->centre.x - place.x), 1.0f);
   EXPECT_FLOAT_EQ(shaken->centre.y, place.y);
   // Settled before the screen has faded out (at speed 5, in twelve frames).
   frames(7);
   ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::Out);
-  const PaintCall* settled = discAt(paint(), place, widgetPixels(dot(wrong)).w);
+  const std::vector<PaintCall> after = paint();
+  const PaintCall* settled = discAt(after, place, widgetPixels(dot(wrong)).w);
   ASSERT_NE(settled, nullptr);
   EXPECT_TRUE(near(settled->centre, place));
 }
