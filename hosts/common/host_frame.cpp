@@ -12,7 +12,7 @@ HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::functi
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
   input_.setBackButton([this](Vec2 pixels) {
     return backButton_ && !ads_.covering() &&
-           backButtonRect(engine_, cssPixel_).contains(letterbox_.toEngine(pixels));
+           backButtonPlace().contains(letterbox_.toEngine(pixels));
   });
   // Buttons make no sound; only dots do.
   InputEvents events;
@@ -64,8 +64,15 @@ InputFrame HostFrame::gameInput() {
   return frame;
 }
 
+Rect HostFrame::backButtonPlace() const {
+  // Drawn on the laid-out frame while letterboxed, so placed on it.
+  if (!letterbox_.boxed()) return backButtonRect(engine_, cssPixel_);
+  return letterbox_.fromFrame(backButtonRect(engine_, cssPixel_, letterbox_.laidOut()));
+}
+
 void HostFrame::run(float seconds) {
-  keyboard_.step(ads_.shownCard(), backButton_);
+  keyboard_.step(ads_.shownCard(),
+                 backButton_ ? std::optional<Rect>(backButtonPlace()) : std::nullopt);
   letterbox_.follow(engine_);
   engine_.frame(seconds, gameInput());
   letterbox_.follow(engine_);
@@ -91,7 +98,9 @@ bool HostFrame::paint(Painter& painter) {
   options.cssPixel = cssPixel_;
   options.notice = notice_.line(engine_.store());
   options.motion = motion_;
-  if (const ScreenControl* focused = keyboard_.focused()) options.focusRing = focused->pixels;
+  // The ring goes on the frame as drawn, the laid-out one while letterboxed.
+  if (const ScreenControl* focused = keyboard_.focused())
+    options.focusRing = letterbox_.toFrame(focused->pixels);
   SignaturePainter signature(painter.size());
   draw(signature, options);
   if (painted_ && signature.signature() == shown_) return false;

@@ -56,6 +56,8 @@ class HostFrame {
 
  private:
   InputFrame gameInput();
+  // Where the on-screen back button is drawn, in the engine's pixels.
+  Rect backButtonPlace() const;
   void draw(Painter& painter, const FrameOptions& options) const;
 
   Engine& engine_;

@@ -77,6 +77,20 @@ Vec2 Letterbox::toSurface(Vec2 p) const {
   return {o.x + p.x * kx * s, o.y + p.y * ky * s};
 }
 
+Rect Letterbox::toFrame(const Rect& r) const {
+  if (!boxed()) return r;
+  float kx = static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width);
+  float ky = static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height);
+  return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
+}
+
+Rect Letterbox::fromFrame(const Rect& r) const {
+  if (!boxed()) return r;
+  float kx = static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width);
+  float ky = static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height);
+  return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
+}
+
 Rect LetterboxPainter::rect(const Rect& r) const {
   Vec2 from = point({r.x, r.y});
   return {from.x, from.y, r.w * scale_, r.h * scale_};

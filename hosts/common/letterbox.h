@@ -27,6 +27,10 @@ class Letterbox {
   // viewport on the surface as it is now), and back.
   Vec2 toEngine(Vec2 surface) const;
   Vec2 toSurface(Vec2 engine) const;
+  // A rectangle of the engine's pixels to the laid-out frame's (what a LetterboxPainter is given),
+  // and back.
+  Rect toFrame(const Rect& engine) const;
+  Rect fromFrame(const Rect& frame) const;
 
   // The laid-out frame's scale and its top left corner on the surface.
   float scale() const;

@@ -224,7 +224,11 @@ void paintNotice(Painter& p, const Mapping& m, std::string_view line) {
 }  // namespace
 
 Rect backButtonRect(const Engine& engine, float cssPixel) {
-  return placeBackButton(mappingFor(engine, engine.screenSize()), cssPixel);
+  return backButtonRect(engine, cssPixel, engine.screenSize());
+}
+
+Rect backButtonRect(const Engine& engine, float cssPixel, ScreenSize frame) {
+  return placeBackButton(mappingFor(engine, frame), cssPixel);
 }
 
 Rect adCloseRect(const Engine& engine) {

@@ -32,6 +32,8 @@ struct FrameOptions {
 // the host can route a tap on them. The back button stands in a letterbox bar when one has room
 // for it, otherwise in the top left corner of the game, a strip no screen puts text in.
 Rect backButtonRect(const Engine& engine, float cssPixel = 1);
+// The same on a frame of `frame` pixels (the laid-out frame a letterbox shows).
+Rect backButtonRect(const Engine& engine, float cssPixel, ScreenSize frame);
 Rect adCloseRect(const Engine& engine);
 
 // The ring around the control with the keyboard's focus, `pixels` on the screen.
