@@ -3,6 +3,7 @@
 // level won by typed patterns on the game's screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -156,11 +157,13 @@ TEST_F(KeyboardGameTest, TypedPatternsWinLevelOneAndEnterInTheMiddleIsALift) {
 }
 
 // A phone turned on a screen laid out upright: the frame is shown letterboxed until the next
-// screen, and the keyboard's focus ring and the on-screen back button are where they are drawn.
+// screen; the keyboard's focus ring and the on-screen back button are where they are drawn, and
+// the back button keeps a fingertip's size.
 TEST_F(KeyboardGameTest, TurnedTheFocusRingAndTheBackButtonStayOnWhatIsDrawn) {
   using testing_support::PaintCall;
   device.setScreen(1170, 2532);
   frame.showBackButton(true);
+  frame.setCssPixel(3);
   press("Classic_btn");
   ASSERT_EQ(engine.sceneName(), "Classic_screen");
   device.setScreen(2532, 1170);
@@ -193,6 +196,7 @@ TEST_F(KeyboardGameTest, TurnedTheFocusRingAndTheBackButtonStayOnWhatIsDrawn) {
   // A tap on the back button where it is drawn goes back.
   auto back = find(PaintCall::Kind::FillRect, platform::palette::kBackButtonFace);
   ASSERT_EQ(back.size(), 1u);
+  EXPECT_GE(std::min(back[0]->rect.w, back[0]->rect.h), 44 * 3) << "a fingertip's size, not shrunk";
   input.fingerDown(1, back[0]->rect.centre());
   input.fingerUp(1, back[0]->rect.centre());
   frames(3);

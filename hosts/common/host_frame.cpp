@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "hosts/common/design_mapping.h"
 #include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 
@@ -64,10 +65,17 @@ InputFrame HostFrame::gameInput() {
   return frame;
 }
 
-Rect HostFrame::backButtonPlace() const {
-  // Drawn on the laid-out frame while letterboxed, so placed on it.
+Rect HostFrame::backButtonOnFrame() const {
   if (!letterbox_.boxed()) return backButtonRect(engine_, cssPixel_);
-  return letterbox_.fromFrame(backButtonRect(engine_, cssPixel_, letterbox_.laidOut()));
+  // Letterboxed, it stands beside the picture as shown, a fingertip's size on the surface (not
+  // shrunk with the frame), in a bar when one has room.
+  Rect laidOut = DesignMapping::of(engine_, letterbox_.laidOut()).viewport;
+  Rect beside = backButtonBeside(letterbox_.frameToSurface(laidOut), cssPixel_);
+  return letterbox_.surfaceToFrame(beside);
+}
+
+Rect HostFrame::backButtonPlace() const {
+  return letterbox_.fromFrame(backButtonOnFrame());
 }
 
 void HostFrame::run(float seconds) {
@@ -98,6 +106,7 @@ bool HostFrame::paint(Painter& painter) {
   options.cssPixel = cssPixel_;
   options.notice = notice_.line(engine_.store());
   options.motion = motion_;
+  if (letterbox_.boxed()) options.backButtonPlace = backButtonOnFrame();
   // The ring goes on the frame as drawn, the laid-out one while letterboxed.
   if (const ScreenControl* focused = keyboard_.focused())
     options.focusRing = letterbox_.toFrame(focused->pixels);

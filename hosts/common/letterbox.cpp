@@ -91,6 +91,18 @@ Rect Letterbox::fromFrame(const Rect& r) const {
   return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
 }
 
+Rect Letterbox::frameToSurface(const Rect& r) const {
+  float s = scale();
+  Vec2 o = offset();
+  return {o.x + r.x * s, o.y + r.y * s, r.w * s, r.h * s};
+}
+
+Rect Letterbox::surfaceToFrame(const Rect& r) const {
+  float s = scale();
+  Vec2 o = offset();
+  return {(r.x - o.x) / s, (r.y - o.y) / s, r.w / s, r.h / s};
+}
+
 Rect LetterboxPainter::rect(const Rect& r) const {
   Vec2 from = point({r.x, r.y});
   return {from.x, from.y, r.w * scale_, r.h * scale_};

@@ -31,6 +31,9 @@ class Letterbox {
   // and back.
   Rect toFrame(const Rect& engine) const;
   Rect fromFrame(const Rect& frame) const;
+  // A rectangle of the laid-out frame to where it is shown on the surface, and back.
+  Rect frameToSurface(const Rect& frame) const;
+  Rect surfaceToFrame(const Rect& surface) const;
 
   // The laid-out frame's scale and its top left corner on the surface.
   float scale() const;
