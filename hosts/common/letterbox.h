@@ -25,15 +25,15 @@ class Letterbox {
 
   // A point of the surface to the engine's pixels (which the engine maps through the camera's
   // viewport on the surface as it is now), and back.
-  Vec2 toEngine(Vec2 surface) const;
-  Vec2 toSurface(Vec2 engine) const;
+  Vec2 toEngine(Vec2 p) const;
+  Vec2 toSurface(Vec2 p) const;
   // A rectangle of the engine's pixels to the laid-out frame's (what a LetterboxPainter is given),
   // and back.
-  Rect toFrame(const Rect& engine) const;
-  Rect fromFrame(const Rect& frame) const;
+  Rect toFrame(const Rect& r) const;
+  Rect fromFrame(const Rect& r) const;
   // A rectangle of the laid-out frame to where it is shown on the surface, and back.
-  Rect frameToSurface(const Rect& frame) const;
-  Rect surfaceToFrame(const Rect& surface) const;
+  Rect frameToSurface(const Rect& r) const;
+  Rect surfaceToFrame(const Rect& r) const;
 
   // The laid-out frame's scale and its top left corner on the surface.
   float scale() const;
