@@ -3,15 +3,19 @@
 // level won by typed patterns on the game's screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "hosts/common/host_frame.h"
 #include "hosts/common/keyboard_play.h"
+#include "hosts/common/palette.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
 #include "screens/game_scenes.h"
 #include "tests/host_services.h"
+#include "tests/recording_painter.h"
 
 namespace {
 
@@ -150,6 +154,54 @@ TEST_F(KeyboardGameTest, TypedPatternsWinLevelOneAndEnterInTheMiddleIsALift) {
   EXPECT_EQ(engine.sceneName(), "gameScreen");
   EXPECT_EQ(field("statistics_setter.correctAnswerCount"), "0");
   EXPECT_EQ(field("Result_display.questionCount"), "3") << "the lifted question is over";
+}
+
+// A phone turned on a screen laid out upright: the frame is shown letterboxed until the next
+// screen; the keyboard's focus ring and the on-screen back button are where they are drawn, and
+// the back button keeps a fingertip's size.
+TEST_F(KeyboardGameTest, TurnedTheFocusRingAndTheBackButtonStayOnWhatIsDrawn) {
+  using testing_support::PaintCall;
+  device.setScreen(1170, 2532);
+  frame.showBackButton(true);
+  frame.setCssPixel(3);
+  press("Classic_btn");
+  ASSERT_EQ(engine.sceneName(), "Classic_screen");
+  device.setScreen(2532, 1170);
+  frame.keyboard().key({Key::Kind::Tab});
+  frames(1);
+  ASSERT_TRUE(frame.letterbox().boxed());
+  ASSERT_TRUE(frame.keyboard().focused());
+  const std::string focus = frame.keyboard().focused()->name;
+
+  testing_support::RecordingPainter painter({2532, 1170});
+  ASSERT_TRUE(frame.paint(painter));
+  auto find = [&](PaintCall::Kind kind, platform::Color colour) {
+    std::vector<const PaintCall*> out;
+    for (const PaintCall& call : painter.calls) {
+      if (call.kind == kind && call.colour.r == colour.r && call.colour.g == colour.g &&
+          call.colour.b == colour.b && call.colour.a == colour.a)
+        out.push_back(&call);
+    }
+    return out;
+  };
+  auto ring = find(PaintCall::Kind::StrokeRect, platform::palette::kFocusRing);
+  ASSERT_EQ(ring.size(), 1u);
+  bool around = false;
+  for (const PaintCall* face : find(PaintCall::Kind::FillRect, platform::palette::kButtonFace)) {
+    around |= std::abs(ring[0]->rect.centre().x - face->rect.centre().x) < 2 &&
+              std::abs(ring[0]->rect.centre().y - face->rect.centre().y) < 2;
+  }
+  EXPECT_TRUE(around) << "the ring around " << focus << " is around no button drawn";
+
+  // A tap on the back button where it is drawn goes back.
+  auto back = find(PaintCall::Kind::FillRect, platform::palette::kBackButtonFace);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_GE(std::min(back[0]->rect.w, back[0]->rect.h), 44 * 3) << "a fingertip's size, not shrunk";
+  input.fingerDown(1, back[0]->rect.centre());
+  input.fingerUp(1, back[0]->rect.centre());
+  frames(3);
+  settle();
+  EXPECT_EQ(engine.sceneName(), "Home");
 }
 
 }  // namespace

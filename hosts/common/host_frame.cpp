@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "hosts/common/design_mapping.h"
 #include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 
@@ -11,14 +12,8 @@ namespace platform {
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
   input_.setBackButton([this](Vec2 pixels) {
-    if (!backButton_ || ads_.covering()) return false;
-    if (!letterbox_.boxed()) return backButtonRect(engine_, cssPixel_).contains(pixels);
-    // The button stands where the frame as laid out puts it, scaled onto the surface.
-    const Rect laidOut = backButtonRect(engine_, cssPixel_, letterbox_.laidOut());
-    const float s = letterbox_.scale();
-    const Vec2 o = letterbox_.offset();
-    return Rect{o.x + laidOut.x * s, o.y + laidOut.y * s, laidOut.w * s, laidOut.h * s}.contains(
-        pixels);
+    return backButton_ && !ads_.covering() &&
+           backButtonPlace().contains(letterbox_.toEngine(pixels));
   });
   // Buttons make no sound; only dots do.
   InputEvents events;
@@ -70,8 +65,22 @@ InputFrame HostFrame::gameInput() {
   return frame;
 }
 
+Rect HostFrame::backButtonOnFrame() const {
+  if (!letterbox_.boxed()) return backButtonRect(engine_, cssPixel_);
+  // Letterboxed, it stands beside the picture as shown, a fingertip's size on the surface (not
+  // shrunk with the frame), in a bar when one has room.
+  Rect laidOut = DesignMapping::of(engine_, letterbox_.laidOut()).viewport;
+  Rect beside = backButtonBeside(letterbox_.frameToSurface(laidOut), cssPixel_);
+  return letterbox_.surfaceToFrame(beside);
+}
+
+Rect HostFrame::backButtonPlace() const {
+  return letterbox_.fromFrame(backButtonOnFrame());
+}
+
 void HostFrame::run(float seconds) {
-  keyboard_.step(ads_.shownCard(), backButton_);
+  keyboard_.step(ads_.shownCard(),
+                 backButton_ ? std::optional<Rect>(backButtonPlace()) : std::nullopt);
   letterbox_.follow(engine_);
   engine_.frame(seconds, gameInput());
   letterbox_.follow(engine_);
@@ -97,9 +106,10 @@ bool HostFrame::paint(Painter& painter) {
   options.cssPixel = cssPixel_;
   options.notice = notice_.line(engine_.store());
   options.motion = motion_;
-  // The controls are placed in the engine's pixels; the frame is painted as it was laid out.
+  if (letterbox_.boxed()) options.backButtonPlace = backButtonOnFrame();
+  // The ring goes on the frame as drawn, the laid-out one while letterboxed.
   if (const ScreenControl* focused = keyboard_.focused())
-    options.focusRing = letterbox_.toLaidOut(focused->pixels);
+    options.focusRing = letterbox_.toFrame(focused->pixels);
   SignaturePainter signature(painter.size());
   draw(signature, options);
   if (painted_ && signature.signature() == shown_) return false;

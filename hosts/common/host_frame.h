@@ -56,6 +56,10 @@ class HostFrame {
 
  private:
   InputFrame gameInput();
+  // Where the on-screen back button is drawn: on the frame the painter is given (the laid-out one
+  // while letterboxed), and in the engine's pixels.
+  Rect backButtonOnFrame() const;
+  Rect backButtonPlace() const;
   void draw(Painter& painter, const FrameOptions& options) const;
 
   Engine& engine_;

@@ -61,7 +61,7 @@ std::optional<int> DotNumberReader::end() {
   return std::exchange(pending_, 0);
 }
 
-void KeyboardPlay::step(const AdCard* card, bool backButton) {
+void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
   controls_ = screenControls(engine_, card, backButton);
   if (engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();

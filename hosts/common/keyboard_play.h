@@ -58,7 +58,7 @@ class KeyboardPlay {
 
   // Once a frame, before the engine's: the screen's controls are read again, the next step of a
   // typed pattern goes to the input, and a pattern the game has moved on from is lifted.
-  void step(const AdCard* card, bool backButton);
+  void step(const AdCard* card, std::optional<Rect> backButton);
 
   const std::vector<ScreenControl>& controls() const { return controls_; }
   // The control with the focus, or null.

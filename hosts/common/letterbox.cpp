@@ -77,11 +77,30 @@ Vec2 Letterbox::toSurface(Vec2 engine) const {
   return {o.x + engine.x * kx * s, o.y + engine.y * ky * s};
 }
 
-Rect Letterbox::toLaidOut(const Rect& engine) const {
-  if (!boxed()) return engine;
+Rect Letterbox::toFrame(const Rect& r) const {
+  if (!boxed()) return r;
   float kx = static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width);
   float ky = static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height);
-  return {engine.x * kx, engine.y * ky, engine.w * kx, engine.h * ky};
+  return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
+}
+
+Rect Letterbox::fromFrame(const Rect& r) const {
+  if (!boxed()) return r;
+  float kx = static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width);
+  float ky = static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height);
+  return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
+}
+
+Rect Letterbox::frameToSurface(const Rect& r) const {
+  float s = scale();
+  Vec2 o = offset();
+  return {o.x + r.x * s, o.y + r.y * s, r.w * s, r.h * s};
+}
+
+Rect Letterbox::surfaceToFrame(const Rect& r) const {
+  float s = scale();
+  Vec2 o = offset();
+  return {(r.x - o.x) / s, (r.y - o.y) / s, r.w / s, r.h / s};
 }
 
 Rect LetterboxPainter::rect(const Rect& r) const {

@@ -27,9 +27,13 @@ class Letterbox {
   // viewport on the surface as it is now), and back.
   Vec2 toEngine(Vec2 surface) const;
   Vec2 toSurface(Vec2 engine) const;
-  // A rectangle of the engine's pixels in the laid-out frame's pixels (what a frame's painter
-  // draws in, before the letterbox scales it onto the surface).
-  Rect toLaidOut(const Rect& engine) const;
+  // A rectangle of the engine's pixels to the laid-out frame's (what a LetterboxPainter is given),
+  // and back.
+  Rect toFrame(const Rect& r) const;
+  Rect fromFrame(const Rect& r) const;
+  // A rectangle of the laid-out frame to where it is shown on the surface, and back.
+  Rect frameToSurface(const Rect& r) const;
+  Rect surfaceToFrame(const Rect& r) const;
 
   // The laid-out frame's scale and its top left corner on the surface.
   float scale() const;

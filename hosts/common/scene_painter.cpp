@@ -224,11 +224,11 @@ void paintNotice(Painter& p, const Mapping& m, std::string_view line) {
 }  // namespace
 
 Rect backButtonRect(const Engine& engine, float cssPixel) {
-  return backButtonRect(engine, cssPixel, engine.screenSize());
+  return placeBackButton(mappingFor(engine, engine.screenSize()), cssPixel);
 }
 
-Rect backButtonRect(const Engine& engine, float cssPixel, ScreenSize surface) {
-  return placeBackButton(mappingFor(engine, surface), cssPixel);
+Rect backButtonBeside(const Rect& viewport, float cssPixel) {
+  return placeBackButton(Mapping{viewport}, cssPixel);
 }
 
 Rect adCloseRect(const Engine& engine) {
@@ -250,7 +250,9 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
     painter.fillRoundedRect(m.viewport, 0, overlay);
   }
   painter.unclip();
-  if (options.backButton) paintBackButton(painter, placeBackButton(m, options.cssPixel));
+  if (options.backButton)
+    paintBackButton(painter, options.backButtonPlace ? *options.backButtonPlace
+                                                     : placeBackButton(m, options.cssPixel));
   if (options.ad) paintAd(painter, m, *options.ad);
   if (!options.notice.empty()) paintNotice(painter, m, options.notice);
   if (options.focusRing) paintFocusRing(painter, *options.focusRing);

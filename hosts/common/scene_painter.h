@@ -23,6 +23,9 @@ struct FrameOptions {
   float cssPixel = 1;
   // The keyboard's focus, drawn as a ring around it (screen pixels); none without a focus.
   std::optional<Rect> focusRing = std::nullopt;
+  // Where the back button goes in place of its own spot (a letterbox puts it beside the picture
+  // as shown, at a fingertip's size); none for its own spot.
+  std::optional<Rect> backButtonPlace = std::nullopt;
   // One short line about the player's progress (it cannot be saved), drawn over everything along
   // the bottom; empty for none.
   std::string_view notice = {};
@@ -32,8 +35,9 @@ struct FrameOptions {
 // the host can route a tap on them. The back button stands in a letterbox bar when one has room
 // for it, otherwise in the top left corner of the game, a strip no screen puts text in.
 Rect backButtonRect(const Engine& engine, float cssPixel = 1);
-// The same on a surface of another size than the screen's (a frame painted as it was laid out).
-Rect backButtonRect(const Engine& engine, float cssPixel, ScreenSize surface);
+// The back button beside a picture whose viewport stands at `viewport` on the surface (a
+// letterboxed frame's, as shown).
+Rect backButtonBeside(const Rect& viewport, float cssPixel);
 Rect adCloseRect(const Engine& engine);
 
 // The ring around the control with the keyboard's focus, `pixels` on the screen.

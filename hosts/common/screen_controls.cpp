@@ -71,7 +71,7 @@ std::string spokenPicture(const std::string& art) {
 }
 
 std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
-                                          bool backButton) {
+                                          std::optional<Rect> backButton) {
   std::vector<ScreenControl> out;
   ScreenSize size = engine.screenSize();
   if (card) {
@@ -93,8 +93,7 @@ std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* ca
     return a.pixels.x < b.pixels.x;
   });
   // The overlay's back button comes after the screen it leaves.
-  if (backButton)
-    out.push_back({ScreenControl::Kind::Button, "Back", "Back", {}, backButtonRect(engine)});
+  if (backButton) out.push_back({ScreenControl::Kind::Button, "Back", "Back", {}, *backButton});
   return out;
 }
 

@@ -3,6 +3,7 @@
 // drawn in screen pixels. The ad card on screen, and the on-screen back button, are part of it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ struct ScreenControl {
 // What a picture says to a screen reader; the board's dots say nothing (their pattern is told).
 std::string spokenPicture(const std::string& art);
 
-// `card` is the interstitial on screen (it hides the game), `backButton` whether the on-screen
-// back button shows.
+// `card` is the interstitial on screen (it hides the game), `backButton` where the on-screen back
+// button is drawn (screen pixels), none when it is not shown.
 std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
-                                          bool backButton);
+                                          std::optional<Rect> backButton);
 
 }  // namespace platform

@@ -153,9 +153,10 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void*) {
+  // A key the game plays (a Tab, a typed dot) is answered at the display's rate, as a touch is.
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) wake();
   if (std::strcmp(event->key, "Escape") != 0) return host->controls.key(type, *event);
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
-    wake();
     host->input.backDown(event->repeat);
   } else {
     host->input.backUp();
