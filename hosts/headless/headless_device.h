@@ -1,4 +1,6 @@
-// The headless device: a phone without hardware that writes down what the game asks of it.
+// The headless device: a phone without hardware that writes down what the game asks of it. Nothing
+// vibrates, opens or quits here: each call is recorded for a script or a test to read, and the
+// screen size and number format are whatever the script sets.
 #pragma once
 
 #include <string>
