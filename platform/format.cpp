@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 
@@ -45,13 +44,11 @@ std::string formatFixed(double value, const NumberFormat& format) {
 
 std::string shortest(float value) {
 #if defined(__EMSCRIPTEN__)
-  // The web build's C++ library has no floating-point to_chars; nothing there prints these for a
-  // tool to read, so the fewest %g digits that read back as the same float do.
+  // The web build's C++ library has no floating-point to_chars, and nothing there prints these
+  // for a tool to read: nine digits always read back as the same float, and checking fewer would
+  // bring strtof's long-double code into the page.
   char buffer[48];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
   return buffer;
 #else
   char buffer[32];
