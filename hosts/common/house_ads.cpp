@@ -17,7 +17,8 @@ constexpr double kTimeSlack = 1e-6;
 // A host that sets the ads up wrongly stops at once, saying why. Not thrown: nothing catches it,
 // and the page is built without the exception machinery a throw brings.
 [[noreturn]] void fail(const char* why) {
-  std::fprintf(stderr, "%s\n", why);
+  std::fputs(why, stderr);
+  std::fputc('\n', stderr);
   std::abort();
 }
 
@@ -111,9 +112,10 @@ class HouseInterstitial final : public Interstitial,
   std::shared_ptr<HouseAds::State> live(const char* call) {
     auto state = state_.lock();
     if (!state) {
-      // Said on stderr rather than through a stream: the web page carries no iostream for it.
-      std::fprintf(stderr, "ads: interstitial %s used after the ad service ended; %s ignored\n",
-                   adUnitId_.c_str(), call);
+      // Said on stderr rather than through a stream or printf: the web page carries neither.
+      std::string line = "ads: interstitial " + adUnitId_ + " used after the ad service ended; " +
+                         call + " ignored\n";
+      std::fputs(line.c_str(), stderr);
     }
     return state;
   }
