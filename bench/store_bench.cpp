@@ -30,7 +30,7 @@ fs::path benchFile(const char* name) {
 }
 
 struct Game {
-  explicit Game(const fs::path& db) : store(db.string(), [](std::string) {}) {
+  explicit Game(const fs::path& db) : store(db.string(), [](const std::string&) {}) {
     screens::registerGameScenes(engine.scenes());
   }
   platform::MemoryLog log;
@@ -44,7 +44,7 @@ struct Game {
 void BM_ArcadeFrameUnderHeldLock(benchmark::State& state) {
   const fs::path db = benchFile("lock");
   {
-    platform::SqliteStore(db.string(), [](std::string) {}).set("highScore1", 700);
+    platform::SqliteStore(db.string(), [](const std::string&) {}).set("highScore1", 700);
   }
   platform::game_state::resetAll();
   highScoresetting::highScoreSetterState::selectedDifficulty = 1;

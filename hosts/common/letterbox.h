@@ -25,8 +25,8 @@ class Letterbox {
 
   // A point of the surface to the engine's pixels (which the engine maps through the camera's
   // viewport on the surface as it is now), and back.
-  Vec2 toEngine(Vec2 surface) const;
-  Vec2 toSurface(Vec2 engine) const;
+  Vec2 toEngine(Vec2 p) const;
+  Vec2 toSurface(Vec2 p) const;
 
   // The laid-out frame's scale and its top left corner on the surface.
   float scale() const;
