@@ -52,6 +52,8 @@ class Component {
   friend class Object;
   friend class Engine;
   Object* object_ = nullptr;
+  // The class it was added as (Object::add).
+  const void* kind_ = nullptr;
   bool created_ = false;
   bool started_ = false;
   bool ended_ = false;

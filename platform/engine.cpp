@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/short_sort.h"
+
 namespace platform {
 namespace {
 
@@ -15,7 +17,7 @@ Engine* running = nullptr;
 constexpr double kTimeTolerance = 1e-9;
 
 bool isInteractive(const Widget& widget) {
-  return dynamic_cast<const Button*>(&widget) || dynamic_cast<const Switch*>(&widget);
+  return widget.kind() == WidgetKind::Button || widget.kind() == WidgetKind::Switch;
 }
 
 }  // namespace
@@ -171,11 +173,11 @@ void Engine::deliverInput(const InputFrame& frame) {
         pressed_.reset();
         // A click is a press and a release over the same widget.
         if (!pressed || topmostAt(at) != pressed.get()) break;
-        if (auto* button = dynamic_cast<Button*>(pressed.get())) {
+        if (auto* button = widgetAs<Button>(pressed.get())) {
           bool clickable = button->clickable();
           button->click();
           if (clickable && inputEvents_.clicked) inputEvents_.clicked(*button);
-        } else if (auto* toggle = dynamic_cast<Switch*>(pressed.get())) {
+        } else if (auto* toggle = widgetAs<Switch>(pressed.get())) {
           toggle->setValue(!toggle->value());
         }
         break;
@@ -210,7 +212,7 @@ void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
     if (strokeBegins || !widget->hit(from)) entered.push_back({enter, i, widget});
   }
   // A fast stroke enters what it crosses in the order it crosses it.
-  std::stable_sort(entered.begin(), entered.end(), [](const Entry& a, const Entry& b) {
+  shortSort(entered.begin(), entered.end(), [](const Entry& a, const Entry& b) {
     return a.at < b.at || (a.at == b.at && a.order < b.order);
   });
   for (const Entry& entry : entered) {
@@ -248,7 +250,7 @@ void Engine::runDueCalls() {
     due.push_back(std::move(call));
     return true;
   });
-  std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+  shortSort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
     return a.due < b.due || (a.due == b.due && a.order < b.order);
   });
   for (DelayedCall& call : due) {

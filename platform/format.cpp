@@ -1,10 +1,11 @@
 // Number formatting in the device's format, and the runner's shortest and quoted forms.
 #include "platform/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -33,10 +34,72 @@ std::string formatWhole(double value) {
   return std::to_string(roundHalfEven(value));
 }
 
+namespace {
+
+// A whole number of any size, in base 10^9 digits from the lowest: a double of 2^53 or more.
+std::string wholeDigits(std::uint64_t mantissa, int doublings) {
+  constexpr std::uint32_t kBase = 1'000'000'000;
+  std::vector<std::uint32_t> limbs{static_cast<std::uint32_t>(mantissa % kBase),
+                                   static_cast<std::uint32_t>(mantissa / kBase % kBase),
+                                   static_cast<std::uint32_t>(mantissa / kBase / kBase)};
+  for (int i = 0; i < doublings; ++i) {
+    std::uint32_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+      std::uint32_t doubled = limb * 2 + carry;
+      carry = doubled >= kBase ? 1 : 0;
+      limb = doubled - carry * kBase;
+    }
+    if (carry) limbs.push_back(carry);
+  }
+  while (limbs.size() > 1 && limbs.back() == 0)
+    limbs.pop_back();
+  std::string text = std::to_string(limbs.back());
+  for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+    std::string part = std::to_string(*limb);
+    text.append(9 - part.size(), '0').append(part);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string fixedDigits(double value, int decimals) {
+  if (!std::isfinite(value)) value = 0;
+  decimals = std::clamp(decimals, 0, 3);
+  std::string text = std::signbit(value) ? "-" : "";
+  // |value| is mantissa * 2^shift exactly, with a mantissa of 53 bits.
+  int exponent = 0;
+  double fraction = std::frexp(std::fabs(value), &exponent);
+  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int shift = exponent - 53;
+  std::uint64_t scale = 1;
+  for (int i = 0; i < decimals; ++i)
+    scale *= 10;
+  if (mantissa != 0 && shift >= 0) {
+    // A whole number already.
+    return text + wholeDigits(mantissa, shift) + (decimals ? "." + std::string(decimals, '0') : "");
+  }
+  // The value in units of the last decimal, rounded to nearest from the exact binary value, halves
+  // to even; below 2^-64 of a unit it is 0. mantissa * scale stays below 2^63.
+  std::uint64_t units = 0;
+  if (mantissa != 0 && shift > -64) {
+    std::uint64_t scaled = mantissa * scale;
+    int bits = -shift;
+    units = scaled >> bits;
+    std::uint64_t rest = scaled & ((std::uint64_t{1} << bits) - 1);
+    std::uint64_t half = std::uint64_t{1} << (bits - 1);
+    if (rest > half || (rest == half && units % 2 == 1)) ++units;
+  }
+  text += std::to_string(units / scale);
+  if (decimals) {
+    std::string part = std::to_string(units % scale);
+    text.append(1, '.').append(decimals - part.size(), '0').append(part);
+  }
+  return text;
+}
+
 std::string formatFixed(double value, const NumberFormat& format) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", std::isfinite(value) ? value : 0.0);
-  std::string text = buffer;
+  std::string text = fixedDigits(value, 2);
   if (auto dot = text.find('.'); dot != std::string::npos) {
     text.replace(dot, 1, format.decimalSeparator);
   }
@@ -45,14 +108,14 @@ std::string formatFixed(double value, const NumberFormat& format) {
 
 std::string shortest(float value) {
 #if defined(__EMSCRIPTEN__)
-  // The web build's C++ library has no floating-point to_chars; nothing there prints these for a
-  // tool to read, so the fewest %g digits that read back as the same float do.
-  char buffer[48];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
-  }
-  return buffer;
+  // The web build's C++ library has no floating-point to_chars, and nothing there prints these
+  // for a tool to read: three decimals without trailing zeros, which keeps printf's and strtof's
+  // floating-point code out of the page.
+  std::string text = fixedDigits(value, 3);
+  while (text.back() == '0')
+    text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
 #else
   char buffer[32];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -17,10 +17,15 @@ struct NumberFormat {
 long roundHalfEven(double value);
 std::string formatWhole(double value);
 
+// The digits printf's %.Nf writes for 0 to 3 decimals, with a decimal point; non-finite values
+// write as 0. Made here so the page's wasm carries no floating-point printf.
+std::string fixedDigits(double value, int decimals);
+
 // The fixed-point "f" format: two decimals with the device's separator (59.98, 59,98).
 std::string formatFixed(double value, const NumberFormat& format);
 
-// Shortest text that reads back as the same number: 5, 0.5, 59.98333.
+// Shortest text that reads back as the same number: 5, 0.5, 59.98333 (in the page, where no
+// tool reads them, to three decimals: 59.983).
 std::string shortest(float value);
 
 // A text in double quotes with `"` and `\` escaped, as the runner prints labels and log lines.

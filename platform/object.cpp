@@ -10,8 +10,9 @@ Object::~Object() {
   if (widget_) widget_->object_ = nullptr;
 }
 
-void Object::attach(std::shared_ptr<Component> component) {
+void Object::attach(std::shared_ptr<Component> component, const void* kind) {
   component->object_ = this;
+  component->kind_ = kind;
   components_.push_back(std::move(component));
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,22 +26,25 @@ class Object {
   T& add(Args&&... args) {
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& added = *component;
-    attach(std::move(component));
+    attach(std::move(component), componentKind<T>());
     return added;
   }
 
-  // The first component of kind T, or null.
+  // The first component of kind T, or null. Components are told apart by the class they were
+  // added as (the page is built without RTTI), so T is a final class: no other kind is a T.
   template <class T>
   T* get() const {
+    static_assert(std::is_final_v<T>, "components are looked up by their own final class");
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (component->kind_ == componentKind<T>()) return static_cast<T*>(component.get());
     }
     return nullptr;
   }
   template <class T>
   std::shared_ptr<T> share() const {
+    static_assert(std::is_final_v<T>, "components are looked up by their own final class");
     for (const auto& component : components_) {
-      if (auto found = std::dynamic_pointer_cast<T>(component)) return found;
+      if (component->kind_ == componentKind<T>()) return std::static_pointer_cast<T>(component);
     }
     return nullptr;
   }
@@ -53,10 +57,10 @@ class Object {
 
   Widget* widget() const { return widget_.get(); }
   std::shared_ptr<Widget> sharedWidget() const { return widget_; }
-  Button* button() const { return dynamic_cast<Button*>(widget_.get()); }
-  Label* label() const { return dynamic_cast<Label*>(widget_.get()); }
-  Image* image() const { return dynamic_cast<Image*>(widget_.get()); }
-  Switch* toggle() const { return dynamic_cast<Switch*>(widget_.get()); }
+  Button* button() const { return widgetAs<Button>(widget_.get()); }
+  Label* label() const { return widgetAs<Label>(widget_.get()); }
+  Image* image() const { return widgetAs<Image>(widget_.get()); }
+  Switch* toggle() const { return widgetAs<Switch>(widget_.get()); }
 
   // World position; the camera looks at the design surface, so x and y are design units.
   Vec3 position;
@@ -66,7 +70,13 @@ class Object {
 
  private:
   friend class Engine;
-  void attach(std::shared_ptr<Component> component);
+  // One address per component class: its kind.
+  template <class T>
+  static const void* componentKind() {
+    static char kind;
+    return &kind;
+  }
+  void attach(std::shared_ptr<Component> component, const void* kind);
   template <class W>
   W& makeWidget(std::shared_ptr<W> widget);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,16 @@ struct Picture {
 enum class HitShape { Rectangle, Circle };
 enum class Align { Left, Centre, Right };
 
+// The four kinds of widget. The kind is kept on the widget because the page is built without
+// RTTI, which would add every class's name to the wasm.
+enum class WidgetKind { Button, Label, Image, Switch };
+
 class Widget {
  public:
-  explicit Widget(Rect rect) : rect(rect) {}
+  Widget(WidgetKind kind, Rect rect) : rect(rect), kind_(kind) {}
   virtual ~Widget() = default;
+
+  WidgetKind kind() const { return kind_; }
 
   Rect rect;
   bool visible = true;
@@ -49,13 +56,15 @@ class Widget {
 
  private:
   friend class Object;
+  WidgetKind kind_;
   Object* object_ = nullptr;
   std::vector<std::function<void()>> enterListeners_;
 };
 
 class Button final : public Widget {
  public:
-  Button(Rect rect, std::string text) : Widget(rect), text(std::move(text)) {}
+  static constexpr WidgetKind kKind = WidgetKind::Button;
+  Button(Rect rect, std::string text) : Widget(WidgetKind::Button, rect), text(std::move(text)) {}
 
   std::string text;
   Picture picture;
@@ -73,7 +82,8 @@ class Button final : public Widget {
 
 class Label final : public Widget {
  public:
-  Label(Rect rect, std::string text) : Widget(rect), text_(std::move(text)) {}
+  static constexpr WidgetKind kKind = WidgetKind::Label;
+  Label(Rect rect, std::string text) : Widget(WidgetKind::Label, rect), text_(std::move(text)) {}
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
@@ -88,14 +98,17 @@ class Label final : public Widget {
 
 class Image final : public Widget {
  public:
-  Image(Rect rect, Picture picture) : Widget(rect), picture(std::move(picture)) {}
+  static constexpr WidgetKind kKind = WidgetKind::Image;
+  Image(Rect rect, Picture picture)
+      : Widget(WidgetKind::Image, rect), picture(std::move(picture)) {}
   Picture picture;
 };
 
 // An on/off switch; its listeners hear of every change of value, also one made by code.
 class Switch final : public Widget {
  public:
-  Switch(Rect rect, bool value) : Widget(rect), value_(value) {}
+  static constexpr WidgetKind kKind = WidgetKind::Switch;
+  Switch(Rect rect, bool value) : Widget(WidgetKind::Switch, rect), value_(value) {}
 
   bool value() const { return value_; }
   void setValue(bool value);
@@ -107,5 +120,19 @@ class Switch final : public Widget {
   bool value_;
   std::vector<std::function<void(bool)>> listeners_;
 };
+
+// The widget as a W (Button, Label, Image or Switch), or null when it is none or another kind.
+template <class W>
+W* widgetAs(Widget* widget) {
+  return widget && widget->kind() == W::kKind ? static_cast<W*>(widget) : nullptr;
+}
+template <class W>
+const W* widgetAs(const Widget* widget) {
+  return widget && widget->kind() == W::kKind ? static_cast<const W*>(widget) : nullptr;
+}
+template <class W>
+std::shared_ptr<W> widgetAs(const std::shared_ptr<Widget>& widget) {
+  return widgetAs<W>(widget.get()) ? std::static_pointer_cast<W>(widget) : nullptr;
+}
 
 }  // namespace platform

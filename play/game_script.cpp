@@ -18,7 +18,7 @@ void GameScript::GameOver() {
 }
 
 void question_Count_debug::onCreate() {
-  debugQuestionCount = std::dynamic_pointer_cast<platform::Label>(object().sharedWidget());
+  debugQuestionCount = platform::widgetAs<platform::Label>(object().sharedWidget());
   if (debugQuestionCount->expired()) {
     platform::log("question_Count_debug needs a text label on its object");
   }

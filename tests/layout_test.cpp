@@ -33,11 +33,11 @@ TEST_F(LayoutTest, ButtonsAreAFingertipHighAndTheBackButtonsCornerIsFree) {
       const platform::Widget* widget = object->widget();
       if (!widget) continue;
       const Rect& r = widget->rect;
-      const auto* button = dynamic_cast<const platform::Button*>(widget);
-      const auto* label = dynamic_cast<const platform::Label*>(widget);
+      const auto* button = platform::widgetAs<platform::Button>(widget);
+      const auto* label = platform::widgetAs<platform::Label>(widget);
       // The dots of a board are sized by the board's rules, not as buttons.
       bool dot = button && widget->hitShape == platform::HitShape::Circle;
-      if ((button && !dot) || dynamic_cast<const platform::Switch*>(widget)) {
+      if ((button && !dot) || platform::widgetAs<platform::Switch>(widget)) {
         EXPECT_GE(std::min(r.w, r.h), kit::kMinButtonSide) << object->name();
       }
       bool words = (label && !label->text().empty()) || (button && !button->text.empty());

@@ -1,7 +1,6 @@
 // The announcements, read from the screen's own texts and the game's counts of right answers.
 #include "hosts/common/announcer.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -73,6 +72,29 @@ void join(std::string& to, const std::string& part) {
   to += part;
 }
 
+// The whole seconds a timer's text shows, rounded up ("59.98" is 60, "0.00" is 0). The text is a
+// number the game wrote, in the device's format (a decimal point or comma); read here digit by
+// digit, as the page's wasm carries no strtod.
+int wholeSecondsShown(std::string_view text) {
+  std::size_t at = 0;
+  bool negative = at < text.size() && text[at] == '-';
+  if (negative) ++at;
+  constexpr int kMost = 1'000'000;
+  int whole = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (whole < kMost) whole = whole * 10 + (text[at] - '0');
+  }
+  bool fraction = false;
+  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+    for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      if (text[at] != '0') fraction = true;
+    }
+  }
+  // Rounding up moves a negative time towards zero.
+  if (negative) return -whole;
+  return fraction ? whole + 1 : whole;
+}
+
 bool isQuestion(const Engine& engine) {
   return engine.find("Dot1") && engine.find("Pattern");
 }
@@ -107,11 +129,7 @@ std::string Announcer::arrival(const Engine& engine) {
 std::string Announcer::countdown(const Engine& engine) {
   std::string text = textOf(engine, "Timer");
   if (text.empty()) return {};
-  // The device's number format may write a decimal comma.
-  for (char& c : text) {
-    if (c == ',') c = '.';
-  }
-  int seconds = static_cast<int>(std::ceil(std::strtod(text.c_str(), nullptr) - 1e-6));
+  int seconds = wholeSecondsShown(text);
   if (seconds == seconds_) return {};
   bool first = seconds_ < 0;
   seconds_ = seconds;

@@ -8,6 +8,7 @@
 #include "hosts/common/palette.h"
 #include "hosts/common/pictures.h"
 #include "platform/object.h"
+#include "platform/short_sort.h"
 
 namespace platform {
 namespace {
@@ -48,15 +49,14 @@ BoardFeedback::BoardFeedback(const Engine& engine, bool motion)
     : now_(engine.time()), motion_(motion) {
   for (const auto& object : engine.objects()) {
     if (object->destroyed()) continue;
-    const auto* button = dynamic_cast<const Button*>(object->widget());
+    const auto* button = widgetAs<Button>(object->widget());
     if (!button || !button->visible || button->feedback.step < 0) continue;
     path_.push_back(button);
     if (button->feedback.mark == Mark::Wrong) wrong_ = button;
     if (button->feedback.mark == Mark::Right) right_ = button;
   }
-  std::stable_sort(path_.begin(), path_.end(), [](const Button* a, const Button* b) {
-    return a->feedback.step < b->feedback.step;
-  });
+  shortSort(path_.begin(), path_.end(),
+            [](const Button* a, const Button* b) { return a->feedback.step < b->feedback.step; });
   const Input& input = engine.input();
   drawing_ = !path_.empty() && !wrong_ && !right_ && input.touchCount() > 0 &&
              input.touchPhase() != TouchPhase::Ended;

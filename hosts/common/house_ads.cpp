@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -13,6 +13,14 @@ namespace {
 
 // Frame times arrive as floats; a two-second load must not need one frame more than that.
 constexpr double kTimeSlack = 1e-6;
+
+// A host that sets the ads up wrongly stops at once, saying why. Not thrown: nothing catches it,
+// and the page is built without the exception machinery a throw brings.
+[[noreturn]] void fail(const char* why) {
+  std::fputs(why, stderr);
+  std::fputc('\n', stderr);
+  std::abort();
+}
 
 // The modes of the game the cards tell the player about, in turn.
 const AdCard kCards[] = {
@@ -88,7 +96,7 @@ class HouseInterstitial final : public Interstitial,
   }
 
   void onClosed(std::function<void()> handler) override {
-    if (!handler) throw std::invalid_argument("ads: empty closed handler");
+    if (!handler) fail("ads: empty closed handler");
     handlers_.push_back(std::move(handler));
   }
 
@@ -104,9 +112,10 @@ class HouseInterstitial final : public Interstitial,
   std::shared_ptr<HouseAds::State> live(const char* call) {
     auto state = state_.lock();
     if (!state) {
-      // Said on stderr rather than through a stream: the web page carries no iostream for it.
-      std::fprintf(stderr, "ads: interstitial %s used after the ad service ended; %s ignored\n",
-                   adUnitId_.c_str(), call);
+      // Said on stderr rather than through a stream or printf: the web page carries neither.
+      std::string line = "ads: interstitial " + adUnitId_ + " used after the ad service ended; " +
+                         call + " ignored\n";
+      std::fputs(line.c_str(), stderr);
     }
     return state;
   }
@@ -125,7 +134,7 @@ HouseAds::HouseAds(std::function<void(std::string)> log, HouseAdSettings setting
     : state_(std::make_shared<State>()) {
   for (float value : {settings.loadDelay, settings.frequencyCap, settings.firstAfter}) {
     if (!std::isfinite(value) || value < 0) {
-      throw std::invalid_argument("house ads: times must be zero or more seconds");
+      fail("house ads: times must be zero or more seconds");
     }
   }
   state_->log = std::move(log);

@@ -57,8 +57,8 @@ bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, doubl
                  bool motion) {
   const Feedback& result = widget.feedback;
   if (result.mark == Feedback::Mark::None) return false;
-  const auto* image = dynamic_cast<const Image*>(&widget);
-  const auto* label = dynamic_cast<const Label*>(&widget);
+  const auto* image = widgetAs<Image>(&widget);
+  const auto* label = widgetAs<Label>(&widget);
   if (!image && !label) return false;
   const float age = static_cast<float>(now - result.markedAt);
   const Rect& r = widget.rect;

@@ -118,13 +118,13 @@ bool fingerOn(const Engine& engine, const Widget& widget) {
 void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const BoardFeedback& board,
                  const Engine& engine, bool motion) {
   if (paintResult(p, m, widget, engine.time(), motion)) return;
-  if (const auto* button = dynamic_cast<const Button*>(&widget)) {
+  if (const auto* button = widgetAs<Button>(&widget)) {
     if (!board.paintDot(p, m, *button)) paintButton(p, m, *button, fingerOn(engine, *button));
-  } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+  } else if (const auto* label = widgetAs<Label>(&widget)) {
     if (!board.paintCountdown(p, m, *label)) paintLabel(p, m, *label);
-  } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
+  } else if (const auto* image = widgetAs<Image>(&widget)) {
     drawPicture(p, image->picture.art, m.rect(image->rect));
-  } else if (const auto* toggle = dynamic_cast<const Switch*>(&widget)) {
+  } else if (const auto* toggle = widgetAs<Switch>(&widget)) {
     paintSwitch(p, m, *toggle);
   }
 }

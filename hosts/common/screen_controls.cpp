@@ -1,11 +1,11 @@
 // The screen's controls in reading order, and what a closed one needs before it opens.
 #include "hosts/common/screen_controls.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "hosts/common/scene_painter.h"
 #include "platform/object.h"
+#include "platform/short_sort.h"
 
 namespace platform {
 namespace {
@@ -88,7 +88,7 @@ std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* ca
   }
   // Reading order: top to bottom, and left to right along a row (a row's widgets share their top
   // edge, as the level grid's and the result screen's buttons do).
-  std::stable_sort(out.begin(), out.end(), [](const ScreenControl& a, const ScreenControl& b) {
+  shortSort(out.begin(), out.end(), [](const ScreenControl& a, const ScreenControl& b) {
     if (a.pixels.y != b.pixels.y) return a.pixels.y < b.pixels.y;
     return a.pixels.x < b.pixels.x;
   });

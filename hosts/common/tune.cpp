@@ -83,15 +83,7 @@ void addNote(std::vector<float>& buffer, int sampleRate, const TuneNote& note, s
 }
 
 // Soft background music: never louder than half of full scale.
-void level(std::vector<float>& buffer) {
-  float peak = 0;
-  for (float s : buffer)
-    peak = std::max(peak, std::abs(s));
-  if (peak > 0.5f) {
-    for (float& s : buffer)
-      s *= 0.5f / peak;
-  }
-}
+constexpr float kLoudest = 0.5f;
 
 }  // namespace
 
@@ -108,9 +100,8 @@ bool TuneSynthesiser::step(std::size_t samples) {
   static const std::vector<TuneNote> notes = tuneNotes();
   while (!done_ && samples > 0) {
     if (note_ == notes.size()) {
-      level(buffer_);
-      done_ = true;
-      break;
+      samples -= level(samples);
+      continue;
     }
     const TuneNote& note = notes[note_];
     std::size_t to = std::min(noteSamples(note, sampleRate_), sample_ + samples);
@@ -123,6 +114,28 @@ bool TuneSynthesiser::step(std::size_t samples) {
     }
   }
   return done_;
+}
+
+std::size_t TuneSynthesiser::level(std::size_t samples) {
+  const std::size_t to = std::min(buffer_.size(), levelled_ + samples);
+  if (!scaling_) {
+    for (std::size_t i = levelled_; i < to; ++i)
+      peak_ = std::max(peak_, std::abs(buffer_[i]));
+  } else {
+    for (std::size_t i = levelled_; i < to; ++i)
+      buffer_[i] *= kLoudest / peak_;
+  }
+  const std::size_t done = to - levelled_;
+  levelled_ = to;
+  if (levelled_ == buffer_.size()) {
+    levelled_ = 0;
+    if (scaling_ || peak_ <= kLoudest) {
+      done_ = true;
+    } else {
+      scaling_ = true;
+    }
+  }
+  return done;
 }
 
 std::vector<float> synthesiseTune(int sampleRate) {

@@ -14,7 +14,8 @@ std::vector<float> synthesiseTune(int sampleRate);
 
 // The same tune made a few samples at a time, so a host with one thread for everything (the
 // browser page) never stalls its frames making it: each step adds at most `samples` samples of
-// notes, and the last one scales the whole to its level.
+// notes, and after the notes the steps find the loudest sample and then scale the whole to its
+// level, `samples` samples a step as well.
 class TuneSynthesiser {
  public:
   explicit TuneSynthesiser(int sampleRate);
@@ -25,10 +26,17 @@ class TuneSynthesiser {
   std::vector<float>& samples() { return buffer_; }
 
  private:
+  // Levels up to `samples` samples (none past the end); how many it did.
+  std::size_t level(std::size_t samples);
+
   int sampleRate_;
   std::vector<float> buffer_;
   std::size_t note_ = 0;
   std::size_t sample_ = 0;
+  // Levelling: the loudest sample found so far, and how far the scan or the scaling has come.
+  float peak_ = 0;
+  bool scaling_ = false;
+  std::size_t levelled_ = 0;
   bool done_ = false;
 };
 

@@ -4,8 +4,9 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdio>
 #include <cstring>
+
+#include "platform/format.h"
 
 // The page's side, in JavaScript (page/controls.js).
 extern "C" {
@@ -36,9 +37,7 @@ const char* kindName(ScreenControl::Kind kind) {
 
 // CSS pixels, to a tenth.
 std::string css(float pixels, float ratio) {
-  char out[32];
-  std::snprintf(out, sizeof out, "%.1f", pixels / ratio);
-  return out;
+  return fixedDigits(pixels / ratio, 1);
 }
 
 }  // namespace

@@ -105,16 +105,16 @@ Answer Runner::query(std::string_view kind, const std::string& name) {
 
 std::string Runner::textOf(const std::string& name) const {
   Widget& shown = widget(name);
-  if (auto* label = dynamic_cast<Label*>(&shown)) return label->text();
-  if (auto* button = dynamic_cast<Button*>(&shown)) return button->text;
-  if (auto* toggle = dynamic_cast<Switch*>(&shown)) return toggle->text;
+  if (auto* label = widgetAs<Label>(&shown)) return label->text();
+  if (auto* button = widgetAs<Button>(&shown)) return button->text;
+  if (auto* toggle = widgetAs<Switch>(&shown)) return toggle->text;
   fail(renderWord(name) + " has no text");
 }
 
 std::string Runner::pictureOf(const std::string& name) const {
   Widget& shown = widget(name);
-  if (auto* image = dynamic_cast<Image*>(&shown)) return image->picture.name;
-  if (auto* button = dynamic_cast<Button*>(&shown)) return button->picture.name;
+  if (auto* image = widgetAs<Image>(&shown)) return image->picture.name;
+  if (auto* button = widgetAs<Button>(&shown)) return button->picture.name;
   fail(renderWord(name) + " has no picture");
 }
 
