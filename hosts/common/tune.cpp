@@ -93,12 +93,20 @@ TuneSynthesiser::TuneSynthesiser(int sampleRate) : sampleRate_(sampleRate) {
     return;
   }
   const double bar = 60.0 / kBeatsPerMinute * kBeatsPerBar;
-  buffer_.assign(static_cast<std::size_t>(std::llround(4 * bar * sampleRate)), 0.0f);
+  length_ = static_cast<std::size_t>(std::llround(4 * bar * sampleRate));
+  // Zeroed by the steps, a little at a time: in one go it is a long stall on a phone.
+  buffer_.reserve(length_);
 }
 
 bool TuneSynthesiser::step(std::size_t samples) {
   static const std::vector<TuneNote> notes = tuneNotes();
   while (!done_ && samples > 0) {
+    if (buffer_.size() < length_) {
+      const std::size_t to = std::min(length_, buffer_.size() + samples);
+      samples -= to - buffer_.size();
+      buffer_.resize(to, 0.0f);
+      continue;
+    }
     if (note_ == notes.size()) {
       samples -= level(samples);
       continue;

@@ -13,9 +13,10 @@ namespace platform {
 std::vector<float> synthesiseTune(int sampleRate);
 
 // The same tune made a few samples at a time, so a host with one thread for everything (the
-// browser page) never stalls its frames making it: each step adds at most `samples` samples of
-// notes, and after the notes the steps find the loudest sample and then scale the whole to its
-// level, `samples` samples a step as well.
+// browser page) never stalls its frames making it: the first steps clear the buffer `samples`
+// samples a step, the next add at most `samples` samples of notes each, and after the notes the
+// steps find the loudest sample and then scale the whole to its level, `samples` samples a step as
+// well.
 class TuneSynthesiser {
  public:
   explicit TuneSynthesiser(int sampleRate);
@@ -30,6 +31,8 @@ class TuneSynthesiser {
   std::size_t level(std::size_t samples);
 
   int sampleRate_;
+  // The tune's length in samples; the buffer grows to it in the first steps.
+  std::size_t length_ = 0;
   std::vector<float> buffer_;
   std::size_t note_ = 0;
   std::size_t sample_ = 0;

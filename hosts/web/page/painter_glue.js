@@ -98,6 +98,14 @@ mergeInto(LibraryManager.library, {
     DP.ctx.textBaseline = 'middle';
     DP.ctx.lineJoin = 'round';
     DP.ctx.lineCap = 'round';
+    // The sound may start only at the player's first touch, click or key. These are listened for
+    // from the start: input listeners added to the window after the first frame make the browser
+    // rebuild the page's layers and copy the whole canvas out again, a long task on a phone.
+    ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, function () {
+        if (DP.firstTouch) DP.firstTouch();
+      }, {capture: true, passive: true});
+    });
   },
 
   // Keeps the canvas's pixels at its size on the page times the screen's density; writes the
@@ -274,8 +282,9 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(navigator.language || '', out, size);
   },
 
-  // The click as mono samples, and the sound's start at the player's first touch, click or key,
-  // as browsers allow sound only after one. The tune comes later (dp_audio_tune), when it is made.
+  // The click as mono samples, and the sound's start at the player's first touch, click or key
+  // (listened for since dp_init), as browsers allow sound only after one. The tune comes later
+  // (dp_audio_tune), when it is made.
   dp_audio_load__deps: ['$DP'],
   dp_audio_load: function (click, clickCount, rate) {
     var Context = window.AudioContext || window.webkitAudioContext;
@@ -300,9 +309,7 @@ mergeInto(LibraryManager.library, {
       DP.playTune();
       if (context.state === 'suspended') context.resume();
     };
-    ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
-      window.addEventListener(type, start, {capture: true, passive: true});
-    });
+    DP.firstTouch = start;
     document.addEventListener('visibilitychange', function () {
       audio.hidden = document.hidden;
       if (!audio.context) return;
