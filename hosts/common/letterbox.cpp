@@ -59,12 +59,23 @@ Vec2 Letterbox::offset() const {
 // The engine maps through the viewport on the surface as it is, one axis at a time: a point of
 // the laid-out frame is stretched by the surface over the laid-out size to land where the
 // engine's mapping finds the same design point.
+// The laid-out frame's pixels per engine pixel on each axis, and back: the engine maps through the
+// surface as it is now, the frame was laid out for another shape.
+Vec2 Letterbox::engineToFrame() const {
+  return {static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width),
+          static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height)};
+}
+
+Vec2 Letterbox::frameToEngine() const {
+  return {static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width),
+          static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height)};
+}
+
 Vec2 Letterbox::toEngine(Vec2 surface) const {
   if (!boxed()) return surface;
   float s = scale();
   Vec2 o = offset();
-  float kx = static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width);
-  float ky = static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height);
+  const auto [kx, ky] = frameToEngine();
   return {(surface.x - o.x) / s * kx, (surface.y - o.y) / s * ky};
 }
 
@@ -72,22 +83,19 @@ Vec2 Letterbox::toSurface(Vec2 engine) const {
   if (!boxed()) return engine;
   float s = scale();
   Vec2 o = offset();
-  float kx = static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width);
-  float ky = static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height);
+  const auto [kx, ky] = engineToFrame();
   return {o.x + engine.x * kx * s, o.y + engine.y * ky * s};
 }
 
 Rect Letterbox::toFrame(const Rect& r) const {
   if (!boxed()) return r;
-  float kx = static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width);
-  float ky = static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height);
+  const auto [kx, ky] = engineToFrame();
   return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
 }
 
 Rect Letterbox::fromFrame(const Rect& r) const {
   if (!boxed()) return r;
-  float kx = static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width);
-  float ky = static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height);
+  const auto [kx, ky] = frameToEngine();
   return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
 }
 

@@ -40,6 +40,9 @@ class Letterbox {
   Vec2 offset() const;
 
  private:
+  Vec2 engineToFrame() const;
+  Vec2 frameToEngine() const;
+
   std::weak_ptr<const Object> camera_;
   bool known_ = false;
   ScreenSize laidOut_{};

@@ -20,10 +20,6 @@ namespace {
 
 using Mapping = DesignMapping;
 
-Mapping mappingFor(const Engine& engine, ScreenSize surface) {
-  return DesignMapping::of(engine, surface);
-}
-
 // Where the overlays' buttons stand on the design surface.
 constexpr Rect kBackButton{16, 16, 96, 96};
 // A fingertip's room, in CSS pixels: the least size of the back button, and its margin.
@@ -224,7 +220,7 @@ void paintNotice(Painter& p, const Mapping& m, std::string_view line) {
 }  // namespace
 
 Rect backButtonRect(const Engine& engine, float cssPixel) {
-  return placeBackButton(mappingFor(engine, engine.screenSize()), cssPixel);
+  return placeBackButton(Mapping::of(engine, engine.screenSize()), cssPixel);
 }
 
 Rect backButtonBeside(const Rect& viewport, float cssPixel) {
@@ -232,11 +228,11 @@ Rect backButtonBeside(const Rect& viewport, float cssPixel) {
 }
 
 Rect adCloseRect(const Engine& engine) {
-  return mappingFor(engine, engine.screenSize()).rect(kAdClose);
+  return Mapping::of(engine, engine.screenSize()).rect(kAdClose);
 }
 
 void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& options) {
-  Mapping m = mappingFor(engine, painter.size());
+  Mapping m = Mapping::of(engine, painter.size());
   painter.clear(palette::kBars);
   painter.clip(m.viewport);
   // Filled a pixel past the viewport on every side and clipped back to it: a painter's soft edge
