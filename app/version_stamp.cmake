@@ -2,6 +2,7 @@
 # checkout of their own, the revision built ("-dirty" when tracked files were changed since). Run
 # at every build; the header is rewritten only when its text changes, so nothing recompiles
 # otherwise. Takes SOURCE_DIR, VERSION and OUTPUT.
+cmake_minimum_required(VERSION 3.25)
 set(revision "")
 find_package(Git QUIET)
 if(GIT_FOUND)
