@@ -59,7 +59,8 @@ check_install() (
   touch "$dpkg_root/var/lib/dpkg/status"
   dpkg --root="$dpkg_root" --force-depends --force-not-root -i "$deb" >/dev/null 2>&1 ||
     { echo "dpkg could not install $deb"; return 1; }
-  [ -x "$dpkg_root/usr/games/dotpattern" ] || { echo "dpkg installed no usr/games/dotpattern"; return 1; }
+  [ -x "$dpkg_root/usr/games/dotpattern" ] ||
+    { echo "dpkg installed no usr/games/dotpattern"; return 1; }
   dpkg --root="$dpkg_root" --force-depends --force-not-root --purge dotpattern >/dev/null
   left=$(cd "$dpkg_root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' \
     -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*')

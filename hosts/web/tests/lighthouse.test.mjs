@@ -17,10 +17,12 @@ test('Lighthouse scores SEO and best practices 100 on a phone', () => {
   const folder = mkdtempSync(join(tmpdir(), 'dotpattern-lighthouse-'));
   try {
     const report = join(folder, 'report.json');
-    const run = spawnSync(process.execPath, [join(here, 'node_modules', 'lighthouse', 'cli', 'index.js'),
-      address, '--only-categories=seo,best-practices', '--form-factor=mobile', '--output=json',
-      `--output-path=${report}`, '--quiet',
-      `--chrome-flags=--headless=new --no-sandbox --disable-gpu --user-data-dir=${join(folder, 'profile')}`],
+    const cli = join(here, 'node_modules', 'lighthouse', 'cli', 'index.js');
+    const profile = join(folder, 'profile');
+    const chrome = `--headless=new --no-sandbox --disable-gpu --user-data-dir=${profile}`;
+    const run = spawnSync(process.execPath, [cli, address, '--only-categories=seo,best-practices',
+      '--form-factor=mobile', '--output=json', `--output-path=${report}`, '--quiet',
+      `--chrome-flags=${chrome}`],
     {env: {...process.env, CHROME_PATH: browserPath}, encoding: 'utf8', timeout: 100000});
     assert.equal(run.status, 0, `lighthouse failed: ${run.stderr}`);
     const result = JSON.parse(readFileSync(report, 'utf8'));
