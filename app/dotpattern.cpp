@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/version.h"
 #include "screens/game_scenes.h"
 #include "tools/sim/scenario_runner.h"
 #ifdef DOTPATTERN_WITH_SDL
@@ -47,10 +48,11 @@ print store mygame_level1
 )";
 
 constexpr const char* kUsage =
-    "usage: dotpattern [--verbose] [--ad-cap SECONDS] | --demo | --help\n"
+    "usage: dotpattern [--verbose] [--ad-cap SECONDS] | --demo | --help | --version\n"
     "  --verbose         log each screen as it has faded in\n"
     "  --ad-cap SECONDS  game time between two house ad cards (default 180)\n"
     "  --demo            play a scripted level without a window and print it\n"
+    "  --version         print the version and the revision built\n"
     "Settings: DOTPATTERN_FONT names the font file (default: DejaVu Sans through fontconfig).";
 
 // Only a build with a window can lack a display.
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage << '\n';
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << app::versionLine("dotpattern") << '\n';
       return 0;
     }
     if (arg == "--demo") {

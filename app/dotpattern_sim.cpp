@@ -14,13 +14,14 @@
 #ifdef DOTPATTERN_WITH_SDL
 #include "hosts/sdl/offscreen_renderer.h"
 #endif
+#include "app/version.h"
 #include "screens/game_scenes.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
-    "[SCRIPT | -]";
+    "[SCRIPT | -] | --version";
 
 int badUsage(const std::string& why) {
   std::cerr << "dotpattern-sim: " << why << '\n' << kUsage << '\n';
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage << '\n';
+      return platform::kScenarioPassed;
+    }
+    if (arg == "--version") {
+      std::cout << app::versionLine("dotpattern-sim") << '\n';
       return platform::kScenarioPassed;
     }
     if (arg == "--render") {

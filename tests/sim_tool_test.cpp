@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,12 @@ class SimTool : public testing::Test {
 
   // Runs the tool with `script` on its standard input.
   RunResult sim(const std::vector<std::string>& args, const std::string& script) {
-    std::string command = shellQuoted(DOTPATTERN_SIM);
+    return run(DOTPATTERN_SIM, args, script);
+  }
+
+  RunResult run(const std::string& program, const std::vector<std::string>& args,
+                const std::string& script) {
+    std::string command = shellQuoted(program);
     for (const auto& arg : args)
       command += " " + shellQuoted(arg);
     command +=
@@ -76,7 +82,7 @@ struct ToolCase {
 TEST_F(SimTool, ExitStatusesAndMessages) {
   const std::string usage =
       "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
-      "[SCRIPT | -]\n";
+      "[SCRIPT | -] | --version\n";
   const ToolCase cases[] = {
       {"passes",
        {"-"},
@@ -144,6 +150,22 @@ TEST_F(SimTool, ExitStatusesAndMessages) {
 }
 
 // What the store keeps survives the process; what the game holds in memory does not.
+// Both executables name the one version the build knows and, built from a checkout, the
+// revision.
+TEST_F(SimTool, VersionLine) {
+  const std::regex revision(DOTPATTERN_FROM_CHECKOUT ? R"( \(git [0-9a-f]{12}(-dirty)?\)\n)"
+                                                     : R"(\n)");
+  for (const std::string program : {DOTPATTERN_SIM, DOTPATTERN_GAME}) {
+    SCOPED_TRACE(program);
+    const RunResult result = run(program, {"--version"}, "");
+    const std::string name = fs::path(program).filename().string() + " " + DOTPATTERN_VERSION;
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    ASSERT_TRUE(result.out.starts_with(name)) << result.out;
+    EXPECT_TRUE(std::regex_match(result.out.substr(name.size()), revision)) << result.out;
+  }
+}
+
 TEST_F(SimTool, StoreFileSurvivesASecondRun) {
   const std::string store = (dir / "store.db").string();
   const RunResult first = sim({"--store", store, "-"}, R"(start
