@@ -16,7 +16,6 @@
 #include "hosts/headless/recorded_lines.h"
 #include "hosts/headless/simulated_ads.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/store.h"
 #include "platform/types.h"
