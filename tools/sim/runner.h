@@ -132,7 +132,7 @@ class Runner {
   // Made with each engine, and gone before it.
   std::unique_ptr<HostFrame> hostFrame_;
   // The picture's size when last painted: a new size is a new, blank picture.
-  ScreenSize painted_{};
+  ScreenSize pictureSize_{};
   const Line* line_ = nullptr;
   const Command* command_ = nullptr;
 

@@ -142,8 +142,10 @@ void Runner::paint() {
   const ScreenSize size = engine_->screenSize();
   Painter* painter = options_.surface(size);
   if (painter == nullptr) return;
-  if (size.width != painted_.width || size.height != painted_.height) hostFrame_->repaint();
-  painted_ = size;
+  if (size.width != pictureSize_.width || size.height != pictureSize_.height) {
+    hostFrame_->repaint();
+  }
+  pictureSize_ = size;
   // An unchanged picture is left as it is, as a window leaves it: the surface still shows it.
   hostFrame_->paint(*painter);
 }
