@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Pictures: every frame drawn offscreen with the native painter, `snap FILE` writes one.
+  // Pictures: every frame painted offscreen with the native painter, `snap FILE` writes one.
 #ifdef DOTPATTERN_WITH_SDL
   std::unique_ptr<platform::OffscreenRenderer> pictures;
   if (render) {
@@ -111,11 +111,12 @@ int main(int argc, char** argv) {
       std::cerr << "dotpattern-sim: " << pictures->error() << '\n';
       return platform::kScenarioFailed;
     }
-    pictures->drawLike(phone, phoneRatio, !still);
-    options.drawFrame = [&](platform::Engine& engine) { pictures->draw(engine); };
-    options.snap = [&](platform::Engine& engine, const std::string& file) {
-      return pictures->snap(engine, file);
-    };
+    // As the phone page shows the game: its back button, so many pixels to a CSS pixel.
+    options.backButton = phone;
+    options.cssPixel = phone ? phoneRatio : 1;
+    options.motion = !still;
+    options.surface = [&](platform::ScreenSize size) { return pictures->surface(size); };
+    options.save = [&](const std::string& file) { return pictures->save(file); };
   }
 #else
   (void)phone;

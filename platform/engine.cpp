@@ -174,9 +174,7 @@ void Engine::deliverInput(const InputFrame& frame) {
         // A click is a press and a release over the same widget.
         if (!pressed || topmostAt(at) != pressed.get()) break;
         if (auto* button = widgetAs<Button>(pressed.get())) {
-          bool clickable = button->clickable();
           button->click();
-          if (clickable && inputEvents_.clicked) inputEvents_.clicked(*button);
         } else if (auto* toggle = widgetAs<Switch>(pressed.get())) {
           toggle->setValue(!toggle->value());
         }

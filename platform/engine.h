@@ -33,8 +33,6 @@ struct Services {
 struct InputEvents {
   // A widget that listens for the finger's entering (a dot) was entered; after its listeners.
   std::function<void(const Widget&)> entered;
-  // A button was clicked; after its listeners.
-  std::function<void(const Button&)> clicked;
 };
 
 // The longest frame the game sees: after a stall the clock does not burn a countdown.

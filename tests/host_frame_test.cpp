@@ -1,5 +1,5 @@
-// The host frame around the engine's: the ad card takes the input it covers, and a dot entered
-// clicks while a button does not.
+// The host frame around the engine's: the ad card takes the input it covers, a dot entered clicks
+// while a button does not, and a frame is painted only when its picture changes.
 #include "hosts/common/host_frame.h"
 #include "tests/host_services.h"
 
@@ -11,6 +11,7 @@
 #include "hosts/common/scene_painter.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
+#include "tests/recording_painter.h"
 
 namespace {
 
@@ -128,20 +129,39 @@ TEST_F(HostFrameTest, ADotEnteredClicksOnceAndAButtonClickIsSilent) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(HostFrameTest, TheEngineReportsAClickOnlyWhenTheButtonTakesIt) {
-  int reported = 0;
-  platform::InputEvents events;
-  events.clicked = [&](const platform::Button& button) {
-    EXPECT_EQ(button.objectName(), "Play");
-    ++reported;
+// The window sleeps and the page goes to its slow timer on a false: it must come exactly when the
+// picture would be the same, and a change, a finger on a button or a card must end it.
+TEST_F(HostFrameTest, PaintDrawsOnlyWhenThePictureChanges) {
+  testing_support::RecordingPainter painter(engine.screenSize());
+  auto paint = [&] {
+    painter.calls.clear();
+    bool painted = frame.paint(painter);
+    EXPECT_EQ(painted, !painter.calls.empty()) << "drawn exactly when reported";
+    return painted;
   };
-  engine.setInputEvents(events);
-  tap(kPlay.centre());
-  EXPECT_EQ(reported, 1);
-  engine.find("Play")->button()->interactable = false;
-  tap(kPlay.centre());
-  EXPECT_EQ(reported, 1) << "a locked button is not clicked";
-  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(paint()) << "the first frame";
+  frame.run(kFrame);
+  EXPECT_FALSE(paint()) << "nothing moved";
+  EXPECT_FALSE(paint());
+
+  engine.find("Play")->button()->text = "Go";
+  EXPECT_TRUE(paint()) << "a new text";
+  EXPECT_FALSE(paint());
+
+  input.fingerDown(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  EXPECT_TRUE(paint()) << "the button held down shows pressed";
+  input.fingerUp(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  EXPECT_TRUE(paint()) << "and released";
+  EXPECT_FALSE(paint());
+
+  showCard();
+  EXPECT_TRUE(paint()) << "the ad card";
+  EXPECT_FALSE(paint());
+
+  frame.repaint();
+  EXPECT_TRUE(paint()) << "the surface lost its picture";
 }
 
 }  // namespace

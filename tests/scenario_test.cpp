@@ -16,6 +16,8 @@
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/game_field.h"
+#include "platform/input.h"
+#include "platform/object.h"
 #include "screens/game_scenes.h"
 #include "tests/runner_scenes.h"
 #include "tests/scenario_runs.h"
@@ -176,7 +178,33 @@ class Clock final : public platform::Component {
   }
 };
 
+// An interstitial that comes up by itself half a second into the screen, over a button the player
+// may be holding; the screen logs the button's clicks and the back key the game is given.
+class AdLater final : public platform::Component {
+ public:
+  AdLater() {
+    defineOperation("Show", [] { AdBreak::interstitial->show(); });
+  }
+  void onCreate() override {
+    auto& ads = platform::engine().ads();
+    AdBreak::interstitial = ads.createInterstitial("later-unit");
+    AdBreak::interstitial->onClosed([] { platform::log("ad closed"); });
+    AdBreak::interstitial->load(ads.defaultRequest());
+    invoke("Show", 0.5f);
+  }
+  void onFrame() override {
+    if (platform::input().backWentDown()) platform::log("back key");
+  }
+};
+
 void registerTestScenes(platform::SceneRegistry& scenes) {
+  scenes.add("AdLater", [](platform::Scene& scene) {
+    scene.add("MainCamera").add<platform::Camera>();
+    scene.add("Ads").add<AdLater>();
+    scene.add("Play_btn").makeButton({80, 1000, 120, 120}, "Play").addClickListener([] {
+      platform::log("play clicked");
+    });
+  });
   scenes.add("AdBreak", [](platform::Scene& scene) {
     scene.add("MainCamera").add<platform::Camera>().viewport = {0.1f, 0, 0.8f, 1};
     auto& show = scene.add("Show_btn");
@@ -233,6 +261,38 @@ text Clock "1.0666667"
 log "ad close: no interstitial is showing"
 ad shown 2
 ad none 2
+)");
+}
+
+// The script plays through the host frame, as a finger on a phone does: the card takes the input
+// it covers and the back key closes it, a lift under the card ends the game's stroke once the card
+// is gone, and while the screen has another shape than the one laid out the finger lands through
+// the letterbox.
+TEST(Runner, PlaysThroughTheHostFrame) {
+  const RunResult run = runScript(R"(ad delay 0
+screen 1000 1000
+start AdLater
+touch down Play_btn
+wait 0.5
+expect ad shown 1
+lift
+back
+expect ad none 1
+expect log "ad closed"
+print log
+frame
+print log
+back
+print log
+screen 1000 2000
+click Play_btn
+print log
+)",
+                                  registerTestScenes);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, R"(log "play clicked"
+log "back key"
+log "play clicked"
 )");
 }
 

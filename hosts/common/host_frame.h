@@ -31,12 +31,12 @@ class HostFrame {
   // The small on-screen back button of touch screens without a back key: drawn, and a stroke
   // that begins on it presses the back key.
   void showBackButton(bool shown) { backButton_ = shown; }
-  // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
-  // input (for watching a run, and for a test to follow it).
   // Surface pixels to a CSS pixel of a page (1 on a desktop), and whether pops, shakes and beats
   // move (off for a player who asked for less motion).
   void setCssPixel(float ratio) { cssPixel_ = ratio; }
   void setMotion(bool motion) { motion_ = motion; }
+  // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
+  // input (for watching a run, and for a test to follow it).
   void noteScreens(std::function<void(std::string)> note) { note_ = std::move(note); }
 
   // The input posted since the previous frame goes to the card on screen or to the game, then the

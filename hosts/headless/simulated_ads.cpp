@@ -15,6 +15,9 @@ namespace {
 // Frame times arrive as floats; without some slack a one-second load could need a 61st frame.
 constexpr double kTimeSlack = 1e-6;
 
+// The simulated network has no creatives: every interstitial shows this card.
+const AdCard kCard{"Advertisement", "An interstitial of the simulated ad network.", "Close"};
+
 class SimulatedInterstitial;
 
 }  // namespace
@@ -166,6 +169,10 @@ void SimulatedAds::setLoadDelay(float seconds) {
     throw std::invalid_argument("ads: load delay must be a time of zero or more seconds");
   }
   network_->loadDelay = seconds;
+}
+
+const AdCard* SimulatedAds::shownCard() const {
+  return network_->shown ? &kCard : nullptr;
 }
 
 float SimulatedAds::loadDelay() const {

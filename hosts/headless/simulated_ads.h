@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads.h"
+#include "hosts/common/ad_card.h"
 
 namespace platform {
 
 // Implements the Ads service without a network: a load completes after a settable delay of game
-// time (counted by advance(), which the engine calls each frame), show() covers the screen until
-// the host calls closeShown(), and initialize() only records the app id. Ad requests carry nothing
+// time (counted by advance(), which the engine calls each frame), show() covers the screen with a
+// plain card naming the simulated network until the host frame closes it (the card's close button
+// or the back key), and initialize() only records the app id. Ad requests carry nothing
 // and no ad is ever refused for lack of fill. Calls the real service would reject (showing an
 // interstitial that is not loaded, using one from before a reset) do nothing and say so through
 // the log function.
@@ -19,7 +20,7 @@ namespace platform {
 // Interstitials handed out stay valid as long as someone holds them, even past reset() or the end
 // of the service; they are then inert, and a call on one says so (on the log, or on standard
 // error once the service is gone).
-class SimulatedAds final : public Ads {
+class SimulatedAds final : public CardAds {
  public:
   explicit SimulatedAds(std::function<void(std::string)> log = {});
   ~SimulatedAds() override;
@@ -34,9 +35,8 @@ class SimulatedAds final : public Ads {
   // The game time a load takes, for loads started from now on (default 1 s).
   void setLoadDelay(float seconds);
   float loadDelay() const;
-  // The player closes the interstitial on screen: it stops covering, then its closed handlers
-  // run. False when none is shown.
-  bool closeShown();
+  const AdCard* shownCard() const override;
+  bool closeShown() override;
   // Interstitials shown since the service was made; a reset does not clear it.
   int shownCount() const;
   // The application restarts: every interstitial is forgotten (none covers any longer and none

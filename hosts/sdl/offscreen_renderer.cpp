@@ -4,17 +4,9 @@
 
 #include <SDL_image.h>
 
-#include "hosts/common/scene_painter.h"
 #include "hosts/sdl/font_lookup.h"
 
 namespace platform {
-namespace {
-
-// The simulated ad network's interstitial has no card of its own; this stands in for it.
-const AdCard kSimulatedCard{"Advertisement", "An interstitial of the simulated ad network.",
-                            "Close"};
-
-}  // namespace
 
 OffscreenRenderer::OffscreenRenderer(std::function<void(std::string)> log) : log_(std::move(log)) {
   FontChoice font = findFont();
@@ -49,21 +41,15 @@ bool OffscreenRenderer::fit(ScreenSize size) {
   return true;
 }
 
-void OffscreenRenderer::draw(Engine& engine) {
-  if (fontFile_.empty() || !fit(engine.screenSize())) return;
-  FrameOptions options;
-  options.backButton = phone_;
-  options.cssPixel = cssPixel_;
-  options.motion = motion_;
-  if (engine.ads().covering()) options.ad = &kSimulatedCard;
-  paintFrame(engine, *painter_, options);
-  SDL_RenderFlush(renderer_);
+Painter* OffscreenRenderer::surface(ScreenSize size) {
+  if (fontFile_.empty() || !fit(size)) return nullptr;
+  return painter_.get();
 }
 
-std::string OffscreenRenderer::snap(Engine& engine, const std::string& file) {
+std::string OffscreenRenderer::save(const std::string& file) {
   if (!error_.empty()) return error_;
-  draw(engine);
-  if (!error_.empty()) return error_;
+  if (!renderer_) return "no picture has been painted";
+  SDL_RenderFlush(renderer_);
   if (IMG_SavePNG(surface_, file.c_str()) != 0) {
     return "cannot write " + file + ": " + IMG_GetError();
   }

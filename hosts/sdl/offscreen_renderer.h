@@ -1,6 +1,6 @@
-// Offscreen pictures of the game: every frame drawn with the SDL painter into a software surface
-// the size of the device's screen, and written as PNG on request. Needs no display, no window and
-// no audio; it draws, and nothing else.
+// Offscreen pictures of the game: the SDL painter on a software surface the size of the device's
+// screen, which the scenario runner's host frame paints each frame, written as PNG on request.
+// Needs no display, no window and no audio; it draws, and nothing else.
 #pragma once
 
 #include <SDL.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "hosts/sdl/sdl_painter.h"
-#include "platform/engine.h"
+#include "platform/types.h"
 
 namespace platform {
 
@@ -24,18 +24,11 @@ class OffscreenRenderer {
   // Empty when pictures can be drawn; otherwise why not (no font, no surface).
   const std::string& error() const { return error_; }
 
-  // Draws as the phone page does (the on-screen back button, `cssPixel` pixels to a CSS pixel),
-  // and with or without motion.
-  void drawLike(bool phonePage, float cssPixel, bool motion) {
-    phone_ = phonePage;
-    cssPixel_ = cssPixel;
-    motion_ = motion;
-  }
-
-  // Draws the current frame of `engine` at the device's screen size.
-  void draw(Engine& engine);
-  // Draws the current frame and writes it to `file` as PNG; returns why it could not, or "".
-  std::string snap(Engine& engine, const std::string& file);
+  // The painter on a picture of `size`: the same picture while the size stays, a new blank one
+  // when it changes. Null when none can be made (error() says why).
+  Painter* surface(ScreenSize size);
+  // Writes the picture as last painted to `file` as PNG; returns why it could not, or "".
+  std::string save(const std::string& file);
 
  private:
   bool fit(ScreenSize size);
@@ -46,9 +39,6 @@ class OffscreenRenderer {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlPainter> painter_;
-  bool phone_ = false;
-  float cssPixel_ = 1;
-  bool motion_ = true;
 };
 
 }  // namespace platform

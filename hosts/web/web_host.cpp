@@ -1,4 +1,5 @@
-// The web host's page: browser events in, one engine frame, one painted frame per animation frame.
+// The web host's page: browser events in, one engine frame and one painted frame per animation
+// frame, or per tick of a slow timer while the picture stands still.
 #include "hosts/web/web_host.h"
 
 #include <emscripten/emscripten.h>
@@ -6,6 +7,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -35,6 +37,79 @@ class ConsoleLog final : public LogSink {
 // The share of a frame the tune may take while it is being made.
 constexpr double kTuneMillisecondsPerFrame = 4;
 
+// Frames run on requestAnimationFrame while the picture moves. Once it has stood still for half
+// a second they run on a slower timer instead, which costs the browser no frames of its own: the
+// game's clock keeps counting (a countdown's label still turns, within a frame or two), and a
+// touch, a click, a key or the page shown again goes straight back to requestAnimationFrame, as
+// does the first frame that changes the picture.
+class Pacer {
+ public:
+  // What one frame did: the game quit (no more frames), the page is hidden (no frame ran), or
+  // the picture changed or not.
+  enum class Frame { Quit, Hidden, Changed, Unchanged };
+
+  explicit Pacer(std::function<Frame()> frame) : frame_(std::move(frame)) {}
+  Pacer(const Pacer&) = delete;
+  Pacer& operator=(const Pacer&) = delete;
+
+  // Frames from the next animation frame on. html5.h's loop rather than emscripten_set_main_loop,
+  // whose runtime brings fullscreen, pointer-lock and file plug-ins; the browser stops it while
+  // the tab is hidden.
+  void start() {
+    if (timer_) emscripten_clear_timeout(timer_);
+    timer_ = 0;
+    onTimer_ = false;
+    stillFrames_ = 0;
+    emscripten_request_animation_frame_loop(&Pacer::animationFrame, this);
+  }
+
+  // The player acts, or the page is shown again: frames at the display's rate at once.
+  void wake() {
+    if (onTimer_) start();
+  }
+
+ private:
+  static constexpr int kStillFramesBeforeTimer = 30;
+  static constexpr double kTimerMilliseconds = 1000.0 / 30;
+
+  static EM_BOOL animationFrame(double, void* self) {
+    auto& pacer = *static_cast<Pacer*>(self);
+    Frame frame = pacer.frame_();
+    if (frame == Frame::Quit) return EM_FALSE;
+    if (frame == Frame::Hidden) return EM_TRUE;
+    pacer.stillFrames_ = frame == Frame::Changed ? 0 : pacer.stillFrames_ + 1;
+    if (pacer.stillFrames_ < kStillFramesBeforeTimer) return EM_TRUE;
+    pacer.onTimer_ = true;
+    pacer.waitForTimer();
+    return EM_FALSE;
+  }
+
+  static void timerFrame(void* self) {
+    auto& pacer = *static_cast<Pacer*>(self);
+    pacer.timer_ = 0;
+    switch (pacer.frame_()) {
+      case Frame::Changed:
+        pacer.start();
+        break;
+      case Frame::Unchanged:
+        pacer.waitForTimer();
+        break;
+      default:
+        // Quit, or hidden: no frames until the page is shown again (which wakes it).
+        break;
+    }
+  }
+
+  void waitForTimer() {
+    timer_ = emscripten_set_timeout(&Pacer::timerFrame, kTimerMilliseconds, this);
+  }
+
+  std::function<Frame()> frame_;
+  int stillFrames_ = 0;
+  bool onTimer_ = false;
+  long timer_ = 0;
+};
+
 struct Host {
   ConsoleLog log;
   std::function<void(std::string)> note = [this](std::string line) { log.write(std::move(line)); };
@@ -50,10 +125,9 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
-  // The last frame changed the picture.
-  bool painted = false;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
   WebControls controls{hostFrame.keyboard()};
+  Pacer pacer{[this] { return frame(); }};
 
   explicit Host(const WebHostOptions& options)
       : ads(note, options.ads), engine({store, device, ads, log}) {
@@ -67,9 +141,8 @@ struct Host {
     return {static_cast<float>(clientX) * r, static_cast<float>(clientY) * r};
   }
 
-  // False once the game has quit: no further frames.
-  bool frame() {
-    if (paused) return true;
+  Pacer::Frame frame() {
+    if (paused) return Pacer::Frame::Hidden;
     double now = emscripten_get_now();
     float seconds = static_cast<float>((now - last) / 1000.0);
     last = now;
@@ -81,11 +154,11 @@ struct Host {
     hostFrame.run(seconds);
     if (device.quitRequested()) {
       dp_quit_screen();
-      return false;
+      return Pacer::Frame::Quit;
     }
     hostFrame.setCssPixel(ratio());
     hostFrame.setMotion(dp_reduced_motion() == 0);
-    painted = hostFrame.paint(painter);
+    bool painted = hostFrame.paint(painter);
     controls.frame(engine, ratio(), hostFrame.letterbox());
     if (firstFrame) {
       firstFrame = false;
@@ -95,7 +168,7 @@ struct Host {
     } else {
       audio.prepare(kTuneMillisecondsPerFrame);
     }
-    return true;
+    return painted ? Pacer::Frame::Changed : Pacer::Frame::Unchanged;
   }
 
   void hide(bool hidden) {
@@ -112,7 +185,9 @@ struct Host {
 
 Host* host = nullptr;
 
-void wake();
+void wake() {
+  host->pacer.wake();
+}
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
   wake();
@@ -176,53 +251,6 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
-// Frames run on requestAnimationFrame while the picture moves. Once it has stood still for half
-// a second they run on a slower timer instead, which costs the browser no frames of its own: the
-// game's clock keeps counting (a countdown's label still turns, within a frame or two), and a
-// touch, a click, a key or the page shown again goes straight back to requestAnimationFrame, as
-// does the first frame that changes the picture.
-constexpr int kStillFramesBeforeTimer = 30;
-constexpr double kTimerMilliseconds = 1000.0 / 30;
-int stillFrames = 0;
-bool onTimer = false;
-long timer = 0;
-
-EM_BOOL runFrame(double, void*);
-
-void animate() {
-  if (timer) emscripten_clear_timeout(timer);
-  timer = 0;
-  onTimer = false;
-  stillFrames = 0;
-  emscripten_request_animation_frame_loop(runFrame, nullptr);
-}
-
-void timerFrame(void*) {
-  timer = 0;
-  // Hidden: no frames until the page is shown again (onVisibility wakes it).
-  if (host->paused) return;
-  if (!host->frame()) return;
-  if (host->painted) {
-    animate();
-    return;
-  }
-  timer = emscripten_set_timeout(timerFrame, kTimerMilliseconds, nullptr);
-}
-
-EM_BOOL runFrame(double, void*) {
-  if (!host->frame()) return EM_FALSE;
-  stillFrames = host->painted ? 0 : stillFrames + 1;
-  if (stillFrames < kStillFramesBeforeTimer || host->paused) return EM_TRUE;
-  onTimer = true;
-  timer = emscripten_set_timeout(timerFrame, kTimerMilliseconds, nullptr);
-  return EM_FALSE;
-}
-
-// The player acts, or the page is shown again: frames at the display's rate at once.
-void wake() {
-  if (onTimer) animate();
-}
-
 }  // namespace
 
 bool startWebHost(const WebHostOptions& options) {
@@ -251,9 +279,7 @@ bool startWebHost(const WebHostOptions& options) {
 
   if (dp_test_mode()) dp_install_test();
   host->last = emscripten_get_now();
-  // On requestAnimationFrame: the browser stops it while the tab is hidden. (html5.h's loop, not
-  // emscripten_set_main_loop, whose runtime brings fullscreen, pointer-lock and file plug-ins.)
-  emscripten_request_animation_frame_loop(runFrame, nullptr);
+  host->pacer.start();
   return true;
 }
 

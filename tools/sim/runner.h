@@ -1,4 +1,5 @@
-// One scenario run: the engine, the finger, the recorded lines, and the verbs a script line runs.
+// One scenario run: the engine with the host frame around it, the finger, the recorded lines, and
+// the verbs a script line runs.
 #pragma once
 
 #include <cstddef>
@@ -8,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/host_frame.h"
+#include "hosts/common/host_input.h"
 #include "hosts/headless/headless_device.h"
 #include "hosts/headless/memory_log.h"
 #include "hosts/headless/recorded_lines.h"
 #include "hosts/headless/simulated_ads.h"
 #include "platform/engine.h"
-#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/store.h"
 #include "platform/types.h"
@@ -84,13 +86,18 @@ class Runner {
 
   // --- Process and frames ---
   void needScene() const;
-  void frame(std::vector<PointerEvent> pointer = {}, float seconds = kFrameSeconds);
+  // One frame of the host: the input posted since the last, the engine's frame, and the picture
+  // painted when the run has pictures.
+  void frame(float seconds = kFrameSeconds);
+  void paint();
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
   // --- The finger ---
   void needFingerUp() const;
   void needFingerDown() const;
   void tap(const std::string& name);
+  // A touch down and up at a spot of the screen, in one frame.
+  void tapAt(Vec2 at);
   void press(const std::string& name);
   void slide(const std::string& name);
   void lift();
@@ -98,6 +105,9 @@ class Runner {
   // --- Objects of the current scene, and queries over them (runner_queries.cpp) ---
   Object& object(const std::string& name) const;
   Widget& widget(const std::string& name) const;
+  // Where a point of the engine's pixels is on the screen for the next frame's input (not the
+  // same while the frame is letterboxed), and the named widget's centre there.
+  Vec2 onScreen(Vec2 pixels) const;
   Vec2 centre(const std::string& name) const;
   Answer query(std::string_view kind, const std::string& name);
   std::string textOf(const std::string& name) const;
@@ -118,12 +128,17 @@ class Runner {
   Store& store_;
   Services services_;
   std::unique_ptr<Engine> engine_;
+  HostInput input_;
+  // Made with each engine, and gone before it.
+  std::unique_ptr<HostFrame> hostFrame_;
+  // The picture's size when last painted: a new size is a new, blank picture.
+  ScreenSize pictureSize_{};
   const Line* line_ = nullptr;
   const Command* command_ = nullptr;
 
   bool fingerDown_ = false;
+  // Where the finger is, in screen pixels.
   Vec2 finger_;
-  bool backHeld_ = false;
   // Every frame of the run, across starts, against the frame limit.
   long long framesPlayed_ = 0;
 };

@@ -58,8 +58,15 @@ Widget& Runner::widget(const std::string& name) const {
   return *found;
 }
 
+Vec2 Runner::onScreen(Vec2 pixels) const {
+  // The letterbox as the next frame follows it: the screen may have changed size since the last.
+  Letterbox shown = hostFrame_->letterbox();
+  shown.follow(*engine_);
+  return shown.toSurface(pixels);
+}
+
 Vec2 Runner::centre(const std::string& name) const {
-  return engine_->designToScreen(widget(name).rect.centre());
+  return onScreen(engine_->designToScreen(widget(name).rect.centre()));
 }
 
 // --- Queries ---

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "hosts/common/scene_painter.h"
 #include "hosts/store/sqlite_store.h"
 #include "platform/fader.h"
 #include "platform/format.h"
@@ -24,6 +25,8 @@ constexpr double kFrameSlack = 1e-6;
 // Ten seconds: far longer than any fade of the game, short enough to report a stuck one quickly.
 constexpr int kSettleFrames = 600;
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+// The script's one finger, as the host input knows it.
+constexpr long kFinger = 1;
 
 }  // namespace
 
@@ -71,6 +74,7 @@ Runner::Runner(const RunnerOptions& options, std::ostream& out, MemoryLog& log,
 Runner::~Runner() {
   // Game-state fields outlive the run; let go of whatever they hold of this engine and these
   // services while both still exist.
+  hostFrame_.reset();
   game_state::resetAll();
   engine_.reset();
 }
@@ -107,14 +111,19 @@ void Runner::startCommand(const Words& w) {
   const std::string scene = w.size() == 2 ? w[1] : "Home";
   // A second start is a restart of the application: class-level state goes back to its initial
   // values and the old engine ends before the new one begins, but the store keeps what it has.
+  hostFrame_.reset();
   game_state::resetAll();
   engine_.reset();
   engine_ = std::make_unique<Engine>(services_);
   ads_.reset();
   if (options_.registerScenes) options_.registerScenes(engine_->scenes());
+  input_ = HostInput();
+  hostFrame_ = std::make_unique<HostFrame>(*engine_, ads_, input_, nullptr);
+  hostFrame_->showBackButton(options_.backButton);
+  hostFrame_->setCssPixel(options_.cssPixel);
+  hostFrame_->setMotion(options_.motion);
   fingerDown_ = false;
   finger_ = {};
-  backHeld_ = false;
   if (!engine_->load(scene)) fail("no scene " + renderWord(scene));
 }
 
@@ -122,14 +131,23 @@ void Runner::needScene() const {
   if (!engine_) fail("no scene is running (use start)");
 }
 
-void Runner::frame(std::vector<PointerEvent> pointer, float seconds) {
+void Runner::frame(float seconds) {
   if (options_.frameLimit > 0 && ++framesPlayed_ > options_.frameLimit)
     fail("the run has played its limit of " + std::to_string(options_.frameLimit) + " frames");
-  InputFrame input;
-  input.pointer = std::move(pointer);
-  input.back = backHeld_;
-  engine_->frame(seconds, input);
-  if (options_.drawFrame) options_.drawFrame(*engine_);
+  hostFrame_->run(seconds);
+  if (options_.surface) paint();
+}
+
+void Runner::paint() {
+  const ScreenSize size = engine_->screenSize();
+  Painter* painter = options_.surface(size);
+  if (painter == nullptr) return;
+  if (size.width != pictureSize_.width || size.height != pictureSize_.height) {
+    hostFrame_->repaint();
+  }
+  pictureSize_ = size;
+  // An unchanged picture is left as it is, as a window leaves it: the surface still shows it.
+  hostFrame_->paint(*painter);
 }
 
 void Runner::frameCommand(const Words& w) {
@@ -147,7 +165,7 @@ void Runner::frameCommand(const Words& w) {
   }
   needScene();
   for (long long i = 0; i < count; ++i)
-    frame({}, static_cast<float>(seconds));
+    frame(static_cast<float>(seconds));
 }
 
 void Runner::waitCommand(const Words& w) {
@@ -183,30 +201,38 @@ void Runner::needFingerDown() const {
 
 void Runner::tap(const std::string& name) {
   needFingerUp();
-  Vec2 at = centre(name);
-  frame({{PointerEvent::Kind::Down, at}, {PointerEvent::Kind::Up, at}});
+  tapAt(centre(name));
+}
+
+void Runner::tapAt(Vec2 at) {
+  input_.fingerDown(kFinger, at);
+  input_.fingerUp(kFinger, at);
   finger_ = at;
+  frame();
 }
 
 void Runner::press(const std::string& name) {
   needFingerUp();
   Vec2 at = centre(name);
-  frame({{PointerEvent::Kind::Down, at}});
+  input_.fingerDown(kFinger, at);
   fingerDown_ = true;
   finger_ = at;
+  frame();
 }
 
 void Runner::slide(const std::string& name) {
   needFingerDown();
   Vec2 at = centre(name);
-  frame({{PointerEvent::Kind::Move, at}});
+  input_.fingerMove(kFinger, at);
   finger_ = at;
+  frame();
 }
 
 void Runner::lift() {
   needFingerDown();
-  frame({{PointerEvent::Kind::Up, finger_}});
+  input_.fingerUp(kFinger, finger_);
   fingerDown_ = false;
+  frame();
 }
 
 void Runner::clickCommand(const Words& w) {
@@ -254,10 +280,10 @@ void Runner::backCommand(const Words& w) {
     usage();
   }
   needScene();
-  backHeld_ = true;
+  input_.backDown(false);
   for (long long i = 0; i < frames; ++i)
     frame();
-  backHeld_ = false;
+  input_.backUp();
 }
 
 // --- The simulated ads and device ---
@@ -265,8 +291,15 @@ void Runner::backCommand(const Words& w) {
 void Runner::adCommand(const Words& w) {
   if (w.size() == 2 && w[1] == "close") {
     needScene();
-    if (!ads_.closeShown()) log_.write("ad close: no interstitial is showing");
-    frame();
+    if (!ads_.covering()) {
+      log_.write("ad close: no interstitial is showing");
+      frame();
+      return;
+    }
+    // The player taps the card's close button.
+    needFingerUp();
+    tapAt(onScreen(adCloseRect(*engine_).centre()));
+    if (ads_.covering()) fail("the card's close button did not close it");
   } else if (w.size() == 3 && w[1] == "delay") {
     auto seconds = parseSeconds(w[2]);
     if (!seconds) usage();
@@ -303,8 +336,9 @@ void Runner::storeCommand(const Words& w) {
 
 void Runner::snapCommand(const Words& w) {
   needScene();
-  if (!options_.snap) fail("snap needs pictures: run dotpattern-sim with --render");
-  if (std::string error = options_.snap(*engine_, w[1]); !error.empty()) fail(error);
+  if (!options_.surface) fail("snap needs pictures: run dotpattern-sim with --render");
+  paint();
+  if (std::string error = options_.save(w[1]); !error.empty()) fail(error);
 }
 
 }  // namespace sim

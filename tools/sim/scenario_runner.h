@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/painter.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -24,11 +25,19 @@ struct RunnerOptions {
   // Frames a run may play before it stops as failed; 0 for no limit. For a fuzzer, whose scripts
   // may ask for a billion frames.
   long long frameLimit = 0;
-  // With pictures (a host's offscreen painter): `drawFrame` draws each frame after it has run,
-  // and `snap FILE` hands the file to `snap`, which writes the current frame and returns an error
-  // text, or "" when the picture was written. Without them `snap` is refused.
-  std::function<void(Engine&)> drawFrame;
-  std::function<std::string(Engine&, const std::string& file)> snap;
+  // The on-screen back button of a phone page (drawn, and a stroke that begins on it is the back
+  // key), `cssPixel` screen pixels to a CSS pixel, and whether the pictures move (off as for a
+  // player who asked for less motion).
+  bool backButton = false;
+  float cssPixel = 1;
+  bool motion = true;
+  // With pictures (a host's offscreen surface), each frame is painted after it has run, as a
+  // window paints it, and `snap FILE` writes the picture; without them `snap` is refused.
+  // `surface` gives the painter on a picture of the screen's size (a new, blank one when the size
+  // changes), or null when none can be made; `save` writes the picture to FILE and returns why it
+  // could not, or "".
+  std::function<Painter*(ScreenSize)> surface;
+  std::function<std::string(const std::string& file)> save;
 };
 
 // Exit statuses of a run.
@@ -37,7 +46,10 @@ inline constexpr int kScenarioFailed = 1;      // a failed expect, a missing obj
 inline constexpr int kScenarioBadCommand = 2;  // a line that is not a command of the language
 
 // Runs the real scenes on the headless host: one command a line, each query answered on a line
-// of its own. Nothing is drawn or heard; the device, the ads and the log are the recorded ones.
+// of its own. The script's touches and keys go through the same host input and host frame as a
+// window's or a page's (the ad card's share of the input, the back button, the letterbox); nothing
+// is heard, and nothing is drawn without pictures; the device, the ads and the log are the
+// recorded ones.
 // Runs `script` to its end or its first failure. Answers go to `out`, flushed after every command
 // so another program can drive the run line by line; the reason a run stops early goes to `err` as
 // "line N: ...".

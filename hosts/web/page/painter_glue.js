@@ -9,6 +9,13 @@ mergeInto(LibraryManager.library, {
     clipped: false,
     font: 0,
     audio: null,
+    // The screen's density, the canvas's size in pixels and the reduced-motion preference, kept
+    // up to date by the browser's change events so that a frame asks the page nothing.
+    ratio: 1,
+    width: 1,
+    height: 1,
+    measured: false,
+    reducedMotion: 0,
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
              ',' + Math.max(0, Math.min(1, a)) + ')';
@@ -68,6 +75,30 @@ mergeInto(LibraryManager.library, {
       audio.tune = null;
     },
     // Lines of `text` no wider than `width`, broken at '\n' and between words.
+    // Follows the density from one change to the next: a media query for the density as it is
+    // fires once it changes (another screen, a zoom), and is then made again for the new one.
+    watchRatio: function () {
+      DP.ratio = window.devicePixelRatio || 1;
+      DP.measured = false;
+      if (!window.matchMedia) return;
+      var query = window.matchMedia('(resolution: ' + DP.ratio + 'dppx)');
+      var changed = function () {
+        if (query.removeEventListener) query.removeEventListener('change', changed);
+        else if (query.removeListener) query.removeListener(changed);
+        DP.watchRatio();
+      };
+      if (query.addEventListener) query.addEventListener('change', changed);
+      else if (query.addListener) query.addListener(changed);
+    },
+    // The reduced-motion preference as it is, and again each time the player changes it.
+    watchMotion: function () {
+      if (!window.matchMedia) return;
+      var query = window.matchMedia('(prefers-reduced-motion: reduce)');
+      var changed = function () { DP.reducedMotion = query.matches ? 1 : 0; };
+      changed();
+      if (query.addEventListener) query.addEventListener('change', changed);
+      else if (query.addListener) query.addListener(changed);
+    },
     wrap: function (text, width) {
       var c = DP.ctx, out = [];
       text.split('\n').forEach(function (paragraph) {
@@ -98,6 +129,13 @@ mergeInto(LibraryManager.library, {
     DP.ctx.textBaseline = 'middle';
     DP.ctx.lineJoin = 'round';
     DP.ctx.lineCap = 'round';
+    // The canvas is measured again only after it changed size (the phone turned, the address bar
+    // shown): reading its size every frame costs a still page a style and layout check each time.
+    if (window.ResizeObserver) {
+      new ResizeObserver(function () { DP.measured = false; }).observe(DP.canvas);
+    }
+    DP.watchRatio();
+    DP.watchMotion();
     // The sound may start only at the player's first touch, click or key. These are listened for
     // from the start: input listeners added to the window after the first frame make the browser
     // rebuild the page's layers and copy the whole canvas out again, a long task on a phone.
@@ -109,12 +147,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // Keeps the canvas's pixels at its size on the page times the screen's density; writes the
-  // size in pixels to out[0], out[1].
+  // size in pixels to out[0], out[1]. The page is measured only when it has changed since (every
+  // frame in a browser without ResizeObserver).
   dp_canvas_size__deps: ['$DP'],
   dp_canvas_size: function (out) {
-    var c = DP.canvas, ratio = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(c.clientWidth * ratio));
-    var h = Math.max(1, Math.round(c.clientHeight * ratio));
+    var c = DP.canvas;
+    if (!DP.measured || !window.ResizeObserver) {
+      DP.measured = true;
+      DP.width = Math.max(1, Math.round(c.clientWidth * DP.ratio));
+      DP.height = Math.max(1, Math.round(c.clientHeight * DP.ratio));
+    }
+    var w = DP.width, h = DP.height;
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
@@ -129,13 +172,15 @@ mergeInto(LibraryManager.library, {
     HEAP32[(out >> 2) + 1] = h;
   },
 
+  dp_pixel_ratio__deps: ['$DP'],
   dp_pixel_ratio: function () {
-    return window.devicePixelRatio || 1;
+    return DP.ratio;
   },
 
-  // Asked every frame, so a change of the setting shows at once.
+  // The preference as its last change event left it.
+  dp_reduced_motion__deps: ['$DP'],
   dp_reduced_motion: function () {
-    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    return DP.reducedMotion;
   },
 
   dp_clear__deps: ['$DP'],
@@ -370,10 +415,12 @@ mergeInto(LibraryManager.library, {
       scene: function () { return UTF8ToString(_dp_test_scene()); },
       // An object's widget on the page in CSS pixels, with whether it shows and takes input.
       rect: rect,
+      // Whether the game's frames keep still, as the player's reduced-motion setting asks.
+      reducedMotion: function () { return DP.reducedMotion === 1; },
     };
   },
 
-  dp_install_test__deps: ['malloc', 'free', 'dp_test_rect', 'dp_test_scene'],
+  dp_install_test__deps: ['$DP', 'malloc', 'free', 'dp_test_rect', 'dp_test_scene'],
 
   // The first frame is on the canvas (read by the page's load figures).
   dp_first_frame: function () {

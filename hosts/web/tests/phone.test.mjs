@@ -1,6 +1,7 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
-// and plays on; a still screen paints nothing; a network that never answers still starts the game
-// from the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
+// and plays on; a still screen paints nothing and asks the page nothing; a network that never
+// answers still starts the game from the kept files. The page is served at DOTPATTERN_URL, its
+// files are in DOTPATTERN_SITE.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {open, waitScene, centreOf, mirrored, finger, draw, flakyServer} from './page_kit.mjs';
@@ -74,6 +75,31 @@ test('a still screen paints nothing', async () => {
   await finger(page, context).tap(await centreOf(page, 'Classic_btn'));
   await waitScene(page, 'Classic_screen');
   assert.ok(await page.evaluate(() => window.canvasCalls) > before);
+});
+
+test('a still screen asks the page nothing, and follows the motion setting and the canvas size', async () => {
+  // Every question a frame could ask: the media queries and the canvas's size on the page.
+  const {page} = await open(phone, undefined, () => {
+    window.asked = 0;
+    const media = window.matchMedia;
+    window.matchMedia = function (...args) { window.asked++; return media.apply(this, args); };
+    for (const name of ['clientWidth', 'clientHeight']) {
+      const original = Object.getOwnPropertyDescriptor(Element.prototype, name);
+      Object.defineProperty(HTMLCanvasElement.prototype, name, {configurable: true,
+        get() { window.asked++; return original.get.call(this); }});
+    }
+  });
+  await waitScene(page, 'Home');
+  await page.waitForTimeout(1000);
+  const before = await page.evaluate(() => window.asked);
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => window.asked), before, 'asked while nothing changed');
+  assert.equal(await page.evaluate(() => window.dotpatternTest.reducedMotion()), false);
+  await page.emulateMedia({reducedMotion: 'reduce'});
+  await page.waitForFunction(() => window.dotpatternTest.reducedMotion(), null, {timeout: 5000});
+  await page.setViewportSize({width: 844, height: 390});
+  await page.waitForFunction(() => canvas.width === 844 * 3 && canvas.height === 390 * 3, null,
+    {timeout: 5000});
 });
 
 test('on a network that never answers, the kept page draws within a second', async (t) => {
