@@ -11,11 +11,12 @@
 // kept up front; a browser asks for them only to install the page, and they are kept then.
 const BUILD = '@BUILD@';
 const CACHE = 'dotpattern-' + BUILD;
-// This build's files and their SHA-256; './' is the page itself (index.html).
+// This build's files and the start of their SHA-256; './' is the page itself (index.html).
 const FILES = @FILES@;
 const AT_INSTALL = ['./', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest'];
 
-const hex = (bytes) => Array.from(new Uint8Array(bytes), (b) => b.toString(16).padStart(2, '0')).join('');
+// The first 64 bits of a SHA-256 in hex: enough to tell one build's file from another's.
+const hex = (bytes) => Array.from(new Uint8Array(bytes).slice(0, 8), (b) => b.toString(16).padStart(2, '0')).join('');
 const ofThisBuild = async (file, response) => response.ok &&
   hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer())) === FILES[file];
 
