@@ -119,12 +119,25 @@ async function mainThread(session, action) {
   await finished;
   session.off('Tracing.dataCollected', collect);
   const thread = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
-  const tasks = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
-    (e.name === 'ThreadControllerImpl::RunTask' || e.name === 'RunTask')).map((e) => e.dur / 1000);
+  // The outermost tasks only: a task run inside another (a nested loop) is not counted twice.
+  const runs = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
+    (e.name === 'ThreadControllerImpl::RunTask' || e.name === 'RunTask')).sort((a, b) => a.ts - b.ts);
+  const outer = [];
+  let end = -Infinity;
+  for (const e of runs) {
+    if (e.ts >= end) outer.push(e);
+    end = Math.max(end, e.ts + e.dur);
+  }
+  const tasks = outer.map((e) => e.dur / 1000);
   const longest = tasks.reduce((m, d) => Math.max(m, d), 0);
   const total = tasks.reduce((s, d) => s + d, 0);
+  // The tasks that handled the finger's events themselves (the rest is frames and their commits).
+  const dispatches = events.filter((e) => e.ph === 'X' && e.tid === thread.tid && e.pid === thread.pid &&
+    e.name === 'EventDispatch' && /^(touch|pointer)/.test(e.args?.data?.type || ''));
+  const handling = outer.filter((t) => dispatches.some((e) => e.ts >= t.ts && e.ts < t.ts + t.dur))
+    .reduce((m, t) => Math.max(m, t.dur / 1000), 0);
   return `longest task ${longest.toFixed(0)} ms, ${tasks.filter((d) => d > 16).length} over 16 ms, ` +
-    `${(total / seconds).toFixed(0)} ms of tasks a second`;
+    `${(total / seconds).toFixed(0)} ms of tasks a second, longest touch event task ${handling.toFixed(0)} ms`;
 }
 
 // At 4x CPU slow-down: the first tap on Home (once the tune has had time to be made), a running
