@@ -9,15 +9,17 @@
 
 namespace {
 
+long attempts = 0;
+
 template <class State>
 void computeOnBoard(benchmark::State& state, const core::Board& board) {
   State::SIZE = static_cast<int>(state.range(0));
   platform::seedRandom(12345);
-  long attempts = 0;
+  attempts = 0;
   for (auto _ : state) {
     core::compute(board,
                   {State::finalArray, State::final_num, State::loopCount, State::SIZE, State::MAX},
-                  core::TextForm::BlankAfterEach, [&] { ++attempts; });
+                  core::TextForm::BlankAfterEach, [] { ++attempts; });
     benchmark::DoNotOptimize(State::finalArray.get());
   }
   state.counters["attempts"] =

@@ -1,12 +1,13 @@
 // The start-up of the game to its first frame on screen, against a bare SDL program that opens
 // the same window (450×800, resizable, HiDPI-aware) and presents one cleared frame. Both run on
-// an Xvfb server this benchmark starts, drawn in software, one warm-up run each and then one timed
-// run each; the figure that matters is the ratio of the two.
+// an Xvfb server this benchmark starts, drawn in software: one warm-up run each, then timed runs
+// taking turns, game and bare, and the medians of each; the figure that matters is the ratio of
+// the two medians.
 //
-// The game says "dotpattern: screen Home" (with --verbose) in its first frame, just before it
-// paints and presents it, so its time is short of the first present by one frame's painting; the
-// bare program says "presented" after its present. Built with DOTPATTERN_BARE_WINDOW this file is
-// the bare program (startup_bare); otherwise it is the benchmark.
+// Both clocks stop at the first present: the game says "dotpattern: first frame presented" (with
+// --verbose) right after its first SDL_RenderPresent, the bare program "presented" after its one.
+// Built with DOTPATTERN_BARE_WINDOW this file is the bare program (startup_bare); otherwise it is
+// the benchmark.
 #include <SDL.h>
 #ifndef DOTPATTERN_BARE_WINDOW
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +83,12 @@ std::optional<double> secondsToLine(const std::string& display, const std::strin
   return seconds;
 }
 
+double median(std::vector<double> runs) {
+  std::sort(runs.begin(), runs.end());
+  std::size_t mid = runs.size() / 2;
+  return runs.size() % 2 != 0 ? runs[mid] : (runs[mid - 1] + runs[mid]) / 2;
+}
+
 void BM_StartupToFirstFrame(benchmark::State& state) {
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
     state.SkipWithError("Xvfb is not installed (Debian: xvfb)");
@@ -96,27 +104,37 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
   std::filesystem::create_directories(home);
   auto bare = [&] { return secondsToLine(display.name(), DOTPATTERN_BARE, {}, "presented", home); };
   auto game = [&] {
-    return secondsToLine(display.name(), DOTPATTERN_GAME, {"--verbose"}, "dotpattern: screen Home",
-                         home);
+    return secondsToLine(display.name(), DOTPATTERN_GAME, {"--verbose"},
+                         "dotpattern: first frame presented", home);
   };
-  std::optional<double> bareSeconds, gameSeconds;
+  // Runs of each, taking turns, so a busy moment of the machine falls on both alike.
+  constexpr int kRuns = 9;
+  std::vector<double> bareRuns, gameRuns;
+  bool failed = false;
   for (auto _ : state) {
     // Warm-up: the programs, the libraries and fontconfig's cache in memory for both alike.
     bare();
     game();
-    bareSeconds = bare();
-    gameSeconds = game();
-    if (!bareSeconds || !gameSeconds) break;
-    state.SetIterationTime(*gameSeconds);
+    for (int run = 0; run < kRuns && !failed; ++run) {
+      std::optional<double> b = bare(), g = game();
+      failed = !b || !g;
+      if (!failed) {
+        bareRuns.push_back(*b);
+        gameRuns.push_back(*g);
+      }
+    }
+    if (failed) break;
+    state.SetIterationTime(median(gameRuns));
   }
   std::filesystem::remove_all(home);
-  if (!bareSeconds || !gameSeconds) {
+  if (failed) {
     state.SkipWithError("a program did not show its first frame (see above)");
     return;
   }
-  state.counters["bare_ms"] = *bareSeconds * 1000;
-  state.counters["game_ms"] = *gameSeconds * 1000;
-  state.counters["ratio"] = *gameSeconds / *bareSeconds;
+  state.counters["bare_ms"] = median(bareRuns) * 1000;
+  state.counters["game_ms"] = median(gameRuns) * 1000;
+  state.counters["ratio"] = median(gameRuns) / median(bareRuns);
+  state.counters["runs"] = kRuns;
 }
 BENCHMARK(BM_StartupToFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 #endif

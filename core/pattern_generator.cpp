@@ -3,6 +3,8 @@
 #include "core/pattern_generator.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -11,24 +13,29 @@ namespace core {
 namespace {
 
 constexpr int kDrawsPerStep = 50;
+// Room for the largest board's pattern, so an attempt needs no allocation.
+constexpr int kMostDots = 16;
 
-// Fills `pattern` from its first dot; false when a step used up its draws.
-bool completeAttempt(const Board& board, const platform::IntArray& pattern,
+// Fills pattern[1 .. size - 1] from its first dot; false when a step used up its draws. The dots
+// used so far are bits of a mask: a dot is new exactly when `present` would say it is not among
+// the dots placed before the current one, as the current dot is never in its own row.
+bool completeAttempt(const Board& board, int* pattern, int size, std::mt19937& random,
                      platform::Field<int>& loopCount) {
-  int size = static_cast<int>(pattern->size());
-  int len = 0;
-  while (len < size - 1) {
-    loopCount = 0;
-    while (true) {
-      int current = (*pattern)[len];
-      int candidate = board.reachable(current, platform::randomBelow(board.reach(current)));
-      ++loopCount;
-      if (!present(pattern, len, candidate)) {
-        (*pattern)[++len] = candidate;
-        break;
-      }
-      if (loopCount >= kDrawsPerStep) return false;
-    }
+  std::uint32_t used = 1U << pattern[0];
+  for (int len = 0; len < size - 1; ++len) {
+    const int current = pattern[len];
+    const int reach = board.reach(current);
+    const int* row = &board.table[static_cast<std::size_t>(current - 1) * board.cellsPerRow];
+    int draws = 0;
+    int candidate = 0;
+    do {
+      candidate = row[platform::randomBelow(random, reach)];
+      ++draws;
+    } while ((used & (1U << candidate)) != 0 && draws < kDrawsPerStep);
+    loopCount = draws;
+    if ((used & (1U << candidate)) != 0) return false;
+    used |= 1U << candidate;
+    pattern[len + 1] = candidate;
   }
   return true;
 }
@@ -43,6 +50,7 @@ bool present(const platform::IntArray& arr, int len, int num) {
 
 std::string textForm(const std::vector<int>& pattern, TextForm form) {
   std::string text;
+  text.reserve(pattern.size() * 3);
   for (int dot : pattern) {
     text += std::to_string(dot);
     if (form == TextForm::BlankAfterEach) text += ' ';
@@ -50,25 +58,25 @@ std::string textForm(const std::vector<int>& pattern, TextForm form) {
   return text;
 }
 
-void compute(const Board& board, GeneratorFields fields, TextForm form,
-             const std::function<void()>& onAttempt) {
+void compute(const Board& board, GeneratorFields fields, TextForm form, void (*onAttempt)()) {
   // A length the board cannot hold would make every attempt fail, for ever.
   int size = fields.SIZE;
   int dots = std::min<int>(fields.MAX, board.dots());
-  if (size < 1 || size > dots) {
-    int clamped = std::clamp(size, 1, dots);
+  if (size < 1 || size > std::min(dots, kMostDots)) {
+    int clamped = std::clamp(size, 1, std::min(dots, kMostDots));
     platform::log("A pattern of " + std::to_string(size) + " dots cannot be drawn on a board of " +
                   std::to_string(dots) + "; making one of " + std::to_string(clamped));
     size = clamped;
   }
+  std::mt19937& random = platform::randomSource();
+  std::array<int, kMostDots> pattern{};
   while (true) {
     if (onAttempt) onAttempt();
-    // Every attempt makes a new array: whoever holds the last pattern keeps it unchanged.
-    auto pattern = std::make_shared<std::vector<int>>(size, 0);
-    fields.finalArray = pattern;
-    (*pattern)[0] = platform::randomBelow(fields.MAX) + 1;
-    if (completeAttempt(board, pattern, fields.loopCount)) break;
+    pattern[0] = platform::randomBelow(random, fields.MAX) + 1;
+    if (completeAttempt(board, pattern.data(), size, random, fields.loopCount)) break;
   }
+  // A new array for the finished pattern: whoever holds the last pattern keeps it unchanged.
+  fields.finalArray = std::make_shared<std::vector<int>>(pattern.begin(), pattern.begin() + size);
   fields.final_num = textForm(*fields.finalArray, form);
 }
 

@@ -1,7 +1,6 @@
 // The pattern generator the three generator classes share: random legal patterns of a board.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/boards.h"
@@ -30,8 +29,8 @@ std::string textForm(const std::vector<int>& pattern, TextForm form);
 
 // Makes attempts until one completes a pattern of SIZE dots into a new finalArray, and its text
 // into final_num. An attempt is abandoned after 50 draws of one step that all hit used dots.
-// `onAttempt` runs at the start of every attempt.
+// `onAttempt` (when given) runs at the start of every attempt.
 void compute(const Board& board, GeneratorFields fields, TextForm form,
-             const std::function<void()>& onAttempt = {});
+             void (*onAttempt)() = nullptr);
 
 }  // namespace core

@@ -13,8 +13,7 @@ void seedRandom(std::uint32_t seed) {
 }
 
 int randomBelow(int bound) {
-  if (bound <= 1) return 0;
-  return std::uniform_int_distribution<int>(0, bound - 1)(randomSource());
+  return randomBelow(randomSource(), bound);
 }
 
 int randomRange(int low, int high) {

@@ -41,6 +41,27 @@ void expectLegal(const core::Board& board, const std::vector<int>& pattern, int 
 
 class GeneratorTest : public EngineTest {};
 
+// The generator's rule step by step, as written for the game: a new array per attempt, a search of
+// the dots placed before the current one for each draw. The pattern and the number of attempts.
+std::pair<std::vector<int>, int> stepByStep(const core::Board& board, int size) {
+  for (int attempts = 1;; ++attempts) {
+    auto pattern = std::make_shared<std::vector<int>>(size, 0);
+    (*pattern)[0] = platform::randomBelow(board.dots()) + 1;
+    int len = 0;
+    int loopCount = 0;
+    while (len < size - 1 && loopCount < 50) {
+      int current = (*pattern)[len];
+      int candidate = board.reachable(current, platform::randomBelow(board.reach(current)));
+      ++loopCount;
+      if (!core::present(pattern, len, candidate)) {
+        (*pattern)[++len] = candidate;
+        loopCount = 0;
+      }
+    }
+    if (len == size - 1) return {*pattern, attempts};
+  }
+}
+
 TEST_F(GeneratorTest, EveryLengthGivesLegalPatternsOnBothBoards) {
   platform::seedRandom(7);
   for (int size = 3; size <= 9; ++size) {
@@ -94,6 +115,39 @@ TEST_F(GeneratorTest, NineDotsVisitTheWholeBoardAndDeadEndsStartAgain) {
     EXPECT_LE(Program::loopCount, 50);
   }
   EXPECT_TRUE(sawAbandoned);
+}
+
+TEST_F(GeneratorTest, ASeedDrawsWhatTheStepByStepRuleDraws) {
+  // The same patterns after as many attempts, and the random source left where the rule leaves
+  // it, so whatever draws next (an arcade length) draws the same too.
+  struct Case {
+    const core::Board& board;
+    int longest;
+  } boards[] = {{core::kBoard3x3, 9}, {core::kBoard4x4, 16}};
+  for (const Case& c : boards) {
+    for (int size = 2; size <= c.longest; ++size) {
+      for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(std::to_string(size) + " dots, seed " + std::to_string(seed));
+        platform::seedRandom(seed);
+        auto [expected, attempts] = stepByStep(c.board, size);
+        std::uint32_t next = platform::randomSource()();
+
+        platform::seedRandom(seed);
+        int before = Program::computeDebugNumber;
+        if (c.board.side == 3) {
+          Program::SIZE = size;
+          Program::Compute();
+          EXPECT_EQ(*Program::finalArray, expected);
+          EXPECT_EQ(Program::computeDebugNumber - before, attempts);
+        } else {
+          Programx::SIZE = size;
+          Programx::Compute();
+          EXPECT_EQ(*Programx::finalArray, expected);
+        }
+        EXPECT_EQ(platform::randomSource()(), next);
+      }
+    }
+  }
 }
 
 TEST_F(GeneratorTest, FirstAttemptOfAProcessLogsZero) {

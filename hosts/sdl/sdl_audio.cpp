@@ -14,9 +14,11 @@ constexpr float kFadeSeconds = 0.02f;
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::function<void(std::string)> log) {
+void SdlAudio::start() {
+  if (started_) return;
+  started_ = true;
   auto silent = [&](const std::string& why) {
-    if (log) log("sound: " + why + "; the game runs silently");
+    if (log_) log_("sound: " + why + "; the game runs silently");
   };
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     silent(std::string("SDL audio is not available (") + SDL_GetError() + ")");
@@ -41,17 +43,32 @@ SdlAudio::SdlAudio(std::function<void(std::string)> log) {
   }
   channels_ = std::max<int>(have.channels, 1);
   sampleRate_ = have.freq;
-  tune_ = synthesiseTune(sampleRate_);
   click_ = synthesiseClick(sampleRate_);
-  SDL_PauseAudioDevice(device_, 0);
+  tuneMaker_ = std::thread(&SdlAudio::makeTune, this, sampleRate_);
+  SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
+}
+
+void SdlAudio::makeTune(int sampleRate) {
+  // About a millisecond a step.
+  constexpr std::size_t kStepSamples = 1 << 16;
+  TuneSynthesiser synthesiser(sampleRate);
+  while (!synthesiser.step(kStepSamples)) {
+    if (stopping_) return;
+  }
+  SDL_LockAudioDevice(device_);
+  tune_ = std::move(synthesiser.samples());
+  SDL_UnlockAudioDevice(device_);
 }
 
 SdlAudio::~SdlAudio() {
+  stopping_ = true;
+  if (tuneMaker_.joinable()) tuneMaker_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::pause(bool paused) {
+  paused_ = paused;
   if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 

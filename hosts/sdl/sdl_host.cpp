@@ -302,6 +302,7 @@ int runSdlHost(const SdlHostOptions& options) {
   };
 
   Uint64 last = SDL_GetPerformanceCounter();
+  bool firstPresented = false;
   while (running) {
     SDL_Event event;
     if (paused) {
@@ -323,6 +324,12 @@ int runSdlHost(const SdlHostOptions& options) {
     if (frame.paint(painter)) {
       SDL_RenderPresent(renderer.get());
       pacer.afterPresent(now);
+      if (!firstPresented) {
+        // The window is up before the sound's device opens and its tune is made.
+        firstPresented = true;
+        if (options.verbose) note("first frame presented");
+        audio.start();
+      }
     } else {
       pacer.idle(now);
     }

@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "hosts/common/tune.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 // About a millisecond of work on a phone: the time budget is checked between steps.
 constexpr std::size_t kStepSamples = 4096;
+// A copy into the browser's buffer costs much less a sample than making it.
+constexpr std::size_t kHandSamples = 8 * kStepSamples;
 
 }  // namespace
 
@@ -35,8 +38,15 @@ void WebAudio::prepare(double milliseconds) {
   while (!tune_->step(kStepSamples)) {
     if (emscripten_get_now() >= until) return;
   }
+  // Copied into the browser's buffer in parts too: the whole tune at once is a long task.
   std::vector<float>& tune = tune_->samples();
-  dp_audio_tune(tune.data(), static_cast<int>(tune.size()));
+  while (handed_ < tune.size()) {
+    std::size_t part = std::min(kHandSamples, tune.size() - handed_);
+    dp_audio_tune(tune.data() + handed_, static_cast<int>(part), static_cast<int>(handed_),
+                  static_cast<int>(tune.size()));
+    handed_ += part;
+    if (emscripten_get_now() >= until) return;
+  }
   tune_.reset();
 }
 

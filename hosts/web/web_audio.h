@@ -1,6 +1,7 @@
 // The web sound: the synthesised tune looping through WebAudio, and the dot click. Browsers let a
-// page play only after the player's first touch, click or key, so the sound starts then. There is
-// no volume control beyond muting, and no sound files.
+// page play only after the player's first touch, click or key, so the sound starts then; the sound
+// context and its buffers are made before it, so that touch only resumes the context. There is no
+// volume control beyond muting, and no sound files.
 #pragma once
 
 #include <functional>
@@ -15,13 +16,14 @@ class WebAudio {
  public:
   explicit WebAudio(std::function<void(std::string)> log) : log_(std::move(log)) {}
 
-  // Hands the click to the browser, which plays sound from the first touch on, and begins the
-  // tune. Done once, after the first frame is on screen, so the page shows sooner.
+  // Makes the (still silent) sound context and the click's buffer, and begins the tune. Done
+  // once, after the first frame is on screen, so the page shows sooner.
   void load();
   bool loaded() const { return loaded_; }
-  // Makes more of the tune for at most about `milliseconds` of this frame, and hands it to the
-  // browser once whole: the tune takes a second or so of frames, and no frame stalls for it. The
-  // music starts at the first touch, or as soon as it is whole if the touch came first.
+  // Makes more of the tune for at most about `milliseconds` of this frame, and once it is whole
+  // copies it into the browser's buffer, a part a step: the tune takes a second or so of frames,
+  // and no frame stalls for it. The music starts at the first touch, or as soon as it is whole if
+  // the touch came first.
   void prepare(double milliseconds);
   // The game's sound switch.
   void setMuted(bool muted);
@@ -32,6 +34,8 @@ class WebAudio {
   bool loaded_ = false;
   bool available_ = false;
   std::unique_ptr<TuneSynthesiser> tune_;
+  // The samples of the whole tune already in the browser's buffer.
+  std::size_t handed_ = 0;
 };
 
 }  // namespace platform

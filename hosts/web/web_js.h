@@ -25,7 +25,7 @@ void dp_open_link(const char* url);
 void dp_quit_screen();
 void dp_locale(char* out, int size);
 int dp_audio_load(const float* click, int clickCount, int rate);
-void dp_audio_tune(const float* tune, int tuneCount);
+void dp_audio_tune(const float* part, int partCount, int offset, int tuneCount);
 void dp_audio_mute(int muted);
 void dp_audio_click();
 int dp_test_mode();

@@ -62,17 +62,16 @@ mergeInto(LibraryManager.library, {
       b.getChannelData(0).set(samples);
       return b;
     },
-    // Starts the looping tune once there is both a sound context and the tune.
+    // Starts the looping tune once the player has touched the page and the tune is whole.
     playTune: function () {
       var audio = DP.audio;
-      if (!audio || !audio.context || !audio.tune || audio.playing) return;
+      if (!audio || !audio.touched || !audio.tuneReady || audio.playing) return;
       audio.playing = true;
       var source = audio.context.createBufferSource();
-      source.buffer = DP.soundBuffer(audio.tune);
+      source.buffer = audio.tune;
       source.loop = true;
       source.connect(audio.gain);
       source.start();
-      audio.tune = null;
     },
     // Lines of `text` no wider than `width`, broken at '\n' and between words.
     // Follows the density from one change to the next: a media query for the density as it is
@@ -141,6 +140,7 @@ mergeInto(LibraryManager.library, {
     // rebuild the page's layers and copy the whole canvas out again, a long task on a phone.
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
       window.addEventListener(type, function () {
+        DP.touched = true;
         if (DP.firstTouch) DP.firstTouch();
       }, {capture: true, passive: true});
     });
@@ -327,47 +327,54 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(navigator.language || '', out, size);
   },
 
-  // The click as mono samples, and the sound's start at the player's first touch, click or key
-  // (listened for since dp_init), as browsers allow sound only after one. The tune comes later
-  // (dp_audio_tune), when it is made.
+  // The sound context, made now, after the first frame: without a touch yet the browser keeps it
+  // suspended. The player's first touch, click or key (listened for since dp_init) only resumes
+  // it and starts the tune, so that touch is answered at once. The click as mono samples.
   dp_audio_load__deps: ['$DP'],
   dp_audio_load: function (click, clickCount, rate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var wasMuted = !!DP.muted;
+    var context;
+    try {
+      context = new Context();
+    } catch (e) {
+      console.log('dotpattern: no sound context (' + e + ')');
+      return 0;
+    }
     var audio = DP.audio = {
-      tune: null,
-      click: HEAPF32.slice(click >> 2, (click >> 2) + clickCount),
-      rate: rate, muted: wasMuted, context: null, gain: null, clickBuffer: null,
-      playing: false, hidden: false,
+      context: context, gain: context.createGain(), rate: rate, muted: !!DP.muted, tune: null,
+      tuneReady: false, touched: false, playing: false, hidden: document.hidden,
     };
-    var start = function () {
-      if (audio.context) {
-        if (audio.context.state === 'suspended' && !audio.hidden) audio.context.resume();
-        return;
-      }
-      var context = audio.context = new Context();
-      audio.gain = context.createGain();
-      audio.gain.gain.value = audio.muted ? 0 : 1;
-      audio.gain.connect(context.destination);
-      audio.clickBuffer = DP.soundBuffer(audio.click);
+    audio.gain.gain.value = audio.muted ? 0 : 1;
+    audio.gain.connect(context.destination);
+    audio.clickBuffer = DP.soundBuffer(HEAPF32.subarray(click >> 2, (click >> 2) + clickCount));
+    var resume = function () {
+      if (context.state !== 'running' && !audio.hidden) context.resume();
+    };
+    DP.firstTouch = function () {
+      audio.touched = true;
+      resume();
       DP.playTune();
-      if (context.state === 'suspended') context.resume();
     };
-    DP.firstTouch = start;
     document.addEventListener('visibilitychange', function () {
       audio.hidden = document.hidden;
-      if (!audio.context) return;
-      if (document.hidden) audio.context.suspend(); else audio.context.resume();
+      if (document.hidden) context.suspend(); else if (audio.touched) resume();
     });
+    // A touch that came before the context: the browser lets it start now.
+    if (DP.touched) DP.firstTouch();
     return 1;
   },
 
-  // The looping tune, made: it plays from now if the first touch has come, else from that touch.
+  // A part of the looping tune, copied into its buffer at `offset`; the music plays once the last
+  // part is in, from then if the first touch has come, else from that touch.
   dp_audio_tune__deps: ['$DP'],
-  dp_audio_tune: function (tune, tuneCount) {
-    if (!DP.audio) return;
-    DP.audio.tune = HEAPF32.slice(tune >> 2, (tune >> 2) + tuneCount);
+  dp_audio_tune: function (part, partCount, offset, tuneCount) {
+    var audio = DP.audio;
+    if (!audio) return;
+    if (!audio.tune) audio.tune = audio.context.createBuffer(1, tuneCount, audio.rate);
+    audio.tune.copyToChannel(HEAPF32.subarray(part >> 2, (part >> 2) + partCount), 0, offset);
+    if (offset + partCount < tuneCount) return;
+    audio.tuneReady = true;
     DP.playTune();
   },
 
@@ -387,7 +394,7 @@ mergeInto(LibraryManager.library, {
   dp_audio_click__deps: ['$DP'],
   dp_audio_click: function () {
     var audio = DP.audio;
-    if (!audio || !audio.context || audio.muted || !audio.clickBuffer) return;
+    if (!audio || !audio.touched || audio.muted) return;
     var source = audio.context.createBufferSource();
     source.buffer = audio.clickBuffer;
     source.connect(audio.gain);

@@ -1,8 +1,13 @@
-// The page's load figures: the gzip -9 size of the site's files, and the time from navigation to
-// the game's first drawn frame in headless Chromium against a page that draws one frame on a blank
-// canvas. Serves build-web/site itself; run after scripts/web build.
+// The page's load figures, each site against a bare emscripten page that draws one frame, in one
+// run: the gzip -9 size of the files, the bytes a first visit transfers (the service worker's
+// own fetches included), and the time from navigation to the first frame on screen, at 1x and 4x
+// CPU slow-down and on a slow network (150 ms round trip, 1.6 Mbit/s) at 4x, as medians of cold
+// visits taking turns with the bare page's. Each site is served by hosts/web/serve.py (gzip), from
+// behind a proxy that counts the bytes; build-web/site by default. Run after scripts/web build.
+//   node bench.mjs [SITE...]    RUNS=n visits of each (7)
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, rmSync, readdirSync, readFileSync, writeFileSync, mkdirSync, cpSync} from 'node:fs';
+import {createServer, connect} from 'node:net';
+import {mkdtempSync, rmSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
@@ -10,52 +15,153 @@ import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
-const site = join(root, 'build-web', 'site');
-let total = 0;
-// The files a visit loads; the PNG icons are fetched only to install the page, and the .gz
-// files are the served forms of the others.
-let icons = 0;
-for (const file of readdirSync(site)) {
-  if (file.endsWith('.gz')) continue;
-  const size = gzipSync(readFileSync(join(site, file)), {level: 9}).length;
-  if (file.endsWith('.png')) {
-    icons += size;
-    continue;
-  }
-  total += size;
-  console.log(`${file}: ${size} bytes gzip -9`);
-}
-console.log(`page files: ${(total / 1024).toFixed(1)} KB gzip -9 (install icons ${(icons / 1024).toFixed(1)} KB more)`);
+const sites = process.argv.slice(2).length ? process.argv.slice(2) : [join(root, 'build-web', 'site')];
+const runs = Number(process.env.RUNS || 7);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (values) => {
+  const v = [...values].sort((a, b) => a - b);
+  return v.length % 2 ? v[(v.length - 1) / 2] : (v[v.length / 2 - 1] + v[v.length / 2]) / 2;
+};
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
-const served = mkdtempSync(join(tmpdir(), 'dotpattern-bench-'));
-cpSync(site, join(served, 'game'), {recursive: true});
-mkdirSync(join(served, 'blank'));
-writeFileSync(join(served, 'blank', 'index.html'), `<!doctype html><canvas id="c" style="width:100vw;height:100vh"></canvas>
-<script>requestAnimationFrame(() => { const c = document.getElementById('c');
-c.getContext('2d').fillRect(0, 0, 10, 10); window.dotpatternFirstFrame = performance.now(); });</script>`);
-const port = 8600 + Math.floor(Math.random() * 300);
-const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port), '--directory', served], {stdio: 'ignore'});
-await new Promise((r) => setTimeout(r, 700));
-const folder = mkdtempSync(join(tmpdir(), 'dotpattern-chromium-'));
+// The bare page: an emscripten program that draws one frame on a canvas, built -Oz as the game is.
+function bareSite() {
+  const folder = mkdtempSync(join(tmpdir(), 'dotpattern-bare-'));
+  writeFileSync(join(folder, 'bare.c'), `#include <emscripten.h>
+#include <emscripten/html5.h>
+static EM_BOOL frame(double time, void* data) {
+  EM_ASM({ var c = document.getElementById('canvas');
+    c.width = c.clientWidth * devicePixelRatio; c.height = c.clientHeight * devicePixelRatio;
+    c.getContext('2d').fillRect(0, 0, 10, 10); window.dotpatternFirstFrame = performance.now(); });
+  return EM_FALSE;
+}
+int main(void) { emscripten_request_animation_frame(frame, 0); return 0; }
+`);
+  writeFileSync(join(folder, 'index.html'), `<!doctype html><html lang="en"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Bare</title>
+<style>html, body { margin: 0; height: 100%; } canvas { display: block; width: 100vw; height: 100vh; }</style>
+</head><body><canvas id="canvas"></canvas><script src="bare.js" async></script></body></html>
+`);
+  execFileSync('emcc', ['-Oz', '-s', 'ENVIRONMENT=web', '-s', 'FILESYSTEM=0', '-s', 'MALLOC=emmalloc',
+    join(folder, 'bare.c'), '-o', join(folder, 'bare.js')],
+  {env: {...process.env, NODE_PATH: [process.env.NODE_PATH, '/usr/share/nodejs'].filter(Boolean).join(':')}});
+  rmSync(join(folder, 'bare.c'));
+  for (const file of readdirSync(folder)) writeFileSync(join(folder, file + '.gz'), gzipSync(readFileSync(join(folder, file)), {level: 9}));
+  return folder;
+}
+
+// The page's files as a visit loads them, gzip -9; the PNG icons apart (only an install asks).
+function sizes(site) {
+  let total = 0, icons = 0;
+  const each = [];
+  for (const file of readdirSync(site).sort()) {
+    if (file.endsWith('.gz')) continue;
+    const size = gzipSync(readFileSync(join(site, file)), {level: 9}).length;
+    if (file.endsWith('.png')) icons += size;
+    else {
+      total += size;
+      each.push(`${file} ${(size / 1024).toFixed(1)}`);
+    }
+  }
+  return {total, icons, each: each.join(', ')};
+}
+
+// serve.py on a port of its own, behind a proxy that counts the bytes it sends back.
+async function serve(site) {
+  const inner = 9100 + Math.floor(Math.random() * 400);
+  const server = spawn('python3', [join(root, 'hosts', 'web', 'serve.py'), site, String(inner)], {stdio: 'ignore'});
+  const state = {bytes: 0};
+  const proxy = createServer((client) => {
+    const upstream = connect(inner, '127.0.0.1');
+    client.pipe(upstream);
+    upstream.on('data', (chunk) => { state.bytes += chunk.length; client.write(chunk); });
+    upstream.on('end', () => client.end());
+    upstream.on('error', () => client.destroy());
+    client.on('error', () => upstream.destroy());
+  });
+  await new Promise((r) => proxy.listen(0, '127.0.0.1', r));
+  await sleep(600);
+  state.url = `http://127.0.0.1:${proxy.address().port}/`;
+  state.close = () => { proxy.close(); server.kill(); };
+  return state;
+}
+
 const browserPath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-try {
-  const context = await chromium.launchPersistentContext(folder, {executablePath: browserPath,
-    headless: true, args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: {width: 360, height: 780}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
-  const page = context.pages()[0];
-  const firstFrame = async (path) => {
-    await page.goto(`http://127.0.0.1:${port}/${path}`);
+const browser = await chromium.launch({executablePath: browserPath, headless: true,
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync']});
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
+
+// A cold visit (a fresh profile): milliseconds from navigation to the first frame on screen, taken
+// as the start of the browser's next frame after the one the page drew in.
+async function visit(url, slowdown, network) {
+  const context = await browser.newContext(phone);
+  try {
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
+    if (network) {
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', {offline: false, ...network});
+    }
+    await page.addInitScript(() => {
+      let at;
+      Object.defineProperty(window, 'dotpatternFirstFrame', {configurable: true, get: () => at,
+        set: (v) => { at = v; requestAnimationFrame(() => { window.onScreen = performance.now(); }); }});
+    });
+    await page.goto(url, {waitUntil: 'commit'});
+    return (await page.waitForFunction(() => window.onScreen, null, {timeout: 60000, polling: 20})).jsonValue();
+  } finally {
+    await context.close();
+  }
+}
+
+// The bytes of a first visit, until the service worker has kept what it keeps.
+async function firstVisitBytes(served) {
+  const context = await browser.newContext(phone);
+  try {
+    const page = await context.newPage();
+    served.bytes = 0;
+    await page.goto(served.url);
     await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 20000});
-    return page.evaluate(() => window.dotpatternFirstFrame);
-  };
-  await firstFrame('blank/'); // warms the browser up
-  const blank = await firstFrame('blank/?1');
-  const game = await firstFrame('game/?1');
-  console.log(`first frame: game ${game.toFixed(0)} ms, blank canvas ${blank.toFixed(0)} ms, ratio ${(game / blank).toFixed(2)}`);
-  await context.close();
+    await page.evaluate(() => 'serviceWorker' in navigator && navigator.serviceWorker.ready);
+    await sleep(1500);
+    return served.bytes;
+  } finally {
+    await context.close();
+  }
+}
+
+const slow = {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8};
+const conditions = [['1x CPU', 1, null], ['4x CPU', 4, null], ['4x CPU, slow network', 4, slow]];
+const bare = bareSite();
+const bareServed = await serve(bare);
+try {
+  const bareSize = sizes(bare);
+  console.log(`bare emscripten page: ${kb(bareSize.total)} gzip -9 (${bareSize.each})`);
+  for (const site of sites) {
+    const served = await serve(site);
+    try {
+      const size = sizes(site);
+      console.log(`== ${site}`);
+      console.log(`page files: ${kb(size.total)} gzip -9 (${size.each}; PNG icons ${kb(size.icons)} more)`);
+      const bytes = await firstVisitBytes(served);
+      console.log(`first visit transfers ${kb(bytes)}: ${(bytes / size.total).toFixed(2)}x the page's files`);
+      for (const [name, slowdown, network] of conditions) {
+        const game = [], reference = [];
+        for (let i = 0; i < runs; i++) {
+          reference.push(await visit(bareServed.url, slowdown, network));
+          game.push(await visit(served.url, slowdown, network));
+        }
+        console.log(`first frame on screen, ${name}: game ${median(game).toFixed(0)} ms, bare page ` +
+          `${median(reference).toFixed(0)} ms, ratio ${(median(game) / median(reference)).toFixed(2)} (medians of ${runs})`);
+      }
+    } finally {
+      served.close();
+    }
+  }
 } finally {
-  server.kill();
-  rmSync(folder, {recursive: true, force: true});
-  rmSync(served, {recursive: true, force: true});
+  bareServed.close();
+  await browser.close();
+  rmSync(bare, {recursive: true, force: true});
 }

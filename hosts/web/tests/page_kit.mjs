@@ -95,16 +95,19 @@ export async function draw(page, pointer, dots) {
 }
 
 // Serves the site's files until `hang` is set; from then on every request is taken and never
-// answered, as on a network that is connected but dead.
+// answered, as on a network that is connected but dead. `served` lists the paths it answered, in
+// order; `change(path, body)` serves other contents for a path from then on.
 export function flakyServer(site) {
-  const state = {hang: false, sockets: new Set()};
+  const state = {hang: false, sockets: new Set(), served: [], changed: new Map()};
+  state.change = (path, body) => state.changed.set(path, body);
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json'};
   const server = createServer((request, response) => {
     if (state.hang) return;
     let path = new URL(request.url, 'http://x').pathname.slice(1) || 'index.html';
     try {
-      const body = readFileSync(join(site, path));
+      const body = state.changed.get(path) ?? readFileSync(join(site, path));
+      state.served.push(path);
       response.writeHead(200, {'Content-Type': types[extname(path)] || 'application/octet-stream',
         'Cache-Control': 'no-cache'});
       response.end(body);

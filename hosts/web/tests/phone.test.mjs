@@ -1,9 +1,12 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
-// and plays on; a still screen paints nothing and asks the page nothing; a network that never
-// answers still starts the game from the kept files. The page is served at DOTPATTERN_URL, its
-// files are in DOTPATTERN_SITE.
+// and plays on; a still screen paints nothing and asks the page nothing; the sound is ready before
+// the first tap, which only starts it; a first visit downloads each file once, and the service
+// worker keeps no file of another build; a network that never answers still starts the game from
+// the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {open, waitScene, centreOf, mirrored, finger, draw, flakyServer} from './page_kit.mjs';
 
 const site = process.env.DOTPATTERN_SITE;
@@ -100,6 +103,90 @@ test('a still screen asks the page nothing, and follows the motion setting and t
   await page.setViewportSize({width: 844, height: 390});
   await page.waitForFunction(() => canvas.width === 844 * 3 && canvas.height === 390 * 3, null,
     {timeout: 5000});
+});
+
+test('the sound context is made before the first tap, and the tap starts the tune', async () => {
+  const {context, page} = await open(phone, undefined, () => {
+    window.sounds = [];
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...args) {
+        super(...args);
+        window.sounds.push('context');
+      }
+    };
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      window.sounds.push(this.loop ? 'tune' : 'click');
+      return start.apply(this, args);
+    };
+  });
+  await waitScene(page, 'Home');
+  await page.waitForFunction(() => window.sounds.includes('context'));
+  // Time enough to make the whole tune: it still waits for the player.
+  await page.waitForTimeout(1500);
+  assert.deepEqual(await page.evaluate(() => window.sounds), ['context']);
+  await finger(page, context).tap(await centreOf(page, 'Classic_btn'));
+  await page.waitForFunction(() => window.sounds.includes('tune'), null, {timeout: 5000});
+  assert.equal(await page.evaluate(() => window.sounds.filter((s) => s === 'context').length), 1);
+});
+
+// Watches the worker the page registers: window.workerState settles as 'activated' or 'redundant'.
+const watchWorker = () => {
+  const register = ServiceWorkerContainer.prototype.register;
+  ServiceWorkerContainer.prototype.register = function (...args) {
+    const registered = register.apply(this, args);
+    window.workerState = registered.then((registration) => {
+      const worker = registration.installing || registration.waiting || registration.active;
+      return new Promise((resolve) => {
+        const settled = () => {
+          if (worker.state === 'activated' || worker.state === 'redundant') resolve(worker.state);
+        };
+        worker.addEventListener('statechange', settled);
+        settled();
+      });
+    });
+    return registered;
+  };
+};
+const workerSettled = async (page) => {
+  await page.waitForFunction(() => window.workerState !== undefined, null, {timeout: 10000});
+  return page.evaluate(() => window.workerState);
+};
+const kept = (page) => page.evaluate(async () => {
+  const names = await caches.keys();
+  const files = [];
+  for (const name of names) {
+    for (const request of await (await caches.open(name)).keys()) files.push(new URL(request.url).pathname.slice(1));
+  }
+  return files.sort();
+});
+
+test('a first visit downloads each file once, and no PNG icon', async (t) => {
+  const server = await flakyServer(site);
+  t.after(() => server.close());
+  const {page} = await open(phone, server.url, watchWorker);
+  assert.equal(await workerSettled(page), 'activated');
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 10000});
+  // The icons are the browser's own asks (a tab's icon, the manifest's), not the worker's.
+  for (const file of ['index.html', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest', 'sw.js']) {
+    const count = server.served.filter((path) => path === file).length;
+    assert.ok(count <= 1, `${file} came ${count} times: ${server.served.join(' ')}`);
+  }
+  assert.ok(!server.served.some((path) => path.endsWith('.png')), server.served.join(' '));
+  for (const file of ['', 'index.html', 'dotpattern.js', 'dotpattern.wasm']) {
+    assert.ok((await kept(page)).includes(file), `${file || './'} is kept`);
+  }
+});
+
+test('the worker keeps nothing when the server holds another build\'s page', async (t) => {
+  // The game of this build with the page of another: the worker of this build must not keep them.
+  const server = await flakyServer(site);
+  t.after(() => server.close());
+  server.change('index.html', readFileSync(join(site, 'index.html'), 'utf8') + '<!-- another build -->\n');
+  const {page} = await open(phone, server.url, watchWorker);
+  assert.equal(await workerSettled(page), 'redundant');
+  assert.deepEqual(await kept(page), []);
 });
 
 test('on a network that never answers, the kept page draws within a second', async (t) => {

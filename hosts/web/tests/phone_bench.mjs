@@ -2,8 +2,9 @@
 // one run so a build can be set against an older one: the board's shape after turning the phone
 // and after the address bar shows, the first frame on a network that never answers, main-thread
 // task time on a still home screen, the longest task after the first frame (also at 4x CPU
-// slow-down), when the wasm is fetched against the JS, and the bytes sent to a browser that takes
-// gzip. Each site is served by hosts/web/serve.py.
+// slow-down), at 4x the main thread's tasks at the first tap, while a countdown runs and while a
+// stroke is drawn (from a trace), when the wasm is fetched against the JS, and the bytes sent to a
+// browser that takes gzip. Each site is served by hosts/web/serve.py.
 //   node phone_bench.mjs [SITE...]
 import {spawn, execFileSync} from 'node:child_process';
 import {request as httpRequest} from 'node:http';
@@ -102,6 +103,83 @@ async function longestTask(url, t, slowdown) {
   return longest ? `${longest.toFixed(0)} ms (${tasks.length} tasks over 50 ms)` : 'no task over 50 ms';
 }
 
+// The page's main-thread tasks while `action` runs, from a trace: the longest, how many took over
+// 16 ms, and their time per second of the action.
+async function mainThread(session, action) {
+  const events = [];
+  const collect = ({value}) => events.push(...value);
+  session.on('Tracing.dataCollected', collect);
+  const finished = new Promise((r) => session.once('Tracing.tracingComplete', r));
+  await session.send('Tracing.start', {transferMode: 'ReportEvents',
+    traceConfig: {includedCategories: ['toplevel', 'devtools.timeline', '__metadata']}});
+  const started = Date.now();
+  await action();
+  const seconds = (Date.now() - started) / 1000;
+  await session.send('Tracing.end');
+  await finished;
+  session.off('Tracing.dataCollected', collect);
+  const thread = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
+  // The outermost tasks only: a task run inside another (a nested loop) is not counted twice.
+  const runs = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
+    (e.name === 'ThreadControllerImpl::RunTask' || e.name === 'RunTask')).sort((a, b) => a.ts - b.ts);
+  const outer = [];
+  let end = -Infinity;
+  for (const e of runs) {
+    if (e.ts >= end) outer.push(e);
+    end = Math.max(end, e.ts + e.dur);
+  }
+  const tasks = outer.map((e) => e.dur / 1000);
+  const longest = tasks.reduce((m, d) => Math.max(m, d), 0);
+  const total = tasks.reduce((s, d) => s + d, 0);
+  // The tasks that handled the finger's events themselves (the rest is frames and their commits).
+  const dispatches = events.filter((e) => e.ph === 'X' && e.tid === thread.tid && e.pid === thread.pid &&
+    e.name === 'EventDispatch' && /^(touch|pointer)/.test(e.args?.data?.type || ''));
+  const handling = outer.filter((t) => dispatches.some((e) => e.ts >= t.ts && e.ts < t.ts + t.dur))
+    .reduce((m, t) => Math.max(m, t.dur / 1000), 0);
+  return `longest task ${longest.toFixed(0)} ms, ${tasks.filter((d) => d > 16).length} over 16 ms, ` +
+    `${(total / seconds).toFixed(0)} ms of tasks a second, longest touch event task ${handling.toFixed(0)} ms`;
+}
+
+// At 4x CPU slow-down: the first tap on Home (once the tune has had time to be made), a running
+// countdown of level 1's first question, and a stroke drawn over its dots.
+async function inPlay(url, t) {
+  const {context, page} = await browser(t);
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await page.goto(url + '?test');
+  await waitScene(page, 'Home');
+  await sleep(8000);
+  const out = [];
+  out.push(`first tap: ${await mainThread(session, async () => {
+    await tapName(page, session, 'Classic_btn');
+    await sleep(1000);
+  })}`);
+  await waitScene(page, 'Classic_screen');
+  await tapName(page, session, 'normal');
+  await tapName(page, session, 'Level1_btn');
+  await waitScene(page, 'gameScreen');
+  await sleep(1500);
+  out.push(`countdown running: ${await mainThread(session, () => sleep(2000))}`);
+  const centres = [];
+  for (const dot of [1, 2, 3, 6, 9, 8, 7, 4, 5]) {
+    const r = await rect(page, 'Dot' + dot);
+    centres.push({x: r.x + r.width / 2, y: r.y + r.height / 2, id: 1});
+  }
+  out.push(`stroke drawn: ${await mainThread(session, async () => {
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [centres[0]]});
+    for (let i = 1; i < centres.length; i++) {
+      const a = centres[i - 1], b = centres[i];
+      for (let step = 1; step <= 6; step++) {
+        await session.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [
+          {x: a.x + (b.x - a.x) * step / 6, y: a.y + (b.y - a.y) * step / 6, id: 1}]});
+        await sleep(16);
+      }
+    }
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  })}`);
+  return out.join('; ');
+}
+
 async function loadOrder(url, t) {
   const {page} = await browser(t);
   await page.goto(url);
@@ -160,6 +238,7 @@ for (const site of sites) {
     console.log(`still home screen: ${await stillTaskTime(url, cleanups)}`);
     console.log(`longest task after the first frame: ${await longestTask(url, cleanups, 1)}`);
     console.log(`longest task after the first frame, 4x CPU slow-down: ${await longestTask(url, cleanups, 4)}`);
+    console.log(`at 4x CPU slow-down: ${await inPlay(url, cleanups)}`);
     console.log(`load order: ${await loadOrder(url, cleanups)}`);
     console.log(`network that never answers: ${await deadNetwork(site, cleanups)}`);
     console.log(`serving to a browser that takes gzip: ${await served(url)}`);
