@@ -44,7 +44,7 @@ TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
 
   storage.refuseWrites = storage.refuseReads = true;  // private browsing, or storage full
   EXPECT_EQ(store.read("mygame_level1"), std::nullopt) << "cannot read is not 0";
-  store.keepAtLeast("mygame_level1", 1);  // a worse medal played meanwhile
+  store.keepAtLeast("mygame_level1", 1, 3);  // a worse medal played meanwhile
   store.set("highScore1", 500);
   EXPECT_EQ(store.read("highScore1"), 500);
   EXPECT_FALSE(store.trouble().empty());
