@@ -6,9 +6,9 @@
 // build's page with another's game).
 const BUILD = '@BUILD@';
 const CACHE = 'dotpattern-' + BUILD;
-const FILES = ['./', 'index.html', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest',
-               'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
-               'apple-touch-icon.png'];
+const FILES = ['./', 'index.html', 'start.js', 'dotpattern.js', 'dotpattern.wasm',
+               'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png',
+               'icon-maskable-512.png', 'apple-touch-icon.png'];
 
 self.addEventListener('install', (event) => {
   // Fresh from the network, not from the browser's own cache of an older build.

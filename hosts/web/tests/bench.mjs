@@ -42,7 +42,9 @@ try {
   const context = await chromium.launchPersistentContext(folder, {executablePath: browserPath,
     headless: true, args: ['--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: {width: 360, height: 780}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+    viewport: {width: 360, height: 780}, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    // Playwright's waits run an eval the page's Content-Security-Policy refuses.
+    bypassCSP: true});
   const page = context.pages()[0];
   const firstFrame = async (path) => {
     await page.goto(`http://127.0.0.1:${port}/${path}`);
