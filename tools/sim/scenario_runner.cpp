@@ -29,7 +29,7 @@ constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 // Far above any real script, and low enough that a mistyped number stops at once instead of
 // running for hours or asking for a picture of gigabytes.
 constexpr int kMostMinutes = 5;
-constexpr long long kMostFrames = kMostMinutes * 60 * static_cast<long long>(kFramesPerSecond);
+constexpr long long kMostFrames = static_cast<long long>(kMostMinutes * 60 * kFramesPerSecond);
 constexpr double kMostSeconds = kMostMinutes * 60;
 constexpr long long kMostSide = 8192;
 
