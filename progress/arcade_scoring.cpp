@@ -116,7 +116,9 @@ void arcade_High_Score::onFrame() {
   std::optional<int> best = 0;  // before a difficulty is chosen there is no best score to show
   if (isDifficulty(difficulty))
     best = progress::readResult(arcade::highScoreKey(difficulty), progress::kMostScore);
-  show(highScoreArea, best.value_or(0));
+  show(highScoreArea,
+       best ? *best
+            : progress::storedResult(arcade::highScoreKey(difficulty), progress::kMostScore));
   shown = best.has_value();
   shownDifficulty = difficulty;
   shownRevision = progress::keptResults();

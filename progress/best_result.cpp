@@ -11,16 +11,21 @@ namespace {
 unsigned keptCount = 0;
 bool newBest = false;
 
+// A stored value as a result: one outside 0..most comes from a damaged or edited file, and is none.
+int asResult(std::int32_t stored, int most) {
+  return stored >= 0 && stored <= most ? stored : 0;
+}
+
 }  // namespace
 
 std::optional<int> readResult(const std::string& key, int most) {
   const std::optional<std::int32_t> stored = platform::store().read(key);
   if (!stored) return std::nullopt;
-  return *stored >= 0 && *stored <= most ? *stored : 0;
+  return asResult(*stored, most);
 }
 
 int storedResult(const std::string& key, int most) {
-  return readResult(key, most).value_or(0);
+  return asResult(platform::store().get(key), most);
 }
 
 void keepBest(const std::string& key, int value, int most) {
@@ -30,17 +35,14 @@ void keepBest(const std::string& key, int value, int most) {
                   std::to_string(most) + "); " + std::to_string(kept) + " is kept");
     value = kept;
   }
-  platform::Store& store = platform::store();
   const std::optional<int> stored = readResult(key, most);
-  // Unread, the kept result may be greater: no "New best" on a guess.
-  newBest = stored && value > *stored;
+  newBest = false;
   if (stored && *stored > value) return;
   ++keptCount;
-  if (stored) {
-    store.set(key, value);
-  } else {
-    store.keepAtLeast(key, value);
-  }
+  platform::store().keepAtLeast(key, value, most);
+  // Unread, the kept result may be greater: no "New best" on a guess. Nor when the file held a
+  // greater one that another copy of the game kept after this one read it.
+  newBest = stored && value > *stored && readResult(key, most) == value;
 }
 
 unsigned keptResults() {

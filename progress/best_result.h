@@ -17,13 +17,14 @@ inline constexpr int kMostScore = 60000;
 // A stored result as the game counts it: 0 when the key is absent or holds a value outside
 // 0..most, nothing when the store cannot read it now.
 std::optional<int> readResult(const std::string& key, int most);
-// The same for a screen that shows it: a result that cannot be read now shows as none.
+// The same for a screen that shows it: while the store cannot be read, the result this session
+// kept (none when it kept nothing), so what the player wins opens levels and chapters at once.
 int storedResult(const std::string& key, int most);
 
 // Stores `value` (brought within 0..most) under `key` unless the stored result is greater, so a
-// kept result never drops; an equal value is written again. A stored result that cannot be read
-// is never taken for none: the store is asked to keep the value only if nothing greater is there,
-// now or once it can.
+// kept result never drops; an equal value is written again. The store keeps the greater of the
+// two in one step on its medium, so neither a result it cannot read now nor one another copy of
+// the game kept meanwhile is ever written over.
 void keepBest(const std::string& key, int value, int most);
 
 // How many results keepBest has handed to the store; a screen showing a result reads it again

@@ -27,10 +27,11 @@ class RecordingStore final : public platform::Store {
     writes.emplace_back(std::string(key), value);
     inner_.set(key, value);
   }
-  void keepAtLeast(std::string_view key, std::int32_t value) override {
+  void keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) override {
     writes.emplace_back(std::string(key), value);
-    inner_.keepAtLeast(key, value);
+    inner_.keepAtLeast(key, value, most);
   }
+  std::int32_t unsaved(std::string_view key) const override { return inner_.unsaved(key); }
   void catchUp() override { inner_.catchUp(); }
   std::string trouble() const override { return inner_.trouble(); }
   std::vector<std::pair<std::string, int>> writes;

@@ -331,6 +331,30 @@ TEST(Runner, EchoesEachCommandBeforeItsAnswers) {
   EXPECT_EQ(run.out, "> start\n> print scene   # trailing\nscene Home\n");
 }
 
+// Numbers far beyond any real script stop the run at once with the limit, instead of playing
+// for hours or asking for a picture of gigabytes; the limits themselves are allowed.
+TEST(Runner, RefusesFrameCountsHoldsWaitsAndScreensBeyondTheirLimits) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"frame 2147483647", "at most 18000 frames (5 minutes of game time) at once"},
+      {"back hold 2147483647", "at most 18000 frames (5 minutes of game time) at once"},
+      {"wait 300.5", "at most 300 seconds (5 minutes of game time) at once"},
+      {"screen 100000 100000", "at most 8192 pixels a side"},
+      {"screen 720 8193", "at most 8192 pixels a side"},
+  };
+  for (const auto& c : cases) {
+    const RunResult run = runScript(std::string("start\n") + c.line + "\nprint scene\n");
+    EXPECT_EQ(run.status, platform::kScenarioBadCommand) << c.line;
+    EXPECT_EQ(run.err, std::string("line 2: ") + c.line + ": " + c.error + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+  const RunResult within =
+      runScript("screen 8192 8192\nstart\nframe 18000\nback hold 18000\nwait 300\nprint scene\n");
+  EXPECT_EQ(within.status, platform::kScenarioPassed) << within.err;
+}
+
 // The order of the recorded lines is checked: an expect consumes everything up to its line.
 TEST(Runner, ExpectsConsumeRecordedLinesInOrder) {
   const RunResult run = runScript(R"(start

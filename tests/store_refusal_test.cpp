@@ -172,12 +172,13 @@ TEST(StoreLockedAtOpening, CannotReadIsNotZeroAndKeptBestsNeverLowerTheFile) {
   SqliteStore store(db.string(), log.sink(), kRetryAtOnce);
   EXPECT_EQ(store.read("gold"), std::nullopt);
   EXPECT_EQ(store.get("gold"), 0) << "the screens' plain read";
-  store.keepAtLeast("gold", 1);    // a worse medal, played while the best cannot be read
-  store.keepAtLeast("bronze", 2);  // a better one
-  store.keepAtLeast("fresh", 2);
+  store.keepAtLeast("gold", 1, 3);    // a worse medal, played while the best cannot be read
+  store.keepAtLeast("bronze", 2, 3);  // a better one
+  store.keepAtLeast("fresh", 2, 3);
   store.set("plain", 7);
   EXPECT_EQ(store.read("plain"), 7) << "a plain write is its own value";
   EXPECT_EQ(store.read("gold"), std::nullopt) << "a kept best is no stored value";
+  EXPECT_EQ(store.get("gold"), 1) << "the screens show what this session won";
   EXPECT_FALSE(store.trouble().empty());
   EXPECT_EQ(log.lines.size(), 1u);
 
@@ -210,7 +211,7 @@ TEST(StoreLockedAtOpening, KeptWritesGoOutAsTheGameClosesWhenTheLockGoesMidWait)
     SqliteStore::Timing timing;
     timing.closingBusyMs = 5000;
     SqliteStore store(db.string(), log.sink(), timing);
-    store.keepAtLeast("gold", 2);
+    store.keepAtLeast("gold", 2, 3);
     store.set("other", 5);
     release = std::thread([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -126,6 +126,36 @@ TEST(Store, TamperedValuesReadClampedOrAsZero) {
   EXPECT_TRUE(log.lines.empty());
 }
 
+// Two copies of the game on one file, both open before either keeps its result: whichever keeps
+// the worse one, and in whichever order, the better stays on file and in both copies' memory.
+TEST(StoreTwoCopies, AWorseResultFromEitherCopyNeverLowersTheBetterOne) {
+  struct Case {
+    const char* key;
+    std::int32_t most, better, worse;
+    bool worseFirst;
+  };
+  const Case cases[] = {{"mygame_level1", 3, 3, 1, false},
+                        {"mygame_level1", 3, 3, 1, true},
+                        {"highScore1", 60000, 900, 500, false},
+                        {"highScore1", 60000, 900, 500, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + (c.worseFirst ? ", the worse kept first" : ""));
+    TempFolder dir;
+    const fs::path db = dir.path / "store.db";
+    SqliteStore first(db.string(), [](const std::string&) {});
+    SqliteStore second(db.string(), [](const std::string&) {});
+    if (c.worseFirst) {
+      second.keepAtLeast(c.key, c.worse, c.most);
+      first.keepAtLeast(c.key, c.better, c.most);
+    } else {
+      second.keepAtLeast(c.key, c.better, c.most);
+      first.keepAtLeast(c.key, c.worse, c.most);
+    }
+    EXPECT_EQ(first.get(c.key), c.better);
+    EXPECT_EQ(SqliteStore(db.string(), [](const std::string&) {}).get(c.key), c.better);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Files that are not a readable database
 
@@ -279,6 +309,38 @@ TEST(StoreRecovery, DamagedKeyIndexIsMovedAsideAndEveryRowCarriedOver) {
   EXPECT_EQ(reopened.get("mygame_level7"), 3);
   EXPECT_EQ(reopened.get("mygame_level299"), 299 % 4);
   EXPECT_EQ(log.lines.size(), 1u) << "the new store is sound";
+}
+
+// One byte of a key changed in the key index alone: every page is still well formed, but the
+// index no longer finds the key, and a write that trusted it would add a second row for the key,
+// which the next start reads over the first. The file is moved aside like any damaged one.
+TEST(StoreRecovery, KeyIndexThatDisagreesWithTheTableIsMovedAside) {
+  TempFolder dir;
+  const fs::path db = dir.path / "store.db";
+  Log log;
+  seed_store(db, {{"mygame_level1", 3}, {"mygame_level20", 2}});
+  const int page = query_int(db, "PRAGMA page_size");
+  const int index_root =
+      query_int(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_store_1'");
+  ASSERT_GT(index_root, 1);
+  const std::string bytes = read_bytes(db);
+  const std::size_t at =
+      bytes.find("mygame_level1", static_cast<std::size_t>(index_root - 1) * page);
+  ASSERT_NE(at, std::string::npos);
+  write_bytes(db, "X", static_cast<std::streamoff>(at + 12));
+  ASSERT_EQ(query_int(db, "SELECT count(*) FROM pragma_quick_check WHERE quick_check = 'ok'"), 1)
+      << "the pages themselves are sound";
+
+  {
+    SqliteStore store(db.string(), log.sink());
+    store.keepAtLeast("mygame_level1", 1, 3);
+    EXPECT_EQ(store.get("mygame_level1"), 3);
+  }
+  EXPECT_EQ(moved_aside(db).size(), 1u);
+  SqliteStore reopened(db.string(), log.sink());
+  EXPECT_EQ(reopened.get("mygame_level1"), 3) << "the gold stays";
+  EXPECT_EQ(reopened.get("mygame_level20"), 2);
+  EXPECT_EQ(query_int(db, "SELECT count(*) FROM store WHERE key = 'mygame_level1'"), 1);
 }
 
 // Garbage over one page of the table: the rows on the other pages are carried over, read from

@@ -44,7 +44,8 @@ TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
 
   storage.refuseWrites = storage.refuseReads = true;  // private browsing, or storage full
   EXPECT_EQ(store.read("mygame_level1"), std::nullopt) << "cannot read is not 0";
-  store.keepAtLeast("mygame_level1", 1);  // a worse medal played meanwhile
+  store.keepAtLeast("mygame_level1", 1, 3);  // a worse medal played meanwhile
+  EXPECT_EQ(store.get("mygame_level1"), 1) << "the screens show what was won meanwhile";
   store.set("highScore1", 500);
   EXPECT_EQ(store.read("highScore1"), 500);
   EXPECT_FALSE(store.trouble().empty());
@@ -56,6 +57,18 @@ TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
   EXPECT_EQ(storage.items, (std::map<std::string, int>{
                                {"highScore1", 500}, {"mygame_level1", 3}, {"mygame_level2", 2}}));
   EXPECT_EQ(log.size(), 2u);
+}
+
+// A stored value that is no result (an edited item) is written over; a result is only raised.
+TEST(WebStore, BestOfWritesRaiseResultsAndReplaceWhatIsNoResult) {
+  storage = {};
+  storage.items = {{"mygame_level1", 7}, {"mygame_level2", 3}, {"highScore1", -5}};
+  platform::WebStore store([](const std::string&) {});
+  store.keepAtLeast("mygame_level1", 1, 3);
+  store.keepAtLeast("mygame_level2", 1, 3);
+  store.keepAtLeast("highScore1", 300, 60000);
+  EXPECT_EQ(storage.items, (std::map<std::string, int>{
+                               {"highScore1", 300}, {"mygame_level1", 1}, {"mygame_level2", 3}}));
 }
 
 }  // namespace

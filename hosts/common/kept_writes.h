@@ -12,13 +12,16 @@ namespace platform {
 
 struct KeptWrite {
   std::int32_t value;
-  bool atLeast;  // written unless the medium holds a greater value: a best-of write
+  bool atLeast;  // written unless the medium holds a greater result: a best-of write
+  // A best-of write's range: a stored value outside 0..most is no result and is written over.
+  std::int32_t most = 0;
 };
 using KeptWrites = std::map<std::string, KeptWrite, std::less<>>;
 
 // The value a key holds once `write` reaches a medium that held `stored`.
 inline std::int32_t afterWrite(std::int32_t stored, KeptWrite write) {
-  return write.atLeast ? std::max(stored, write.value) : write.value;
+  const bool result = stored >= 0 && stored <= write.most;
+  return write.atLeast && result ? std::max(stored, write.value) : write.value;
 }
 
 // Adds a write for `key` to the kept ones: a plain write replaces what was kept, a best-of write
@@ -28,8 +31,15 @@ inline void keepWrite(KeptWrites& writes, std::string_view key, KeptWrite write)
   if (it == writes.end()) {
     writes.emplace(std::string(key), write);
   } else {
-    it->second = {afterWrite(it->second.value, write), it->second.atLeast && write.atLeast};
+    it->second = {afterWrite(it->second.value, write), it->second.atLeast && write.atLeast,
+                  write.most};
   }
+}
+
+// The kept write's value for `key`, the least the medium will hold once it takes it; 0 for none.
+inline std::int32_t keptValue(const KeptWrites& writes, std::string_view key) {
+  auto it = writes.find(key);
+  return it != writes.end() ? it->second.value : 0;
 }
 
 }  // namespace platform

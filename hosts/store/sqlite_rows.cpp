@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace platform::sqlite_rows {
 namespace {
@@ -22,21 +23,28 @@ constexpr const char* kSettings[] = {
     "PRAGMA synchronous=EXTRA",
     "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
-constexpr const char* kCheck = "PRAGMA quick_check(1)";
+// The full check, not the quick one: a damaged key index passes the quick check, and an upsert
+// that misses the key in it adds a second row for the key, which the next read takes over the
+// first. The file is a few pages, so the full check costs next to nothing.
+constexpr const char* kCheck = "PRAGMA integrity_check(1)";
 constexpr const char* kSelectAll = "SELECT key, value FROM store";
 // Through the table alone, so a damaged key index does not hide the rows.
 constexpr const char* kSalvage[] = {
     "SELECT key, value FROM store NOT INDEXED ORDER BY rowid",
     "SELECT key, value FROM store NOT INDEXED ORDER BY rowid DESC",
 };
+// Each answers the value the row holds after it, so the store's memory takes the file's value
+// and not the one it meant to write.
 constexpr const char* kUpsert =
     "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-    "excluded.value";
-// A stored value that is no integer (text or a fraction from an edited file) counts as the 0 it
-// reads as, so the file ends holding what the store's memory says.
+    "excluded.value RETURNING value";
+// The best-of write in one statement, so a copy of the game that read the file before another
+// copy raised a result cannot lower it. A stored value that is no result (text or a fraction from
+// an edited file, a number out of range) is written over, as the store's memory reads it as none.
 constexpr const char* kKeepAtLeast =
     "INSERT INTO store(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = "
-    "max(CASE WHEN typeof(value) = 'integer' THEN value ELSE 0 END, excluded.value)";
+    "CASE WHEN typeof(value) = 'integer' AND value BETWEEN 0 AND ?3 THEN max(value, "
+    "excluded.value) ELSE excluded.value END RETURNING value";
 
 Outcome failure(sqlite3* db, int rc) {
   return {rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
@@ -55,10 +63,10 @@ std::string keyOf(sqlite3_stmt* stmt) {
              : std::string();
 }
 
-std::int32_t valueOf(sqlite3_stmt* stmt) {
+std::int32_t valueOf(sqlite3_stmt* stmt, int column) {
   // Anything but an integer (text, real, blob, null) can only come from a tampered file.
-  if (sqlite3_column_type(stmt, 1) != SQLITE_INTEGER) return 0;
-  const sqlite3_int64 raw = sqlite3_column_int64(stmt, 1);
+  if (sqlite3_column_type(stmt, column) != SQLITE_INTEGER) return 0;
+  const sqlite3_int64 raw = sqlite3_column_int64(stmt, column);
   return static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
       raw, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
@@ -70,7 +78,7 @@ int eachRow(sqlite3* db, const char* sql, Take take) {
   int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
   while (rc == SQLITE_OK || rc == SQLITE_ROW) {
     rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) take(keyOf(stmt), valueOf(stmt));
+    if (rc == SQLITE_ROW) take(keyOf(stmt), valueOf(stmt, 1));
   }
   sqlite3_finalize(stmt);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -141,17 +149,24 @@ Rows salvage(sqlite3* db) {
   return rows;
 }
 
-Outcome write(sqlite3* db, const KeptWrites& changes) {
+Outcome write(sqlite3* db, const KeptWrites& changes, Rows& written) {
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* keep = nullptr;
+  Rows after;
   int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kUpsert, -1, &upsert, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, kKeepAtLeast, -1, &keep, nullptr);
   for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it) {
-    sqlite3_stmt* stmt = it->second.atLeast ? keep : upsert;
+    const KeptWrite& change = it->second;
+    sqlite3_stmt* stmt = change.atLeast ? keep : upsert;
     rc = bindKey(stmt, it->first);
-    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, it->second.value);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(stmt, 2, change.value);
+    if (rc == SQLITE_OK && change.atLeast) rc = sqlite3_bind_int(stmt, 3, change.most);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
+      after.insert_or_assign(it->first, valueOf(stmt, 0));
+      rc = sqlite3_step(stmt);
+    }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
     sqlite3_reset(stmt);
   }
@@ -162,6 +177,7 @@ Outcome write(sqlite3* db, const KeptWrites& changes) {
   // A refused commit leaves the transaction open; nothing of it may stay behind.
   if (!outcome.ok() && !sqlite3_get_autocommit(db))
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (outcome.ok()) written = std::move(after);
   return outcome;
 }
 

@@ -25,15 +25,17 @@ struct Outcome {
 // not get better by trying again.
 bool unreadable(int rc);
 
-// Opens (or creates) the file with its durability settings and the table, and checks every page;
-// a page that fails the check reads as SQLITE_CORRUPT. `db` is set even when this fails.
+// Opens (or creates) the file with its durability settings and the table, and checks every page
+// and that the key index agrees with the table; a file that fails the check reads as
+// SQLITE_CORRUPT. `db` is set even when this fails.
 Outcome open(const std::string& path, int busyMs, sqlite3*& db);
 // Every row of the table.
 Outcome readAll(sqlite3* db, Rows& rows);
 // Every row the table still yields, read front to back and back to front past the damage; on a
 // key found twice the greater value stays, as every result the game keeps is a best.
 Rows salvage(sqlite3* db);
-// All the changes in one transaction, or none of them.
-Outcome write(sqlite3* db, const KeptWrites& changes);
+// All the changes in one transaction, or none of them; `written` then holds the value each
+// changed key has in the file.
+Outcome write(sqlite3* db, const KeptWrites& changes, Rows& written);
 
 }  // namespace platform::sqlite_rows

@@ -117,8 +117,12 @@ void SqliteStore::set(std::string_view key, std::int32_t value) {
   keep(key, {value, false});
 }
 
-void SqliteStore::keepAtLeast(std::string_view key, std::int32_t value) {
-  keep(key, {value, true});
+void SqliteStore::keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) {
+  keep(key, {value, true, most});
+}
+
+std::int32_t SqliteStore::unsaved(std::string_view key) const {
+  return keptValue(pending_, key);
 }
 
 void SqliteStore::keep(std::string_view key, KeptWrite change) {
@@ -177,8 +181,12 @@ void SqliteStore::close() {
 
 bool SqliteStore::flush() {
   if (pending_.empty()) return true;
-  const rows::Outcome written = rows::write(db_, pending_);
+  rows::Rows after;
+  const rows::Outcome written = rows::write(db_, pending_, after);
   if (written.ok()) {
+    // Another copy of the game may have raised a result since this one read the file.
+    for (auto& [key, value] : after)
+      values_.insert_or_assign(key, value);
     pending_.clear();
     settled();
     return true;

@@ -16,7 +16,8 @@ struct sqlite3;
 namespace platform {
 
 // Keeps keys and 32-bit values in one SQLite table, every row also held in memory so a frame
-// never waits on the file: the rows are read when the file opens and every write goes to both.
+// never waits on the file: the rows are read when the file opens, and every write goes to the
+// file and then leaves in memory the value the file answers it holds.
 // Each write is committed before set() returns. When the file cannot be opened or refuses a write
 // (another program holds its lock, a read-only folder, a full disk) the write is kept and tried
 // again after a growing pause, on later calls and once a frame, until the file takes it; the
@@ -44,7 +45,8 @@ class SqliteStore final : public Store {
 
   std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
-  void keepAtLeast(std::string_view key, std::int32_t value) override;
+  void keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) override;
+  std::int32_t unsaved(std::string_view key) const override;
   void catchUp() override;
   std::string trouble() const override;
 

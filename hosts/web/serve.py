@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built page on 127.0.0.1: each file's gzip form (FILE.gz, made by the build) to a
 browser that accepts gzip, the plain file to any other, with the types a browser needs to compile
-the wasm as it streams in. Usage: serve.py FOLDER PORT"""
+the wasm as it streams in, and the headers any static host of the page should send: the page's
+Content-Security-Policy, nosniff, and no-cache. Usage: serve.py FOLDER PORT"""
+import html.parser
 import http.server
 import os
 import sys
@@ -16,9 +18,39 @@ TYPES = {
 }
 
 
+
+class PolicyFinder(html.parser.HTMLParser):
+    """The Content-Security-Policy of the page's <meta> tag, its one written copy."""
+
+    def __init__(self):
+        super().__init__()
+        self.policy = None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "meta" and (attrs.get("http-equiv") or "").lower() == "content-security-policy":
+            self.policy = attrs.get("content")
+
+
+def page_policy(folder):
+    finder = PolicyFinder()
+    with open(os.path.join(folder, "index.html"), encoding="utf-8") as page:
+        finder.feed(page.read())
+    if not finder.policy:
+        sys.exit("serve.py: " + folder + "/index.html has no Content-Security-Policy <meta> tag")
+    # Only a header can say who may frame the page.
+    return finder.policy + "; frame-ancestors 'none'"
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
+    policy = ""
+
     def end_headers(self):
-        # The page checks each time; the service worker keeps what plays offline.
+        self.send_header("Content-Security-Policy", self.policy)
+        self.send_header("X-Content-Type-Options", "nosniff")
+        # Every file is asked for afresh: index.html and sw.js so a new build is found on the next
+        # visit, the rest because their names stay the same from build to build. The service
+        # worker keeps what plays offline.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
@@ -53,6 +85,7 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: serve.py FOLDER PORT")
     folder, port = sys.argv[1], int(sys.argv[2])
+    Handler.policy = page_policy(folder)
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     try:

@@ -25,9 +25,13 @@ void WebStore::set(std::string_view key, std::int32_t value) {
   flush();
 }
 
-void WebStore::keepAtLeast(std::string_view key, std::int32_t value) {
-  keepWrite(kept_, key, {value, true});
+void WebStore::keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) {
+  keepWrite(kept_, key, {value, true, most});
   flush();
+}
+
+std::int32_t WebStore::unsaved(std::string_view key) const {
+  return keptValue(kept_, key);
 }
 
 void WebStore::catchUp() {

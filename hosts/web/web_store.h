@@ -21,7 +21,8 @@ class WebStore final : public Store {
 
   std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
-  void keepAtLeast(std::string_view key, std::int32_t value) override;
+  void keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) override;
+  std::int32_t unsaved(std::string_view key) const override;
   void catchUp() override;
   std::string trouble() const override;
 

@@ -2,7 +2,7 @@
 // game's own keepBest, values edited into the file by hand (any 64-bit integer, bytes), closing
 // and reopening, and bytes of damage anywhere in the file. What must hold: a value reads back as
 // written; a best-of write never lowers what is stored; the game's results stay within their
-// range and never drop; nothing crashes or trips a sanitizer.
+// range and never drop; the file holds one row a key; nothing crashes or trips a sanitizer.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "hosts/common/kept_writes.h"
 #include "hosts/headless/headless_device.h"
 #include "hosts/headless/memory_log.h"
 #include "hosts/headless/simulated_ads.h"
@@ -32,6 +33,15 @@ namespace fs = std::filesystem;
 
 const std::string kKeys[] = {
     "mygame_level1", "mygame_level20", "highScore1", "highScore3", "", std::string("a\0b", 3)};
+
+// Each key's range for a best-of write: a medal, an arcade score, or a wide one, below the 32-bit
+// limit that a value edited in past it reads as, so such a value is out of range in the file and
+// in memory alike.
+std::int32_t mostFor(const std::string& key) {
+  if (key.rfind("mygame_level", 0) == 0) return progress::kMostMedal;
+  if (key.rfind("highScore", 0) == 0) return progress::kMostScore;
+  return 1 << 30;
+}
 
 // On a memory file system where there is one, so the store's syncs cost nothing.
 const fs::path& folder() {
@@ -95,6 +105,21 @@ Edit edit(const std::string& path, const std::string& key, FuzzedDataProvider& i
   return edited;
 }
 
+// Rows beyond one a key, read through the table itself and not its key index.
+int extraRows(const std::string& path) {
+  sqlite3* raw = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  int extra = 0;
+  if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(raw, "SELECT count(*) - count(DISTINCT key) FROM store NOT INDEXED", -1,
+                         &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    extra = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+  return extra;
+}
+
 void damage(const std::string& path, FuzzedDataProvider& in) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
@@ -127,13 +152,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 1: {
+        const std::int32_t most = mostFor(key);
         const auto value = in.ConsumeIntegral<std::int32_t>();
-        game->store.keepAtLeast(key, value);
+        game->store.keepAtLeast(key, value, most);
         const std::int32_t after = game->store.get(key);
-        if (after < value) fail("a best-of write was not kept", key);
-        // A key never written (or holding no integer) takes any value; a stored one only rises.
-        if (auto known = model.find(key); known != model.end() && after < known->second)
-          fail("a best-of write lowered", key);
+        // A stored result only rises; anything else is written over. A key whose value is not
+        // known (after damage) holds the value or a greater result.
+        if (auto known = model.find(key); known != model.end()) {
+          if (after != platform::afterWrite(known->second, {value, true, most}))
+            fail("a best-of write kept neither the best nor the new value", key);
+        } else if (after != value && (after < value || after > most)) {
+          fail("a best-of write was not kept", key);
+        }
         model[key] = after;
         break;
       }
@@ -174,7 +204,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (game->store.get(known) != value) fail("a value did not read back as written", known);
     }
   }
+  // Unless the store gave up on a medium that keeps getting damaged, the file it writes passed
+  // its check when it opened, and what it wrote since holds one row a key.
+  const bool inUse = game->store.trouble().empty();
   game.reset();
+  if (inUse && extraRows(path) > 0) fail("the file holds a key twice", "");
   fs::remove_all(folder(), ec);
   return 0;
 }

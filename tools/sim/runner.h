@@ -63,6 +63,12 @@ class Runner {
   [[noreturn]] void notCommand() const;
   // Refuses the line with the current command's usage.
   [[noreturn]] void usage() const;
+  // Refuses a number above what any script needs, naming the limit.
+  [[noreturn]] void beyond(const std::string& limit) const;
+  // The whole number `word`: fewer than `fewest` or no number is the usage, more than `most` the
+  // limit.
+  long long bounded(const std::string& word, long long fewest, long long most,
+                    const std::string& limit) const;
 
   // The commands, one per verb (scenario_runner.cpp; print and expect in runner_queries.cpp).
   void startCommand(const Words& w);

@@ -5,6 +5,8 @@
 #include <exception>
 #include <istream>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "hosts/common/scene_painter.h"
@@ -27,6 +29,17 @@ constexpr int kSettleFrames = 600;
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 // The script's one finger, as the host input knows it.
 constexpr long kFinger = 1;
+// Far above any real script, and low enough that a mistyped number stops at once instead of
+// running for hours or asking for a picture of gigabytes.
+constexpr int kMostMinutes = 5;
+constexpr long long kMostFrames = static_cast<long long>(kMostMinutes * 60 * kFramesPerSecond);
+constexpr double kMostSeconds = kMostMinutes * 60;
+constexpr long long kMostSide = 8192;
+
+std::string framesLimit() {
+  return "at most " + std::to_string(kMostFrames) + " frames (" + std::to_string(kMostMinutes) +
+         " minutes of game time) at once";
+}
 
 }  // namespace
 
@@ -99,6 +112,18 @@ void Runner::notCommand() const {
   throw Stop{kScenarioBadCommand, "not a command: " + line_->from(0)};
 }
 
+void Runner::beyond(const std::string& limit) const {
+  throw Stop{kScenarioBadCommand, line_->from(0) + ": " + limit};
+}
+
+long long Runner::bounded(const std::string& word, long long fewest, long long most,
+                          const std::string& limit) const {
+  const std::optional<long long> value = parseInteger(word);
+  if (!value || *value < fewest) usage();
+  if (*value > most) beyond(limit);
+  return *value;
+}
+
 void Runner::usage() const {
   if (command_->usage.empty()) notCommand();
   throw Stop{kScenarioBadCommand,
@@ -153,11 +178,7 @@ void Runner::paint() {
 void Runner::frameCommand(const Words& w) {
   long long count = 1;
   double seconds = kFrameSeconds;
-  if (w.size() >= 2) {
-    auto parsed = parseInRange(w[1], 0, std::numeric_limits<long long>::max());
-    if (!parsed) usage();
-    count = *parsed;
-  }
+  if (w.size() >= 2) count = bounded(w[1], 0, kMostFrames, framesLimit());
   if (w.size() == 3) {
     auto parsed = parseSeconds(w[2]);
     if (!parsed) usage();
@@ -171,6 +192,9 @@ void Runner::frameCommand(const Words& w) {
 void Runner::waitCommand(const Words& w) {
   auto seconds = parseSeconds(w[1]);
   if (!seconds) usage();
+  if (*seconds > kMostSeconds)
+    beyond("at most " + std::to_string(static_cast<int>(kMostSeconds)) + " seconds (" +
+           std::to_string(kMostMinutes) + " minutes of game time) at once");
   needScene();
   const double frames = std::ceil(*seconds * kFramesPerSecond - kFrameSlack);
   for (long long i = 0; i < static_cast<long long>(frames); ++i)
@@ -273,9 +297,7 @@ void Runner::liftCommand(const Words&) {
 void Runner::backCommand(const Words& w) {
   long long frames = 1;
   if (w.size() == 3 && w[1] == "hold") {
-    auto parsed = parseInRange(w[2], 1, std::numeric_limits<long long>::max());
-    if (!parsed) usage();
-    frames = *parsed;
+    frames = bounded(w[2], 1, kMostFrames, framesLimit());
   } else if (w.size() != 1) {
     usage();
   }
@@ -310,11 +332,10 @@ void Runner::adCommand(const Words& w) {
 }
 
 void Runner::screenCommand(const Words& w) {
-  constexpr long long kMaxSide = std::numeric_limits<int>::max();
-  auto width = parseInRange(w[1], 1, kMaxSide);
-  auto height = parseInRange(w[2], 1, kMaxSide);
-  if (!width || !height) usage();
-  device_.setScreen(static_cast<int>(*width), static_cast<int>(*height));
+  const std::string limit = "at most " + std::to_string(kMostSide) + " pixels a side";
+  const long long width = bounded(w[1], 1, kMostSide, limit);
+  const long long height = bounded(w[2], 1, kMostSide, limit);
+  device_.setScreen(static_cast<int>(width), static_cast<int>(height));
 }
 
 void Runner::localeCommand(const Words& w) {

@@ -13,7 +13,7 @@ const BUILD = '@BUILD@';
 const CACHE = 'dotpattern-' + BUILD;
 // This build's files and the start of their SHA-256; './' is the page itself (index.html).
 const FILES = @FILES@;
-const AT_INSTALL = ['./', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest'];
+const AT_INSTALL = ['./', 'start.js', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest'];
 
 // The first 64 bits of a SHA-256 in hex: enough to tell one build's file from another's.
 const hex = (bytes) => Array.from(new Uint8Array(bytes).slice(0, 8), (b) => b.toString(16).padStart(2, '0')).join('');

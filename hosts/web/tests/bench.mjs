@@ -95,7 +95,8 @@ const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTou
 // A cold visit (a fresh profile): milliseconds from navigation to the first frame on screen, taken
 // as the start of the browser's next frame after the one the page drew in.
 async function visit(url, slowdown, network) {
-  const context = await browser.newContext(phone);
+  // Playwright's waits run an eval the page's Content-Security-Policy refuses.
+  const context = await browser.newContext({...phone, bypassCSP: true});
   try {
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
@@ -118,7 +119,8 @@ async function visit(url, slowdown, network) {
 
 // The bytes of a first visit, until the service worker has kept what it keeps.
 async function firstVisitBytes(served) {
-  const context = await browser.newContext(phone);
+  // Playwright's waits run an eval the page's Content-Security-Policy refuses.
+  const context = await browser.newContext({...phone, bypassCSP: true});
   try {
     const page = await context.newPage();
     served.bytes = 0;

@@ -14,8 +14,25 @@ const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -
 const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync'];
 
+// The page's Content-Security-Policy refuses the eval with which Playwright's own waitForFunction
+// runs its test in the page, so a page's waits poll from here with evaluate instead (run by the
+// browser's tools, which the policy lets through), about once a frame.
+function pollFromHere(page) {
+  page.waitForFunction = async (test, arg, {timeout = 30000} = {}) => {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const value = await page.evaluate(test, arg);
+      if (value) return {jsonValue: async () => value};
+      if (Date.now() > end) throw new Error(`waited ${timeout} ms in vain for ${test}`);
+      await new Promise((resolve) => setTimeout(resolve, 16));
+    }
+  };
+}
+
 const folders = [];
 const contexts = [];
+// Every Content-Security-Policy violation any page of the tests reports; none may happen.
+export const violations = [];
 // A fresh browser of the given device at `address`; `init` runs in the page before the game.
 export async function open(device, address = url, init = null) {
   const folder = mkdtempSync(join(tmpdir(), 'dotpattern-chromium-'));
@@ -25,6 +42,11 @@ export async function open(device, address = url, init = null) {
   contexts.push(context);
   const page = context.pages()[0] || await context.newPage();
   page.on('pageerror', (error) => { throw error; });
+  pollFromHere(page);
+  await context.exposeBinding('dotpatternViolation', (source, what) => violations.push(what));
+  await page.addInitScript(() => document.addEventListener('securitypolicyviolation', (e) =>
+    window.dotpatternViolation(`${e.effectiveDirective} blocked ${e.blockedURI || 'inline'} at ` +
+      `${e.sourceFile}:${e.lineNumber}`)));
   if (init) await page.addInitScript(init);
   await page.goto(address);
   return {context, page};
@@ -33,6 +55,9 @@ export async function open(device, address = url, init = null) {
 after(async () => {
   for (const context of contexts) await context.close().catch(() => {});
   for (const folder of folders) rmSync(folder, {recursive: true, force: true});
+  if (violations.length > 0) {
+    throw new Error(`Content-Security-Policy violations:\n  ${violations.join('\n  ')}`);
+  }
 });
 
 export const waitScene = (page, name) => page.waitForFunction(

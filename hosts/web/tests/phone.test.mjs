@@ -169,12 +169,12 @@ test('a first visit downloads each file once, and no PNG icon', async (t) => {
   assert.equal(await workerSettled(page), 'activated');
   await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 10000});
   // The icons are the browser's own asks (a tab's icon, the manifest's), not the worker's.
-  for (const file of ['index.html', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest', 'sw.js']) {
+  for (const file of ['index.html', 'start.js', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest', 'sw.js']) {
     const count = server.served.filter((path) => path === file).length;
     assert.ok(count <= 1, `${file} came ${count} times: ${server.served.join(' ')}`);
   }
   assert.ok(!server.served.some((path) => path.endsWith('.png')), server.served.join(' '));
-  for (const file of ['', 'index.html', 'dotpattern.js', 'dotpattern.wasm']) {
+  for (const file of ['', 'index.html', 'start.js', 'dotpattern.js', 'dotpattern.wasm']) {
     assert.ok((await kept(page)).includes(file), `${file || './'} is kept`);
   }
 });

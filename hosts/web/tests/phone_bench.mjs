@@ -25,8 +25,10 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function browser(t) {
   const folder = mkdtempSync(join(tmpdir(), 'dotpattern-bench-'));
+  // Playwright's waits run an eval the page's Content-Security-Policy refuses; the policy costs
+  // the page nothing measurable, so the figures are those of the page as served.
   const context = await chromium.launchPersistentContext(folder, {executablePath: browserPath,
-    headless: true, args: flags, ...phone});
+    headless: true, args: flags, ...phone, bypassCSP: true});
   t.push(async () => { await context.close(); rmSync(folder, {recursive: true, force: true}); });
   return {context, page: context.pages()[0] || await context.newPage()};
 }

@@ -5,7 +5,9 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
-import {open, waitScene, centreOf, mirrored, finger, mouse, tap, draw} from './page_kit.mjs';
+import {readFileSync} from 'node:fs';
+import {open, waitScene, centreOf, mirrored, finger, mouse, tap, draw, url, violations}
+  from './page_kit.mjs';
 
 // A phone held upright: 9:19.5, on a high-density screen.
 const phone = {viewport: {width: 360, height: 780}, deviceScaleFactor: 3, hasTouch: true,
@@ -70,6 +72,45 @@ test('after a reload, level 2 is open and level 3 still closed', async () => {
   assert.equal((await rect('Level3_btn')).interactable, false);
 });
 
+// --- What the page may run ---
+
+test('the page runs under its Content-Security-Policy: sent and in the page, a level with no violation', async () => {
+  const served = await fetch(url);
+  const policy = served.headers.get('content-security-policy') || '';
+  for (const rule of ["script-src 'self' 'wasm-unsafe-eval'", "object-src 'none'",
+    "base-uri 'none'", "frame-ancestors 'none'"]) {
+    assert.ok(policy.includes(rule), `the header has ${rule}: ${policy}`);
+  }
+  assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-hashes'|script-src[^;]*'unsafe-inline'/);
+  const fresh = {};
+  for (const file of ['', 'index.html', 'sw.js', 'start.js', 'dotpattern.wasm']) {
+    const response = await fetch(new URL(file, url));
+    assert.equal(response.headers.get('x-content-type-options'), 'nosniff', file);
+    fresh[file] = response.headers.get('cache-control');
+  }
+  assert.equal(fresh['index.html'], 'no-cache');
+  assert.equal(fresh['sw.js'], 'no-cache');
+
+  const {context, page} = await open(phone);
+  const meta = await page.evaluate(() => document.querySelector(
+    'meta[http-equiv="Content-Security-Policy"]')?.content);
+  assert.equal(`${meta}; frame-ancestors 'none'`, policy, 'the header is the page\'s own policy');
+  await playFirstLevel(page, finger(page, context));
+  // An inline script of the page's own would be refused and reported.
+  const before = violations.length;
+  await page.evaluate(() => {
+    const script = document.createElement('script');
+    script.textContent = 'window.inlineRan = true';
+    document.body.append(script);
+  });
+  for (let i = 0; i < 50 && violations.length === before; i++) await page.waitForTimeout(100);
+  assert.equal(await page.evaluate(() => window.inlineRan), undefined, 'no inline script runs');
+  // Once by each copy of the policy, the header's and the page's.
+  assert.deepEqual(violations.splice(before).map((v) => v.split(' ')[0]),
+    ['script-src-elem', 'script-src-elem'], 'the refused script is reported');
+  assert.deepEqual(violations, [], 'nothing of the game is refused');
+});
+
 // --- By keyboard and screen reader ---
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -94,7 +135,9 @@ async function pressByKeys(page, text) {
 
 // No serious or critical violation on the page as it is.
 async function checkAxe(page, where) {
-  await page.addScriptTag({path: axePath});
+  // Evaluated through the browser's tools, which the page's Content-Security-Policy allows; a
+  // script tag of the test's own would be refused like any other inline script.
+  await page.evaluate(readFileSync(axePath, 'utf8'));
   const results = await page.evaluate(() => window.axe.run(document));
   const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
   assert.deepEqual(bad.map((v) => `${v.id}: ${v.help}`), [], `axe on ${where}`);

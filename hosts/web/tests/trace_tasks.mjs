@@ -24,7 +24,9 @@ const folder = mkdtempSync(join(tmpdir(), 'dotpattern-trace-'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 try {
   await sleep(600);
+  // Playwright's waits run an eval the page's Content-Security-Policy refuses.
   const context = await chromium.launchPersistentContext(folder, {
+    bypassCSP: true,
     executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
     headless: true, args: ['--disable-gpu', '--disable-quic', '--no-first-run'],
     viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
