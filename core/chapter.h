@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 
 namespace core {
 
@@ -17,10 +18,10 @@ struct ClassicChapter {
 };
 
 inline constexpr ClassicChapter kClassicChapters[] = {
-    {1, "chapterScreen", "gameScreen", "entering into normal game screen"},
-    {2, "chapterScreen2", "gameScreenTest2", "entering into memo gamescreen"},
-    {3, "chapterScreen3", "gameScreenTest3", "entering into reverse game screen"},
-    {4, "chapterScreen4", "gameScreenTest4", "entering into alfa game screen"},
+    {1, scene::kLevelChoice, scene::kQuestion, "entering into normal game screen"},
+    {2, scene::kLevelChoice2, scene::kQuestion2, "entering into memo gamescreen"},
+    {3, scene::kLevelChoice3, scene::kQuestion3, "entering into reverse game screen"},
+    {4, scene::kLevelChoice4, scene::kQuestion4, "entering into alfa game screen"},
 };
 
 // Classic chapter 1 to 4: the first marker that is set, tested in the order 2, 3, 4; none set
@@ -57,7 +58,7 @@ inline int advancedChapterInUse() {
 }
 
 inline const char* advancedLevelChoiceScreen() {
-  return advancedChapterInUse() == 2 ? "chapterScreen4x2" : "chapterScreen4x";
+  return advancedChapterInUse() == 2 ? scene::kAdvancedLevelChoice2 : scene::kAdvancedLevelChoice;
 }
 
 // The progress key of a level: the chapter's prefix followed directly by the level number.

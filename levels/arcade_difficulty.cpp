@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "levels/level_buttons.h"
 #include "platform/engine.h"
 #include "platform/types.h"
@@ -36,7 +37,7 @@ void Arcade_difficulty_time_Setter::onCreate() {
       highScoreSetterState::selectedDifficulty = difficulty.selectedDifficulty;
       Arcade_ProgramState::minsize = difficulty.minsize;
       Arcade_ProgramState::maxsize = difficulty.maxsize;
-      platform::fade("Arcade", platform::kGrey, core::kQuestionFadeSpeed);
+      platform::fade(core::scene::kArcadeQuestion, platform::kGrey, core::kQuestionFadeSpeed);
       return;
     }
   });
@@ -51,5 +52,5 @@ void Arcade_difficulty_time_Setter::onFrame() {
   arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
   arcadedetecttouch::Arcade_Touch_DetectState::done = false;
   arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
-  platform::fade("HOME", platform::kGrey, core::kHeldBackFadeSpeed);
+  platform::fade(core::scene::kHomeFromArcade, platform::kGrey, core::kHeldBackFadeSpeed);
 }

@@ -6,6 +6,7 @@
 #include "core/chapter.h"
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/types.h"
 
@@ -35,7 +36,7 @@ struct ClassicPlay {
   // The question presentation has already counted the question in play.
   static ScreenChange afterQuestion() {
     if (Questions::questionCount > core::kQuestionsPerLevel)
-      return {"Result", core::kResultOrChoiceFadeSpeed};
+      return {core::scene::kResult, core::kResultOrChoiceFadeSpeed};
     return {core::classicChapter().questionScreen, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
@@ -57,8 +58,8 @@ struct AdvancedPlay {
   static auto& countdownRuns() { return clock_counter::CountdownScriptState::canCount; }
   static ScreenChange afterQuestion() {
     if (Questions::questionCount > core::kQuestionsPerLevel)
-      return {"Result4x", core::kResultOrChoiceFadeSpeed};
-    return {"gameScreen_4x", core::kQuestionFadeSpeed};
+      return {core::scene::kAdvancedResult, core::kResultOrChoiceFadeSpeed};
+    return {core::scene::kAdvancedQuestion, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
   static const char* levelChoiceScreen() { return core::advancedLevelChoiceScreen(); }
@@ -83,7 +84,9 @@ struct ArcadePlay {
   static auto& pattern() { return arcadePatternNumberGenerator::Arcade_ProgramState::finalArray; }
   static auto& countdownRuns() { return arcadecountdown::Arcade_Countdown_ScriptState::canCount; }
   // Lifting the finger in the middle of a pattern ends the run.
-  static ScreenChange afterLift() { return {"ArcadeResult", core::kResultOrChoiceFadeSpeed}; }
+  static ScreenChange afterLift() {
+    return {core::scene::kArcadeResult, core::kResultOrChoiceFadeSpeed};
+  }
 };
 
 }  // namespace play

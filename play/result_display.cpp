@@ -1,6 +1,7 @@
 // Counting the judged answers of a level or an arcade run and moving on to the next screen.
 #include "play/result_display.h"
 
+#include "core/scene_names.h"
 #include "platform/engine.h"
 
 namespace play {
@@ -43,17 +44,17 @@ void Arcade_Result_Display::onFrame() {
       Answer::judjement = true;
       Answer::done = false;
       // The next pattern of the run; its countdown carries on from this one.
-      play::fadeTo({"Arcade", core::kQuestionFadeSpeed});
+      play::fadeTo({core::scene::kArcadeQuestion, core::kQuestionFadeSpeed});
       return;
     }
     Answer::judjement = true;
     Answer::done = false;
-    play::fadeTo({"ArcadeResult", core::kResultOrChoiceFadeSpeed});
+    play::fadeTo({core::scene::kArcadeResult, core::kResultOrChoiceFadeSpeed});
     return;
   }
   // Time is up or a wrong dot stopped the clock: the run is over. Repeated every frame while the
   // clock stays stopped; the fader takes only the first request.
   Answer::judjement = true;
   Answer::done = false;
-  play::fadeTo({"ArcadeResult", core::kResultOrChoiceFadeSpeed});
+  play::fadeTo({core::scene::kArcadeResult, core::kResultOrChoiceFadeSpeed});
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include "core/rules.h"
+#include "core/scene_names.h"
 
 #include "platform/engine.h"
 #include "progress/best_result.h"
@@ -99,7 +100,7 @@ void Arcaade_Statistics_Setter::onFrame() {
   arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
   arcadedetecttouch::Arcade_Touch_DetectState::done = false;
   arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
-  platform::fade("Arcade_Lvl_Difficulty", platform::kGrey, core::kHeldBackFadeSpeed);
+  platform::fade(core::scene::kArcadeDifficulty, platform::kGrey, core::kHeldBackFadeSpeed);
 }
 
 }  // namespace arcadestatistics

@@ -6,6 +6,7 @@
 #include "core/chapter.h"
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "levels/advanced_levels.h"
 #include "levels/classic_levels.h"
 #include "levels/level_buttons.h"
@@ -13,6 +14,8 @@
 #include "progress/best_result.h"
 
 namespace {
+
+namespace scene = core::scene;
 
 using core::kQuestionFadeSpeed;
 using core::kResultOrChoiceFadeSpeed;
@@ -62,19 +65,19 @@ void arcadeReset() {
 
 // Rows: component, resets, log line, target, colour, speed.
 // clang-format off
-constexpr Transition kRetry             {"retry",                       ClassicReset::retry,      kNoText, kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
+constexpr Transition kRetry             {"retry",                       ClassicReset::retry,      kNoText, kChapterQuestionScreen,        kBlack, kQuestionFadeSpeed};
 // The next-level rule makes its own resets, or refuses, before the row runs.
-constexpr Transition kNextLevel         {"nextLevel",                   nullptr,                  kNoText, kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
-constexpr Transition kResultToChapter   {"reslut_TO_ChapterScreens",    ClassicReset::toChapter,  kNoText, kChapterLevelChoiceScreen, kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kResultToHome      {"result_to_home",              ClassicReset::toHome,     kNoText, {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kRetryX            {"retryX",                      AdvancedReset::retry,     kNoText, {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
-constexpr Transition kNextLevelX        {"nextLevelX",                  nullptr,                  kNoText, {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
-constexpr Transition kResultXToChapter  {"Resultx_to_ChapterScreen",    AdvancedReset::toChapter, kNoText, {"chapterScreen4x"},       kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kResultXToHome     {"resultX_to_home",             AdvancedReset::toHome,    kNoText, {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kNextLevel         {"nextLevel",                   nullptr,                  kNoText, kChapterQuestionScreen,        kBlack, kQuestionFadeSpeed};
+constexpr Transition kResultToChapter   {"reslut_TO_ChapterScreens",    ClassicReset::toChapter,  kNoText, kChapterLevelChoiceScreen,     kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kResultToHome      {"result_to_home",              ClassicReset::toHome,     kNoText, {scene::kHome},                kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kRetryX            {"retryX",                      AdvancedReset::retry,     kNoText, {scene::kAdvancedQuestion},    kBlack, kQuestionFadeSpeed};
+constexpr Transition kNextLevelX        {"nextLevelX",                  nullptr,                  kNoText, {scene::kAdvancedQuestion},    kBlack, kQuestionFadeSpeed};
+constexpr Transition kResultXToChapter  {"Resultx_to_ChapterScreen",    AdvancedReset::toChapter, kNoText, {scene::kAdvancedLevelChoice}, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kResultXToHome     {"resultX_to_home",             AdvancedReset::toHome,    kNoText, {scene::kHome},                kBlack, kResultOrChoiceFadeSpeed};
 // The arcade retry fades through grey, the one transition that does.
-constexpr Transition kArcadeRetry       {"Arcaderetry",                 arcadeReset,              kNoText, {"Arcade"},                kGrey,  kQuestionFadeSpeed};
-constexpr Transition kArcadeToHome      {"Arcade_result_back_to_Home",  arcadeReset,              kNoText, {"HOME"},                  kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kArcadeToDifficulty{"Arcade_result_back_to_Score", arcadeReset,              kNoText, {"Arcade_Lvl_Difficulty"}, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kArcadeRetry       {"Arcaderetry",                 arcadeReset,              kNoText, {scene::kArcadeQuestion},      kGrey,  kQuestionFadeSpeed};
+constexpr Transition kArcadeToHome      {"Arcade_result_back_to_Home",  arcadeReset,              kNoText, {scene::kHomeFromArcade},      kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kArcadeToDifficulty{"Arcade_result_back_to_Score", arcadeReset,              kNoText, {scene::kArcadeDifficulty},    kBlack, kResultOrChoiceFadeSpeed};
 // clang-format on
 
 // The fields the next-level rule reads and writes, classic or advanced.

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "core/chapter.h"
+#include "core/scene_names.h"
 #include "play/game_script.h"
 #include "tests/game_state_names.h"
 #include "tests/question_screens.h"
+
+namespace scene = core::scene;
 
 using testing_support::kFrame;
 
@@ -48,9 +51,10 @@ class SequencingTest : public testing_support::QuestionTest {
     testing_support::addQuestionScreens(engine->scenes(),
                                         {.sequencer = true, .questionNumber = true});
     testing_support::addEmptyScreens(
-        engine->scenes(), {"Result", "Result4x", "ArcadeResult", "Arcade_Lvl_Difficulty",
-                           "chapterScreen", "chapterScreen2", "chapterScreen3", "chapterScreen4",
-                           "chapterScreen4x", "chapterScreen4x2"});
+        engine->scenes(),
+        {scene::kResult, scene::kAdvancedResult, scene::kArcadeResult, scene::kArcadeDifficulty,
+         scene::kLevelChoice, scene::kLevelChoice2, scene::kLevelChoice3, scene::kLevelChoice4,
+         scene::kAdvancedLevelChoice, scene::kAdvancedLevelChoice2});
     testing_support::setPatternLengths({{3, 4, 5}, {4, 5, 6}, 3, 4});
   }
 
@@ -92,15 +96,15 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
     long speed;
     int points;
   } cases[] = {
-      {false, 0, 1, Outcome::Right, "gameScreen", 5, 1},
-      {false, 4, 2, Outcome::Wrong, "gameScreenTest4", 5, 0},
-      {false, 2, 1, Outcome::Lift, "gameScreenTest2", 5, 0},
-      {false, 0, 3, Outcome::Right, "Result", 10, 1},
-      {false, 3, 3, Outcome::TimeUp, "Result", 10, 0},
-      {true, 0, 1, Outcome::Right, "gameScreen_4x", 5, 1},
-      {true, 4, 2, Outcome::TimeUp, "gameScreen_4x", 5, 0},
-      {true, 0, 3, Outcome::Wrong, "Result4x", 10, 0},
-      {true, 4, 3, Outcome::Right, "Result4x", 10, 1},
+      {false, 0, 1, Outcome::Right, scene::kQuestion, 5, 1},
+      {false, 4, 2, Outcome::Wrong, scene::kQuestion4, 5, 0},
+      {false, 2, 1, Outcome::Lift, scene::kQuestion2, 5, 0},
+      {false, 0, 3, Outcome::Right, scene::kResult, 10, 1},
+      {false, 3, 3, Outcome::TimeUp, scene::kResult, 10, 0},
+      {true, 0, 1, Outcome::Right, scene::kAdvancedQuestion, 5, 1},
+      {true, 4, 2, Outcome::TimeUp, scene::kAdvancedQuestion, 5, 0},
+      {true, 0, 3, Outcome::Wrong, scene::kAdvancedResult, 10, 0},
+      {true, 4, 3, Outcome::Right, scene::kAdvancedResult, 10, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.advanced ? "advanced" : "classic") + " question " +
@@ -112,9 +116,9 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
     QuestionsX::questionCount = c.questionCount;
     Points::correctAnswerCount = 1;
     PointsX::correctAnswerCount = 1;
-    const char* screen = c.advanced ? "gameScreen_4x"
+    const char* screen = c.advanced ? scene::kAdvancedQuestion
                          : c.marker ? core::kClassicChapters[c.marker - 1].questionScreen
-                                    : "gameScreen";
+                                    : scene::kQuestion;
     engine->load(screen);
 
     EXPECT_EQ(play(c.outcome), c.speed);
@@ -137,13 +141,13 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
     const char* levelChoice;
     int marker2After, marker3After, marker4After, marker4xAfter;
   } cases[] = {
-      {"chapter 1", false, 0, 0, 0, 0, "chapterScreen", 0, 0, 0, 0},
-      {"chapter 2", false, 2, 0, 0, 0, "chapterScreen2", 0, 0, 0, 0},
-      {"chapter 3", false, 0, 3, 0, 0, "chapterScreen3", 0, 0, 0, 0},
-      {"chapter 4", false, 0, 0, 4, 4, "chapterScreen4", 0, 0, 0, 4},
-      {"two markers", false, 2, 3, 0, 0, "chapterScreen2", 0, 3, 0, 0},
-      {"advanced 1", true, 0, 0, 0, 0, "chapterScreen4x", 0, 0, 0, 0},
-      {"advanced 2", true, 2, 0, 0, 4, "chapterScreen4x2", 2, 0, 0, 0},
+      {"chapter 1", false, 0, 0, 0, 0, scene::kLevelChoice, 0, 0, 0, 0},
+      {"chapter 2", false, 2, 0, 0, 0, scene::kLevelChoice2, 0, 0, 0, 0},
+      {"chapter 3", false, 0, 3, 0, 0, scene::kLevelChoice3, 0, 0, 0, 0},
+      {"chapter 4", false, 0, 0, 4, 4, scene::kLevelChoice4, 0, 0, 0, 4},
+      {"two markers", false, 2, 3, 0, 0, scene::kLevelChoice2, 0, 3, 0, 0},
+      {"advanced 1", true, 0, 0, 0, 0, scene::kAdvancedLevelChoice, 0, 0, 0, 0},
+      {"advanced 2", true, 2, 0, 0, 4, scene::kAdvancedLevelChoice2, 2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,7 +160,7 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
     QuestionsX::questionCount = c.advanced ? 2 : 3;
     Points::correctAnswerCount = 1;
     PointsX::correctAnswerCount = 1;
-    engine->load(c.advanced ? "gameScreen_4x" : core::classicChapter().questionScreen);
+    engine->load(c.advanced ? scene::kAdvancedQuestion : core::classicChapter().questionScreen);
     frames(20);
     std::vector<int> p = pattern();
     draw(std::vector<int>(p.begin(), p.end() - 1));
@@ -185,16 +189,16 @@ TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
     long speed;
     int points;
   } cases[] = {
-      {Outcome::Right, "Arcade", 5, 3},
-      {Outcome::Wrong, "ArcadeResult", 10, 2},
-      {Outcome::TimeUp, "ArcadeResult", 10, 2},
-      {Outcome::Lift, "ArcadeResult", 10, 2},
+      {Outcome::Right, scene::kArcadeQuestion, 5, 3},
+      {Outcome::Wrong, scene::kArcadeResult, 10, 2},
+      {Outcome::TimeUp, scene::kArcadeResult, 10, 2},
+      {Outcome::Lift, scene::kArcadeResult, 10, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.outcome));
     ArcadeClock::curenttime = c.outcome == Outcome::TimeUp ? 1 : 60;
     ArcadePoints::correctAnswerCount = 2;  // the run's right answers so far
-    engine->load("Arcade");
+    engine->load(scene::kArcadeQuestion);
     EXPECT_EQ(play(c.outcome), c.speed);
     EXPECT_EQ(arrive(), c.next);
     EXPECT_EQ(ArcadePoints::correctAnswerCount, c.points);
@@ -204,14 +208,14 @@ TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
 }
 
 TEST_F(SequencingTest, TheArcadeClockRunsOnThroughTheFadeToTheNextPattern) {
-  engine->load("Arcade");
+  engine->load(scene::kArcadeQuestion);
   frames(20);
   std::vector<int> p = pattern();
   draw(std::vector<int>(p.begin(), p.end() - 1));
   float before = engine->find("Clock")->get<arcadecountdown::Arcade_Countdown_Script>()->timer;
   slideTo(p.back());
   lift();
-  ASSERT_EQ(arrive(), "Arcade");
+  ASSERT_EQ(arrive(), scene::kArcadeQuestion);
   // Twelve frames of fading out at speed 5; the new screen starts from the time before the last.
   EXPECT_NEAR(ArcadeClock::mainTimer, before - 11 * kFrame, 1e-4);
   EXPECT_EQ(ArcadePoints::correctAnswerCount, 1);
@@ -219,13 +223,13 @@ TEST_F(SequencingTest, TheArcadeClockRunsOnThroughTheFadeToTheNextPattern) {
 
 TEST_F(SequencingTest, TheQuestionNumberLabelFollowsTheLevel) {
   ClassicClock::mainTimer = 30;
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   for (const char* number : {"2", "3", "4"}) {
     frames(1);
     EXPECT_EQ(engine->find("QuestionNumber")->label()->text(), number);
     if (std::string(number) == "4") break;
     play(Outcome::Wrong);
-    ASSERT_EQ(arrive(), "gameScreen");
+    ASSERT_EQ(arrive(), scene::kQuestion);
   }
   engine->frame(kFrame, {{}, true});
   frames(1);
@@ -237,14 +241,14 @@ TEST_F(SequencingTest, AScreenWithAGameScriptRaisesTheGameOverFlag) {
     scene.add("GameOver").add<GameScript>();
     scene.add("NoLabel").add<question_Count_debug>();
   });
-  engine->load("Result");
+  engine->load(scene::kResult);
   EXPECT_FALSE(GameScript::isGameOver);
   takeLog();
   engine->load("over");
   EXPECT_TRUE(GameScript::isGameOver);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{
                            "GAME OVER", "question_Count_debug needs a text label on its object"}));
-  engine->load("Result");
+  engine->load(scene::kResult);
   EXPECT_TRUE(GameScript::isGameOver);
 }
 
