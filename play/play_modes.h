@@ -5,6 +5,7 @@
 
 #include "core/chapter.h"
 #include "core/game_state.h"
+#include "core/level_reset.h"
 #include "core/rules.h"
 #include "core/scene_names.h"
 #include "platform/engine.h"
@@ -41,6 +42,7 @@ struct ClassicPlay {
   }
   static ScreenChange afterLift() { return afterQuestion(); }
   // Leaving a level by the back key: the screen is read before its chapter marker goes.
+  static void resetLevel() { core::resetClassicLevel(); }
   static const char* levelChoiceScreen() { return core::classicChapter().levelChoiceScreen; }
   static void leaveChapter() { core::clearClassicChapterMarker(); }
 };
@@ -62,6 +64,7 @@ struct AdvancedPlay {
     return {core::scene::kAdvancedQuestion, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
+  static void resetLevel() { core::resetAdvancedLevel(); }
   static const char* levelChoiceScreen() { return core::advancedLevelChoiceScreen(); }
   static void leaveChapter() {
     if (core::advancedChapterInUse() == 2) {

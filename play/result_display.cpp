@@ -9,15 +9,11 @@ namespace play {
 template <class Mode>
 void LevelSequencer<Mode>::onFrame() {
   using Answer = typename Mode::Answer;
-  using Questions = typename Mode::Questions;
   using RightAnswers = typename Mode::RightAnswers;
 
   // The back key comes first: an answer judged in the same frame is dropped with the level.
   if (platform::input().backWentDown()) {
-    Questions::questionCount = 1;
-    RightAnswers::correctAnswerCount = 0;
-    Answer::judjement = true;
-    Answer::done = false;
+    Mode::resetLevel();
     const char* levelChoice = Mode::levelChoiceScreen();
     Mode::leaveChapter();
     fadeTo({levelChoice, core::kResultOrChoiceFadeSpeed});
