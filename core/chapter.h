@@ -7,6 +7,8 @@
 #include "core/game_state.h"
 #include "core/rules.h"
 #include "core/scene_names.h"
+#include "platform/engine.h"
+#include "platform/types.h"
 
 namespace core {
 
@@ -57,8 +59,23 @@ inline int advancedChapterInUse() {
   return chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x == 4 ? 2 : 1;
 }
 
+// Clears the marker of the second advanced sub-chapter when it is in use.
+inline void clearAdvancedChapterMarker() {
+  if (advancedChapterInUse() == 2)
+    chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
+}
+
 inline const char* advancedLevelChoiceScreen() {
   return advancedChapterInUse() == 2 ? scene::kAdvancedLevelChoice2 : scene::kAdvancedLevelChoice;
+}
+
+// The back key's way out of a chapter's screens: the fade to `scene`, and the chapter's marker
+// cleared by `clearMarker` only when the fader takes that fade. The choice is made at the press:
+// while another fade runs the request is dropped and the marker stays, so the screen that fade
+// brings (or this one, while it fades in) still plays and stores the chapter the player is in.
+inline void leaveChapter(const char* scene, platform::Color colour, float speed,
+                         void (*clearMarker)()) {
+  if (platform::fade(scene, colour, speed)) clearMarker();
 }
 
 // The progress key of a level: the chapter's prefix followed directly by the level number.

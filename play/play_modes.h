@@ -41,10 +41,10 @@ struct ClassicPlay {
     return {core::classicChapter().questionScreen, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
-  // Leaving a level by the back key: the screen is read before its chapter marker goes.
+  // Leaving a level by the back key: the level choice screen of the chapter, and its marker.
   static void resetLevel() { core::resetClassicLevel(); }
   static const char* levelChoiceScreen() { return core::classicChapter().levelChoiceScreen; }
-  static void leaveChapter() { core::clearClassicChapterMarker(); }
+  static void clearMarker() { core::clearClassicChapterMarker(); }
 };
 
 struct AdvancedPlay {
@@ -66,11 +66,7 @@ struct AdvancedPlay {
   static ScreenChange afterLift() { return afterQuestion(); }
   static void resetLevel() { core::resetAdvancedLevel(); }
   static const char* levelChoiceScreen() { return core::advancedLevelChoiceScreen(); }
-  static void leaveChapter() {
-    if (core::advancedChapterInUse() == 2) {
-      chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
-    }
-  }
+  static void clearMarker() { core::clearAdvancedChapterMarker(); }
 };
 
 // The arcade has no levels: its sequencer and its back key are its own (Arcade_Result_Display,

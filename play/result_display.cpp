@@ -14,9 +14,8 @@ void LevelSequencer<Mode>::onFrame() {
   // The back key comes first: an answer judged in the same frame is dropped with the level.
   if (platform::input().backWentDown()) {
     Mode::resetLevel();
-    const char* levelChoice = Mode::levelChoiceScreen();
-    Mode::leaveChapter();
-    fadeTo({levelChoice, core::kResultOrChoiceFadeSpeed});
+    core::leaveChapter(Mode::levelChoiceScreen(), platform::kBlack, core::kResultOrChoiceFadeSpeed,
+                       Mode::clearMarker);
   }
 
   if (!Answer::done) return;

@@ -47,16 +47,6 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
   }
 }
 
-// A fade request that reports whether the fader took it. The chapter marker is cleared only then:
-// were a request dropped during the fade-in of the result screen, a cleared marker would leave
-// the player on this screen in chapter 1, and the retry and next-level buttons would play and
-// store chapter 1's levels.
-bool fadeTaken(const char* scene) {
-  bool idle = platform::engine().fader().idle();
-  platform::fade(scene, platform::kBlack, core::kResultOrChoiceFadeSpeed);
-  return idle && !platform::engine().fader().idle();
-}
-
 }  // namespace
 
 namespace statistics {
@@ -75,7 +65,8 @@ void statistics_setter::onCreate() {
 void statistics_setter::onFrame() {
   if (!platform::input().backWentDown()) return;
   core::resetClassicLevel();
-  if (fadeTaken(core::classicChapter().levelChoiceScreen)) core::clearClassicChapterMarker();
+  core::leaveChapter(core::classicChapter().levelChoiceScreen, platform::kBlack,
+                     core::kResultOrChoiceFadeSpeed, core::clearClassicChapterMarker);
 }
 
 }  // namespace statistics
@@ -96,10 +87,8 @@ void statistics_Setter_4x::onCreate() {
 void statistics_Setter_4x::onFrame() {
   if (!platform::input().backHeld()) return;
   core::resetAdvancedLevel();
-  bool secondSubChapter = core::advancedChapterInUse() == 2;
-  if (fadeTaken(core::advancedLevelChoiceScreen()) && secondSubChapter) {
-    chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
-  }
+  core::leaveChapter(core::advancedLevelChoiceScreen(), platform::kBlack,
+                     core::kResultOrChoiceFadeSpeed, core::clearAdvancedChapterMarker);
 }
 
 }  // namespace statisticsx

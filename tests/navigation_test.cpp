@@ -209,6 +209,25 @@ TEST_F(NavigationTest, BackKeyOnALevelChoiceScreenClearsOnlyTheMarkerInUseOnce) 
   EXPECT_EQ(engine->sceneName(), scene::kHome);
 }
 
+// A back key while the level choice screen fades in is dropped with its fade: the chapter stays
+// in use, so its level buttons still play that chapter.
+TEST_F(NavigationTest, BackKeyWhileALevelChoiceFadesInKeepsItsChapter) {
+  load(scene::kChapterChoice);
+  click("alfabeto");
+  for (int i = 0; i < 30 && engine->sceneName() != scene::kLevelChoice4; ++i)
+    frames(1);
+  ASSERT_EQ(engine->sceneName(), scene::kLevelChoice4);
+  ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::In);
+
+  pressBack();
+  EXPECT_EQ(Marker4::chapterNumber.get(), 4);
+  settle();
+  EXPECT_EQ(engine->sceneName(), scene::kLevelChoice4);
+  click("Level1_btn");
+  settle();
+  EXPECT_EQ(engine->sceneName(), scene::kQuestion4);
+}
+
 TEST_F(NavigationTest, LeavingAndComingBackToChapterThreeClearsAndSetsItsMarker) {
   load(scene::kChapterChoice);
   click("reverse");

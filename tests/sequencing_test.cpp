@@ -182,6 +182,42 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
   }
 }
 
+// The back key while a question fades out to the next screen: the level's resets stand, but its
+// own fade is dropped, and so the chapter stays in use for the screen that comes.
+TEST_F(SequencingTest, TheBackKeyDuringTheFadeOutKeepsTheChapter) {
+  struct Case {
+    bool advanced;
+    int marker;  // 2, 3 or 4 of the classic chapter, 4 of the second advanced sub-chapter
+    int questionCount;
+    const char* next;
+  } cases[] = {
+      {false, 2, 3, scene::kResult},          {false, 3, 1, scene::kQuestion3},
+      {false, 4, 2, scene::kQuestion4},       {true, 4, 3, scene::kAdvancedResult},
+      {true, 4, 1, scene::kAdvancedQuestion},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.advanced ? "advanced" : "classic") + " question " +
+                 std::to_string(c.questionCount) + " to " + c.next);
+    setClassicMarkers(c.marker == 2 && !c.advanced ? 2 : 0, c.marker == 3 ? 3 : 0,
+                      c.marker == 4 && !c.advanced ? 4 : 0);
+    Marker4x::chapterNumber4x = c.advanced ? c.marker : 0;
+    ClassicClock::mainTimer = 30;
+    Questions::questionCount = c.questionCount;
+    QuestionsX::questionCount = c.questionCount;
+    Points::correctAnswerCount = 1;
+    PointsX::correctAnswerCount = 1;
+    engine->load(c.advanced ? scene::kAdvancedQuestion : core::classicChapter().questionScreen);
+    play(Outcome::Right);
+    ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::Out);
+
+    engine->frame(kFrame, {{}, true});
+    EXPECT_EQ((c.advanced ? QuestionsX::questionCount : Questions::questionCount), 1);
+    EXPECT_EQ((c.advanced ? PointsX::correctAnswerCount : Points::correctAnswerCount), 0);
+    EXPECT_EQ(c.advanced ? Marker4x::chapterNumber4x.get() : core::classicChapterInUse(), c.marker);
+    EXPECT_EQ(arrive(), c.next);
+  }
+}
+
 TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
   struct Case {
     Outcome outcome;
