@@ -18,8 +18,9 @@ struct ScreenChange {
   float speed;
 };
 
-inline void fadeTo(ScreenChange change) {
-  platform::fade(change.scene, platform::kBlack, change.speed);
+// True when the fader took the request.
+inline bool fadeTo(ScreenChange change) {
+  return platform::fade(change.scene, platform::kBlack, change.speed);
 }
 
 struct ClassicPlay {

@@ -15,6 +15,7 @@
 namespace scene = core::scene;
 
 using testing_support::kFrame;
+using testing_support::Mode;
 
 using namespace testing_support::state;
 
@@ -240,6 +241,45 @@ TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
     EXPECT_EQ(ArcadePoints::correctAnswerCount, c.points);
     EXPECT_FALSE(ArcadeAnswer::done);
     EXPECT_TRUE(ArcadeAnswer::judjement);
+  }
+}
+
+// Once a lift has ended a question, its screen takes no dots while it fades out: the whole
+// pattern drawn then earns nothing. The next question still takes its first dot at once.
+TEST_F(SequencingTest, ALiftedQuestionTakesNoMoreDots) {
+  using Index = detect_touch::Touch_detectState;
+  using IndexX = detectTouchx::Touch_detectXState;
+  struct Case {
+    Mode mode;
+    const char* next;
+  } cases[] = {
+      {Mode::Classic, scene::kQuestion},
+      {Mode::Advanced, scene::kAdvancedQuestion},
+      {Mode::Arcade, scene::kArcadeResult},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::questionScreen(c.mode));
+    ClassicClock::mainTimer = 30;
+    ArcadeClock::curenttime = 60;
+    Questions::questionCount = 1;
+    QuestionsX::questionCount = 1;
+    Points::correctAnswerCount = 0;
+    PointsX::correctAnswerCount = 0;
+    ArcadePoints::correctAnswerCount = 0;
+    engine->load(testing_support::questionScreen(c.mode));
+    EXPECT_EQ(play(Outcome::Lift), c.mode == Mode::Arcade ? 10 : 5);
+    draw(pattern());
+    lift();
+    ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::Out);
+    EXPECT_EQ(arrive(), c.next);
+    EXPECT_EQ(
+        Points::correctAnswerCount + PointsX::correctAnswerCount + ArcadePoints::correctAnswerCount,
+        0);
+    if (c.mode == Mode::Arcade) continue;
+    touchDown(pattern()[0]);
+    EXPECT_EQ((c.mode == Mode::Classic ? Index::index : IndexX::index), 1);
+    lift();
+    arrive();
   }
 }
 
