@@ -42,7 +42,8 @@ struct ClassicPlay {
     return {core::classicChapter().questionScreen, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
-  // Leaving a level by the back key: the level choice screen of the chapter, and its marker.
+  // Leaving a level by the back key: the level put back to its start, the chapter's level choice
+  // screen, and the chapter's marker.
   static void resetLevel() { core::resetClassicLevel(); }
   static const char* levelChoiceScreen() { return core::classicChapter().levelChoiceScreen; }
   static void clearMarker() { core::clearClassicChapterMarker(); }
