@@ -6,6 +6,9 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
+#include "platform/engine.h"
+#include "platform/types.h"
 
 namespace core {
 
@@ -17,10 +20,10 @@ struct ClassicChapter {
 };
 
 inline constexpr ClassicChapter kClassicChapters[] = {
-    {1, "chapterScreen", "gameScreen", "entering into normal game screen"},
-    {2, "chapterScreen2", "gameScreenTest2", "entering into memo gamescreen"},
-    {3, "chapterScreen3", "gameScreenTest3", "entering into reverse game screen"},
-    {4, "chapterScreen4", "gameScreenTest4", "entering into alfa game screen"},
+    {1, scene::kLevelChoice, scene::kQuestion, "entering into normal game screen"},
+    {2, scene::kLevelChoice2, scene::kQuestion2, "entering into memo gamescreen"},
+    {3, scene::kLevelChoice3, scene::kQuestion3, "entering into reverse game screen"},
+    {4, scene::kLevelChoice4, scene::kQuestion4, "entering into alfa game screen"},
 };
 
 // Classic chapter 1 to 4: the first marker that is set, tested in the order 2, 3, 4; none set
@@ -56,8 +59,23 @@ inline int advancedChapterInUse() {
   return chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x == 4 ? 2 : 1;
 }
 
+// Clears the marker of the second advanced sub-chapter when it is in use.
+inline void clearAdvancedChapterMarker() {
+  if (advancedChapterInUse() == 2)
+    chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
+}
+
 inline const char* advancedLevelChoiceScreen() {
-  return advancedChapterInUse() == 2 ? "chapterScreen4x2" : "chapterScreen4x";
+  return advancedChapterInUse() == 2 ? scene::kAdvancedLevelChoice2 : scene::kAdvancedLevelChoice;
+}
+
+// The back key's way out of a chapter's screens: the fade to `scene`, and the chapter's marker
+// cleared by `clearMarker` only when the fader takes that fade. The choice is made at the press:
+// while another fade runs the request is dropped and the marker stays, so the screen that fade
+// brings (or this one, while it fades in) still plays and stores the chapter the player is in.
+inline void leaveChapter(const char* scene, platform::Color colour, float speed,
+                         void (*clearMarker)()) {
+  if (platform::fade(scene, colour, speed)) clearMarker();
 }
 
 // The progress key of a level: the chapter's prefix followed directly by the level number.

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/level_reset.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "levels/level_buttons.h"
 #include "platform/engine.h"
 #include "platform/types.h"
@@ -36,7 +38,7 @@ void Arcade_difficulty_time_Setter::onCreate() {
       highScoreSetterState::selectedDifficulty = difficulty.selectedDifficulty;
       Arcade_ProgramState::minsize = difficulty.minsize;
       Arcade_ProgramState::maxsize = difficulty.maxsize;
-      platform::fade("Arcade", platform::kGrey, core::kQuestionFadeSpeed);
+      platform::fade(core::scene::kArcadeQuestion, platform::kGrey, core::kQuestionFadeSpeed);
       return;
     }
   });
@@ -46,10 +48,6 @@ void Arcade_difficulty_time_Setter::onFrame() {
   if (!platform::input().backHeld()) return;
   // A run left half way must not carry its score, its locked input or its clock into the next
   // one. The difficulty and its lengths stay: the next button pressed sets them anyway.
-  arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount = 0;
-  arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
-  arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
-  arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
-  platform::fade("HOME", platform::kGrey, core::kHeldBackFadeSpeed);
+  core::resetArcadeRun();
+  platform::fade(core::scene::kHomeFromArcade, platform::kGrey, core::kHeldBackFadeSpeed);
 }

@@ -97,16 +97,16 @@ void Engine::destroy(Object& object) {
   endComponentsOf(object);
 }
 
-void Engine::fade(const std::string& scene, Color colour, float speed) {
+bool Engine::fade(const std::string& scene, Color colour, float speed) {
   if (!scenes_.contains(scene)) {
     log("Scene \"" + scene + "\" is not registered; the fade request is dropped");
-    return;
+    return false;
   }
   if (!std::isfinite(speed) || speed <= 0) {
     log("A fade to \"" + scene + "\" needs a positive speed; the request is dropped");
-    return;
+    return false;
   }
-  fader_.request(scene, colour, speed);
+  return fader_.request(scene, colour, speed);
 }
 
 Camera* Engine::mainCamera() const {

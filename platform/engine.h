@@ -72,8 +72,8 @@ class Engine {
   void destroy(Object& object);
 
   // A fade request to `scene`; dropped while a fade is under way, and (with a log line) for a
-  // scene that is not registered.
-  void fade(const std::string& scene, Color colour, float speed);
+  // scene that is not registered. True when the fader took it.
+  bool fade(const std::string& scene, Color colour, float speed);
   const Fader& fader() const { return fader_; }
   // The button or switch the finger went down on, while it stays down; null otherwise. The
   // painter shows it pressed.
@@ -154,8 +154,8 @@ inline Store& store() {
 inline Object* find(std::string_view name) {
   return engine().find(name);
 }
-inline void fade(const std::string& scene, Color colour, float speed) {
-  engine().fade(scene, colour, speed);
+inline bool fade(const std::string& scene, Color colour, float speed) {
+  return engine().fade(scene, colour, speed);
 }
 
 }  // namespace platform

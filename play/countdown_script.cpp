@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "play/play_modes.h"
@@ -75,7 +76,7 @@ void Arcade_Countdown_Script::onFrame() {
     arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount = 0;
     arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
     arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-    platform::fade("Arcade_Lvl_Difficulty", platform::kBlack, core::kHeldBackFadeSpeed);
+    platform::fade(core::scene::kArcadeDifficulty, platform::kBlack, core::kHeldBackFadeSpeed);
     curenttime = core::kArcadeRunSeconds;
     timer = core::kArcadeRunSeconds;
   }

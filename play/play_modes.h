@@ -5,7 +5,9 @@
 
 #include "core/chapter.h"
 #include "core/game_state.h"
+#include "core/level_reset.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/types.h"
 
@@ -16,8 +18,9 @@ struct ScreenChange {
   float speed;
 };
 
-inline void fadeTo(ScreenChange change) {
-  platform::fade(change.scene, platform::kBlack, change.speed);
+// True when the fader took the request.
+inline bool fadeTo(ScreenChange change) {
+  return platform::fade(change.scene, platform::kBlack, change.speed);
 }
 
 struct ClassicPlay {
@@ -35,13 +38,15 @@ struct ClassicPlay {
   // The question presentation has already counted the question in play.
   static ScreenChange afterQuestion() {
     if (Questions::questionCount > core::kQuestionsPerLevel)
-      return {"Result", core::kResultOrChoiceFadeSpeed};
+      return {core::scene::kResult, core::kResultOrChoiceFadeSpeed};
     return {core::classicChapter().questionScreen, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
-  // Leaving a level by the back key: the screen is read before its chapter marker goes.
+  // Leaving a level by the back key: the level put back to its start, the chapter's level choice
+  // screen, and the chapter's marker.
+  static void resetLevel() { core::resetClassicLevel(); }
   static const char* levelChoiceScreen() { return core::classicChapter().levelChoiceScreen; }
-  static void leaveChapter() { core::clearClassicChapterMarker(); }
+  static void clearMarker() { core::clearClassicChapterMarker(); }
 };
 
 struct AdvancedPlay {
@@ -57,16 +62,13 @@ struct AdvancedPlay {
   static auto& countdownRuns() { return clock_counter::CountdownScriptState::canCount; }
   static ScreenChange afterQuestion() {
     if (Questions::questionCount > core::kQuestionsPerLevel)
-      return {"Result4x", core::kResultOrChoiceFadeSpeed};
-    return {"gameScreen_4x", core::kQuestionFadeSpeed};
+      return {core::scene::kAdvancedResult, core::kResultOrChoiceFadeSpeed};
+    return {core::scene::kAdvancedQuestion, core::kQuestionFadeSpeed};
   }
   static ScreenChange afterLift() { return afterQuestion(); }
+  static void resetLevel() { core::resetAdvancedLevel(); }
   static const char* levelChoiceScreen() { return core::advancedLevelChoiceScreen(); }
-  static void leaveChapter() {
-    if (core::advancedChapterInUse() == 2) {
-      chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
-    }
-  }
+  static void clearMarker() { core::clearAdvancedChapterMarker(); }
 };
 
 // The arcade has no levels: its sequencer and its back key are its own (Arcade_Result_Display,
@@ -83,7 +85,9 @@ struct ArcadePlay {
   static auto& pattern() { return arcadePatternNumberGenerator::Arcade_ProgramState::finalArray; }
   static auto& countdownRuns() { return arcadecountdown::Arcade_Countdown_ScriptState::canCount; }
   // Lifting the finger in the middle of a pattern ends the run.
-  static ScreenChange afterLift() { return {"ArcadeResult", core::kResultOrChoiceFadeSpeed}; }
+  static ScreenChange afterLift() {
+    return {core::scene::kArcadeResult, core::kResultOrChoiceFadeSpeed};
+  }
 };
 
 }  // namespace play

@@ -1,6 +1,7 @@
 // Counting the judged answers of a level or an arcade run and moving on to the next screen.
 #include "play/result_display.h"
 
+#include "core/scene_names.h"
 #include "platform/engine.h"
 
 namespace play {
@@ -8,18 +9,13 @@ namespace play {
 template <class Mode>
 void LevelSequencer<Mode>::onFrame() {
   using Answer = typename Mode::Answer;
-  using Questions = typename Mode::Questions;
   using RightAnswers = typename Mode::RightAnswers;
 
   // The back key comes first: an answer judged in the same frame is dropped with the level.
   if (platform::input().backWentDown()) {
-    Questions::questionCount = 1;
-    RightAnswers::correctAnswerCount = 0;
-    Answer::judjement = true;
-    Answer::done = false;
-    const char* levelChoice = Mode::levelChoiceScreen();
-    Mode::leaveChapter();
-    fadeTo({levelChoice, core::kResultOrChoiceFadeSpeed});
+    Mode::resetLevel();
+    core::leaveChapter(Mode::levelChoiceScreen(), platform::kBlack, core::kResultOrChoiceFadeSpeed,
+                       Mode::clearMarker);
   }
 
   if (!Answer::done) return;
@@ -43,17 +39,17 @@ void Arcade_Result_Display::onFrame() {
       Answer::judjement = true;
       Answer::done = false;
       // The next pattern of the run; its countdown carries on from this one.
-      play::fadeTo({"Arcade", core::kQuestionFadeSpeed});
+      play::fadeTo({core::scene::kArcadeQuestion, core::kQuestionFadeSpeed});
       return;
     }
     Answer::judjement = true;
     Answer::done = false;
-    play::fadeTo({"ArcadeResult", core::kResultOrChoiceFadeSpeed});
+    play::fadeTo({core::scene::kArcadeResult, core::kResultOrChoiceFadeSpeed});
     return;
   }
   // Time is up or a wrong dot stopped the clock: the run is over. Repeated every frame while the
   // clock stays stopped; the fader takes only the first request.
   Answer::judjement = true;
   Answer::done = false;
-  play::fadeTo({"ArcadeResult", core::kResultOrChoiceFadeSpeed});
+  play::fadeTo({core::scene::kArcadeResult, core::kResultOrChoiceFadeSpeed});
 }

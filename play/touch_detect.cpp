@@ -27,6 +27,7 @@ int DotInput<Mode>::patternLength() const {
 template <class Mode>
 void DotInput<Mode>::onCreate() {
   index = 0;
+  lifted = false;
   originalArray = Mode::pattern();
   if (!originalArray.get()) {
     // Without a pattern there is nothing to draw: the dots take no entries.
@@ -43,8 +44,10 @@ void DotInput<Mode>::onCreate() {
                   "\" needs a button; the finger cannot enter this dot");
     return;
   }
+  // A question a lift has ended takes nothing more while its screen fades out: a pattern drawn
+  // then would otherwise still score.
   dot->addPointerEnterListener([this] {
-    if (!ended()) onhoverOnButton();
+    if (!ended() && !lifted) onhoverOnButton();
   });
 }
 
@@ -115,12 +118,14 @@ void DotInput<Mode>::checkSum() {
 template <class Mode>
 void DotInput<Mode>::onFrame() {
   const platform::Input& input = platform::input();
-  // The finger left the glass after entering a dot: the question ends here, without a point.
+  // The finger left the glass after entering a dot: the question ends here, without a point,
+  // unless a fade already under way drops the request (the screen still fading in goes on).
+  // Input stays open, so the next question takes its first dot at once.
   if (oneButtonTouched && input.touchCount() > 0 &&
       input.touchPhase() == platform::TouchPhase::Ended) {
     done = false;
     judjement = true;
-    fadeTo(Mode::afterLift());
+    if (fadeTo(Mode::afterLift())) lifted = true;
   }
   if constexpr (Mode::kDotsJudgeExpiry) {
     // A stopped countdown, by the end of time or by a wrong dot, leaves the answer wrong.

@@ -34,6 +34,7 @@ class DotInput : public platform::Component, public Mode::Answer {
   using Mode::Answer::index;
   using Mode::Answer::input_enabled;
   using Mode::Answer::judjement;
+  using Mode::Answer::lifted;
   using Mode::Answer::oneButtonTouched;
   using Mode::Answer::originalArray;
   using Mode::Answer::presentArray;

@@ -2,8 +2,10 @@
 #include "progress/arcade_scoring.h"
 
 #include <optional>
-#include "core/rules.h"
 
+#include "core/level_reset.h"
+#include "core/rules.h"
+#include "core/scene_names.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
 
@@ -94,12 +96,8 @@ void Arcaade_Statistics_Setter::onCreate() {
 // Held, the key asks every frame; the fader takes the first request and drops the rest.
 void Arcaade_Statistics_Setter::onFrame() {
   if (!platform::input().backHeld()) return;
-  correctAnswerCount = 0;
-  arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
-  arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
-  arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
-  platform::fade("Arcade_Lvl_Difficulty", platform::kGrey, core::kHeldBackFadeSpeed);
+  core::resetArcadeRun();
+  platform::fade(core::scene::kArcadeDifficulty, platform::kGrey, core::kHeldBackFadeSpeed);
 }
 
 }  // namespace arcadestatistics

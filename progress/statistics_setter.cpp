@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/chapter.h"
+#include "core/level_reset.h"
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
@@ -46,26 +47,6 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
   }
 }
 
-// Leaving a result screen puts the level back to its start, so the next level begins counting
-// from nothing.
-template <class RightAnswers, class Questions, class Answer>
-void clearLevelPlay() {
-  RightAnswers::correctAnswerCount = 0;
-  Questions::questionCount = 1;
-  Answer::judjement = true;
-  Answer::done = false;
-}
-
-// A fade request that reports whether the fader took it. The chapter marker is cleared only then:
-// were a request dropped during the fade-in of the result screen, a cleared marker would leave
-// the player on this screen in chapter 1, and the retry and next-level buttons would play and
-// store chapter 1's levels.
-bool fadeTaken(const char* scene) {
-  bool idle = platform::engine().fader().idle();
-  platform::fade(scene, platform::kBlack, core::kResultOrChoiceFadeSpeed);
-  return idle && !platform::engine().fader().idle();
-}
-
 }  // namespace
 
 namespace statistics {
@@ -83,9 +64,9 @@ void statistics_setter::onCreate() {
 
 void statistics_setter::onFrame() {
   if (!platform::input().backWentDown()) return;
-  clearLevelPlay<statistics_setterState, display_Result::Result_displayState,
-                 detect_touch::Touch_detectState>();
-  if (fadeTaken(core::classicChapter().levelChoiceScreen)) core::clearClassicChapterMarker();
+  core::resetClassicLevel();
+  core::leaveChapter(core::classicChapter().levelChoiceScreen, platform::kBlack,
+                     core::kResultOrChoiceFadeSpeed, core::clearClassicChapterMarker);
 }
 
 }  // namespace statistics
@@ -105,12 +86,9 @@ void statistics_Setter_4x::onCreate() {
 // then the marker is clear, so the later requests name sub-chapter 1's screen to no effect.
 void statistics_Setter_4x::onFrame() {
   if (!platform::input().backHeld()) return;
-  clearLevelPlay<statistics_Setter_4xState, resultDisplayX::Result_displayXState,
-                 detectTouchx::Touch_detectXState>();
-  bool secondSubChapter = core::advancedChapterInUse() == 2;
-  if (fadeTaken(core::advancedLevelChoiceScreen()) && secondSubChapter) {
-    chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x = 0;
-  }
+  core::resetAdvancedLevel();
+  core::leaveChapter(core::advancedLevelChoiceScreen(), platform::kBlack,
+                     core::kResultOrChoiceFadeSpeed, core::clearAdvancedChapterMarker);
 }
 
 }  // namespace statisticsx

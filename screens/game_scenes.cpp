@@ -2,16 +2,17 @@
 #include "screens/game_scenes.h"
 
 #include "core/chapter.h"
+#include "core/scene_names.h"
 #include "screens/scenes.h"
 
 namespace screens {
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
   // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
-  scenes.add("Home", buildHome);
-  scenes.add("HOME", buildHome);
-  scenes.add("Classic_screen", buildChapterChoice);
-  scenes.add("How_to_Play", buildHowToPlay);
+  scenes.add(core::scene::kHome, buildHome);
+  scenes.add(core::scene::kHomeFromArcade, buildHome);
+  scenes.add(core::scene::kChapterChoice, buildChapterChoice);
+  scenes.add(core::scene::kHowToPlay, buildHowToPlay);
 
   for (const core::ClassicChapter& chapter : core::kClassicChapters) {
     int number = chapter.number;
@@ -19,17 +20,18 @@ void registerGameScenes(platform::SceneRegistry& scenes) {
                [number](platform::Scene& scene) { buildClassicLevelChoice(scene, number); });
     scenes.add(chapter.questionScreen, buildClassicQuestion);
   }
-  scenes.add("chapterScreen4x", [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 1); });
-  scenes.add("chapterScreen4x2",
+  scenes.add(core::scene::kAdvancedLevelChoice,
+             [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 1); });
+  scenes.add(core::scene::kAdvancedLevelChoice2,
              [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 2); });
-  scenes.add("gameScreen_4x", buildAdvancedQuestion);
+  scenes.add(core::scene::kAdvancedQuestion, buildAdvancedQuestion);
 
-  scenes.add("Result", buildClassicResult);
-  scenes.add("Result4x", buildAdvancedResult);
+  scenes.add(core::scene::kResult, buildClassicResult);
+  scenes.add(core::scene::kAdvancedResult, buildAdvancedResult);
 
-  scenes.add("Arcade_Lvl_Difficulty", buildArcadeDifficulty);
-  scenes.add("Arcade", buildArcadeQuestion);
-  scenes.add("ArcadeResult", buildArcadeResult);
+  scenes.add(core::scene::kArcadeDifficulty, buildArcadeDifficulty);
+  scenes.add(core::scene::kArcadeQuestion, buildArcadeQuestion);
+  scenes.add(core::scene::kArcadeResult, buildArcadeResult);
 }
 
 }  // namespace screens

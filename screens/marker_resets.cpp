@@ -3,11 +3,12 @@
 
 #include "core/game_state.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 
 namespace {
 
 // clang-format off
-const screens::Transition kToBlinkChapter{"chapter4x_to_blink", nullptr, {}, {"chapterScreen4x2"}, platform::kBlack, core::kResultOrChoiceFadeSpeed};
+const screens::Transition kToBlinkChapter{"chapter4x_to_blink", nullptr, {}, {core::scene::kAdvancedLevelChoice2}, platform::kBlack, core::kResultOrChoiceFadeSpeed};
 // clang-format on
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include "core/chapter.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 
 namespace {
+
+namespace scene = core::scene;
 
 using core::kQuestionFadeSpeed;
 using core::kResultOrChoiceFadeSpeed;
@@ -17,21 +20,22 @@ const char* chapterStartLog() {
   return core::classicChapter().startLog;
 }
 
-// Rows: component, resets, log line, target, colour, speed.
+// Rows: component, resets, log line, target, colour, speed, the chapter it leaves.
 // clang-format off
-constexpr Transition kToClassic      {"toClassic",          nullptr,                         kNoText,                                     {"Classic_screen"},        kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kHomeToArcade   {"home_to_Arcade1",    nullptr,                         kNoText,                                     {"Arcade_Lvl_Difficulty"}, kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kHomeToHowToPlay{"home_to_Howtoplay",  nullptr,                         kNoText,                                     {"How_to_Play"},           kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kToChapter1     {"home_to_chapter",    nullptr,                         {"entering into normal chapter screen"},     {"chapterScreen"},         kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kToChapter2     {"home_to_chapter2",   nullptr,                         {"entreeing into mermorise chapter screen"}, {"chapterScreen2"},        kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kToChapter3     {"home_to_chapter3",   nullptr,                         {"entering rev chapter screen"},             {"chapterScreen3"},        kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kToChapter4     {"home_to_chapter4",   nullptr,                         {"entering afla chapter"},                   {"chapterScreen4"},        kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kToAdvanced     {"home_to_chapter4X",  nullptr,                         {"entering adv chaptre scrren"},             {"chapterScreen4x"},       kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kChapterToGame  {"chapter_to_game",    nullptr,                         {.inUse = chapterStartLog},                  kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
-constexpr Transition kChapterToGameX {"chapter_to_gameX",   nullptr,                         kNoText,                                     {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
-constexpr Transition kBackToHome     {"chapter_to_Home",    nullptr,                         kNoText,                                     {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
-// Leaving the level choice leaves the chapter: only the marker in use is cleared.
-constexpr Transition kBackToClassic  {"chapter_to_classic", core::clearClassicChapterMarker, kNoText,                                     {"Classic_screen"},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToClassic      {"toClassic",          nullptr, kNoText,                                     {scene::kChapterChoice},       kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kHomeToArcade   {"home_to_Arcade1",    nullptr, kNoText,                                     {scene::kArcadeDifficulty},    kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kHomeToHowToPlay{"home_to_Howtoplay",  nullptr, kNoText,                                     {scene::kHowToPlay},           kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter1     {"home_to_chapter",    nullptr, {"entering into normal chapter screen"},     {scene::kLevelChoice},         kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter2     {"home_to_chapter2",   nullptr, {"entreeing into mermorise chapter screen"}, {scene::kLevelChoice2},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter3     {"home_to_chapter3",   nullptr, {"entering rev chapter screen"},             {scene::kLevelChoice3},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToChapter4     {"home_to_chapter4",   nullptr, {"entering afla chapter"},                   {scene::kLevelChoice4},        kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kToAdvanced     {"home_to_chapter4X",  nullptr, {"entering adv chaptre scrren"},             {scene::kAdvancedLevelChoice}, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kChapterToGame  {"chapter_to_game",    nullptr, {.inUse = chapterStartLog},                  kChapterQuestionScreen,        kBlack, kQuestionFadeSpeed};
+constexpr Transition kChapterToGameX {"chapter_to_gameX",   nullptr, kNoText,                                     {scene::kAdvancedQuestion},    kBlack, kQuestionFadeSpeed};
+constexpr Transition kBackToHome     {"chapter_to_Home",    nullptr, kNoText,                                     {scene::kHome},                kBlack, kResultOrChoiceFadeSpeed};
+// Leaving the level choice leaves the chapter: only the marker in use is cleared, and only when
+// the fade is taken.
+constexpr Transition kBackToClassic  {"chapter_to_classic", nullptr, kNoText,                                     {scene::kChapterChoice},       kBlack, kResultOrChoiceFadeSpeed, core::clearClassicChapterMarker};
 // clang-format on
 
 }  // namespace

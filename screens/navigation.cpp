@@ -12,7 +12,12 @@ namespace screens {
 void run(const Transition& transition) {
   if (transition.resets) transition.resets();
   if (const char* line = transition.logLine.get()) platform::log(line);
-  platform::fade(transition.scene.get(), transition.colour, transition.speed);
+  const char* scene = transition.scene.get();
+  if (transition.leavesChapter) {
+    core::leaveChapter(scene, transition.colour, transition.speed, transition.leavesChapter);
+  } else {
+    platform::fade(scene, transition.colour, transition.speed);
+  }
 }
 
 const char* chapterQuestionScreen() {

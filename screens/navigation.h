@@ -28,10 +28,14 @@ struct Transition {
   TransitionText scene;
   platform::Color colour;
   float speed;
+  // The chapter marker a way out of a chapter's screens clears, only once the fader has taken
+  // its request (core::leaveChapter); null for the others.
+  void (*leavesChapter)() = nullptr;
 };
 
 // Resets, then the log line, then the fade request. A request made during a fade is dropped by
-// the fader while the resets stand, which is why clicks during a fade are harmless.
+// the fader while the resets stand, which is why clicks during a fade are harmless; the chapter
+// marker is the one thing kept then.
 void run(const Transition& transition);
 
 // The screens every chapter in use decides.

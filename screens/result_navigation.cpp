@@ -5,7 +5,9 @@
 
 #include "core/chapter.h"
 #include "core/game_state.h"
+#include "core/level_reset.h"
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "levels/advanced_levels.h"
 #include "levels/classic_levels.h"
 #include "levels/level_buttons.h"
@@ -13,6 +15,8 @@
 #include "progress/best_result.h"
 
 namespace {
+
+namespace scene = core::scene;
 
 using core::kQuestionFadeSpeed;
 using core::kResultOrChoiceFadeSpeed;
@@ -23,82 +27,54 @@ using screens::kChapterQuestionScreen;
 using screens::kNoText;
 using screens::Transition;
 
-// What a level result hands back fresh, for the classic screens and for their advanced twins.
-template <class Questions, class RightAnswers, class Answer>
-struct LevelReset {
-  static void retry() {
-    Questions::questionCount = 1;
-    RightAnswers::correctAnswerCount = 0;
-    Answer::judjement = true;
-    Answer::done = false;
-  }
-  static void toChapter() {
-    RightAnswers::correctAnswerCount = 0;
-    Answer::judjement = true;
-    Answer::done = false;
-    Questions::questionCount = 1;
-  }
-  static void toHome() {
-    Questions::questionCount = 1;
-    RightAnswers::correctAnswerCount = 0;
-  }
-};
-
-using ClassicReset =
-    LevelReset<display_Result::Result_displayState, statistics::statistics_setterState,
-               detect_touch::Touch_detectState>;
-using AdvancedReset =
-    LevelReset<resultDisplayX::Result_displayXState, statisticsx::statistics_Setter_4xState,
-               detectTouchx::Touch_detectXState>;
-
-// Every way out of the arcade result: the next run starts from nothing with the full clock.
-void arcadeReset() {
-  arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount = 0;
-  arcadedetecttouch::Arcade_Touch_DetectState::input_enabled = false;
-  arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
-  arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-  arcadecountdown::Arcade_Countdown_ScriptState::curenttime = core::kArcadeRunSeconds;
+// The level counted afresh, the answer flags left as the last question left them: the home
+// buttons and the next-level rule.
+template <class Questions, class RightAnswers>
+void resetCount() {
+  Questions::questionCount = 1;
+  RightAnswers::correctAnswerCount = 0;
 }
+constexpr auto resetClassicCount =
+    resetCount<display_Result::Result_displayState, statistics::statistics_setterState>;
+constexpr auto resetAdvancedCount =
+    resetCount<resultDisplayX::Result_displayXState, statisticsx::statistics_Setter_4xState>;
 
 // Rows: component, resets, log line, target, colour, speed.
 // clang-format off
-constexpr Transition kRetry             {"retry",                       ClassicReset::retry,      kNoText, kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
+constexpr Transition kRetry             {"retry",                       core::resetClassicLevel,  kNoText, kChapterQuestionScreen,        kBlack, kQuestionFadeSpeed};
 // The next-level rule makes its own resets, or refuses, before the row runs.
-constexpr Transition kNextLevel         {"nextLevel",                   nullptr,                  kNoText, kChapterQuestionScreen,    kBlack, kQuestionFadeSpeed};
-constexpr Transition kResultToChapter   {"reslut_TO_ChapterScreens",    ClassicReset::toChapter,  kNoText, kChapterLevelChoiceScreen, kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kResultToHome      {"result_to_home",              ClassicReset::toHome,     kNoText, {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kRetryX            {"retryX",                      AdvancedReset::retry,     kNoText, {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
-constexpr Transition kNextLevelX        {"nextLevelX",                  nullptr,                  kNoText, {"gameScreen_4x"},         kBlack, kQuestionFadeSpeed};
-constexpr Transition kResultXToChapter  {"Resultx_to_ChapterScreen",    AdvancedReset::toChapter, kNoText, {"chapterScreen4x"},       kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kResultXToHome     {"resultX_to_home",             AdvancedReset::toHome,    kNoText, {"Home"},                  kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kNextLevel         {"nextLevel",                   nullptr,                  kNoText, kChapterQuestionScreen,        kBlack, kQuestionFadeSpeed};
+constexpr Transition kResultToChapter   {"reslut_TO_ChapterScreens",    core::resetClassicLevel,  kNoText, kChapterLevelChoiceScreen,     kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kResultToHome      {"result_to_home",              resetClassicCount,        kNoText, {scene::kHome},                kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kRetryX            {"retryX",                      core::resetAdvancedLevel, kNoText, {scene::kAdvancedQuestion},    kBlack, kQuestionFadeSpeed};
+constexpr Transition kNextLevelX        {"nextLevelX",                  nullptr,                  kNoText, {scene::kAdvancedQuestion},    kBlack, kQuestionFadeSpeed};
+constexpr Transition kResultXToChapter  {"Resultx_to_ChapterScreen",    core::resetAdvancedLevel, kNoText, {scene::kAdvancedLevelChoice}, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kResultXToHome     {"resultX_to_home",             resetAdvancedCount,       kNoText, {scene::kHome},                kBlack, kResultOrChoiceFadeSpeed};
 // The arcade retry fades through grey, the one transition that does.
-constexpr Transition kArcadeRetry       {"Arcaderetry",                 arcadeReset,              kNoText, {"Arcade"},                kGrey,  kQuestionFadeSpeed};
-constexpr Transition kArcadeToHome      {"Arcade_result_back_to_Home",  arcadeReset,              kNoText, {"HOME"},                  kBlack, kResultOrChoiceFadeSpeed};
-constexpr Transition kArcadeToDifficulty{"Arcade_result_back_to_Score", arcadeReset,              kNoText, {"Arcade_Lvl_Difficulty"}, kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kArcadeRetry       {"Arcaderetry",                 core::resetArcadeRun,     kNoText, {scene::kArcadeQuestion},      kGrey,  kQuestionFadeSpeed};
+constexpr Transition kArcadeToHome      {"Arcade_result_back_to_Home",  core::resetArcadeRun,     kNoText, {scene::kHomeFromArcade},      kBlack, kResultOrChoiceFadeSpeed};
+constexpr Transition kArcadeToDifficulty{"Arcade_result_back_to_Score", core::resetArcadeRun,     kNoText, {scene::kArcadeDifficulty},    kBlack, kResultOrChoiceFadeSpeed};
 // clang-format on
 
 // The fields the next-level rule reads and writes, classic or advanced.
 struct NextLevelFields {
   platform::Field<int>& selectedLevel;
   std::string (*progressKey)(int level);  // of the chapter in use
-  platform::Field<int>& correctAnswerCount;
-  platform::Field<int>& questionCount;
+  void (*resetCount)();
   void (*setQuestionSize)();
 };
 
 const NextLevelFields kClassicNext{
     level_Progress::LevelProgressState::selectedLevel,
     core::classicProgressKey,
-    statistics::statistics_setterState::correctAnswerCount,
-    display_Result::Result_displayState::questionCount,
+    resetClassicCount,
     nextLevelQuestionSizeSetter::SetQuestionSize,
 };
 
 const NextLevelFields kAdvancedNext{
     levelProgressX::levelProgressXState::selectedLevel,
     core::advancedProgressKey,
-    statisticsx::statistics_Setter_4xState::correctAnswerCount,
-    resultDisplayX::Result_displayXState::questionCount,
+    resetAdvancedCount,
     nextLevelQuestionSizeSetterX::SetQuestionSize,
 };
 
@@ -109,8 +85,7 @@ bool nextLevelApplies(const NextLevelFields& fields) {
   int level = fields.selectedLevel;
   if (level < 1 || level >= core::kLevelsPerChapter) return false;
   if (progress::storedResult(fields.progressKey(level), progress::kMostMedal) < 1) return false;
-  fields.correctAnswerCount = 0;
-  fields.questionCount = 1;
+  fields.resetCount();
   fields.selectedLevel = level + 1;
   fields.setQuestionSize();
   return true;

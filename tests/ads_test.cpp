@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "play/game_script.h"
 #include "screens/advertising.h"
 #include "screens/settings.h"
 #include "tests/engine_fixture.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 
@@ -24,9 +27,9 @@ class AdScriptTest : public EngineTest {
  protected:
   void SetUp() override {
     // The arcade question screen carries no game over; its result screen raises it at creation.
-    engine->scenes().add("Arcade",
+    engine->scenes().add(scene::kArcadeQuestion,
                          [](platform::Scene& scene) { scene.add("Ads").add<AdScript>(); });
-    engine->scenes().add("ArcadeResult", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kArcadeResult, [](platform::Scene& scene) {
       scene.add("GameOver").add<GameScript>();
       scene.add("Ads").add<AdScript>();
     });
@@ -34,7 +37,7 @@ class AdScriptTest : public EngineTest {
 };
 
 TEST_F(AdScriptTest, ShowsOnceWhenLoadedBeforeTheGameOver) {
-  ASSERT_TRUE(engine->load("Arcade"));
+  ASSERT_TRUE(engine->load(scene::kArcadeQuestion));
   std::vector<std::string> lines = takeLog();
   EXPECT_TRUE(logged(lines, "AD requested XXX"));
   EXPECT_EQ(ads.appId(), settings::kAdAppId);
@@ -54,14 +57,14 @@ TEST_F(AdScriptTest, ShowsOnceWhenLoadedBeforeTheGameOver) {
 }
 
 TEST_F(AdScriptTest, NeverShowsWhenStillLoadingAtTheGameOver) {
-  ASSERT_TRUE(engine->load("ArcadeResult"));
+  ASSERT_TRUE(engine->load(scene::kArcadeResult));
   frames(180);
   EXPECT_EQ(ads.shownCount(), 0);
   EXPECT_FALSE(logged(takeLog(), "SHOW AD XXX"));
 
   // A new screen with an AdScript makes its own attempt, and with no loading time it shows.
   ads.setLoadDelay(0);
-  ASSERT_TRUE(engine->load("ArcadeResult"));
+  ASSERT_TRUE(engine->load(scene::kArcadeResult));
   frames(1);
   EXPECT_EQ(ads.shownCount(), 1);
 }
@@ -69,17 +72,18 @@ TEST_F(AdScriptTest, NeverShowsWhenStillLoadingAtTheGameOver) {
 class AdmobTest : public EngineTest {
  protected:
   void SetUp() override {
-    engine->scenes().add("Home",
+    engine->scenes().add(scene::kHome,
                          [](platform::Scene& scene) { scene.add("AdHolder").add<Admob>(); });
-    engine->scenes().add("Result", [](platform::Scene& scene) { scene.add("Ad").add<showAd>(); });
-    engine->scenes().add("Result4x",
+    engine->scenes().add(scene::kResult,
+                         [](platform::Scene& scene) { scene.add("Ad").add<showAd>(); });
+    engine->scenes().add(scene::kAdvancedResult,
                          [](platform::Scene& scene) { scene.add("Ad").add<displayAd>(); });
     engine->scenes().add("Elsewhere", [](platform::Scene&) {});
   }
 
   // Home's holder, with its first interstitial loaded.
   std::shared_ptr<Admob> holderLoaded() {
-    EXPECT_TRUE(engine->load("Home"));
+    EXPECT_TRUE(engine->load(scene::kHome));
     std::shared_ptr<Admob> holder = engine->find("AdHolder")->share<Admob>();
     EXPECT_EQ(Admob::C1.get(), holder);
     frames(70);
@@ -88,7 +92,7 @@ class AdmobTest : public EngineTest {
 };
 
 TEST_F(AdmobTest, ResultScreensShowTheHeldAdOneSecondAfterTheyStart) {
-  for (const char* screen : {"Result", "Result4x"}) {
+  for (const char* screen : {scene::kResult, scene::kAdvancedResult}) {
     SCOPED_TRACE(screen);
     platform::game_state::resetAll();
     std::weak_ptr<Admob> holder = holderLoaded();
@@ -103,7 +107,7 @@ TEST_F(AdmobTest, ResultScreensShowTheHeldAdOneSecondAfterTheyStart) {
     EXPECT_EQ(ads.shownCount(), shownBefore + 1);
     EXPECT_TRUE(ads.covering());
     // Only showAd says so.
-    EXPECT_EQ(logged(takeLog(), "ad displaed"), std::string(screen) == "Result");
+    EXPECT_EQ(logged(takeLog(), "ad displaed"), std::string(screen) == scene::kResult);
     EXPECT_FALSE(holder.expired());
     ads.closeShown();
   }
@@ -111,7 +115,7 @@ TEST_F(AdmobTest, ResultScreensShowTheHeldAdOneSecondAfterTheyStart) {
 
 TEST_F(AdmobTest, LeavingWithinTheSecondShowsNothing) {
   holderLoaded();
-  ASSERT_TRUE(engine->load("Result"));
+  ASSERT_TRUE(engine->load(scene::kResult));
   frames(30);
   ASSERT_TRUE(engine->load("Elsewhere"));
   frames(120);
@@ -121,7 +125,7 @@ TEST_F(AdmobTest, LeavingWithinTheSecondShowsNothing) {
 
 TEST_F(AdmobTest, AfterACloseTheNextResultScreenShowsAFreshAdOnceLoaded) {
   std::shared_ptr<Admob> holder = holderLoaded();
-  ASSERT_TRUE(engine->load("Result4x"));
+  ASSERT_TRUE(engine->load(scene::kAdvancedResult));
   frames(65);
   ASSERT_EQ(ads.shownCount(), 1);
   std::shared_ptr<platform::Interstitial> shown = holder->interstitial;
@@ -130,40 +134,40 @@ TEST_F(AdmobTest, AfterACloseTheNextResultScreenShowsAFreshAdOnceLoaded) {
   ads.setLoadDelay(3);
   ads.closeShown();
   EXPECT_NE(holder->interstitial, shown) << "no new request after the close";
-  ASSERT_TRUE(engine->load("Result4x"));
+  ASSERT_TRUE(engine->load(scene::kAdvancedResult));
   frames(65);
   EXPECT_EQ(ads.shownCount(), 1);
 
   // Loaded by the time of the screen after: that one shows it.
   frames(180);
-  ASSERT_TRUE(engine->load("Result"));
+  ASSERT_TRUE(engine->load(scene::kResult));
   frames(65);
   EXPECT_EQ(ads.shownCount(), 2);
 }
 
 TEST_F(AdmobTest, ANewerHolderTakesOverAndTheOldOnesCloseIsHarmless) {
   std::weak_ptr<Admob> first = holderLoaded();
-  ASSERT_TRUE(engine->load("Result"));
+  ASSERT_TRUE(engine->load(scene::kResult));
   frames(65);
   ASSERT_TRUE(ads.covering());
 
   // Home comes again while the first holder's ad is on screen: its new holder replaces the first,
   // which goes, and the close of the first one's ad must not reach it.
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   std::shared_ptr<Admob> second = Admob::C1.get();
   EXPECT_NE(second.get(), nullptr);
   EXPECT_TRUE(first.expired());
   ads.closeShown();
 
   frames(70);
-  ASSERT_TRUE(engine->load("Result"));
+  ASSERT_TRUE(engine->load(scene::kResult));
   frames(65);
   EXPECT_EQ(ads.shownCount(), 2);
   EXPECT_EQ(Admob::C1.get(), second);
 }
 
 TEST_F(AdmobTest, NoHolderMeansNothingShown) {
-  ASSERT_TRUE(engine->load("Result"));
+  ASSERT_TRUE(engine->load(scene::kResult));
   frames(65);
   EXPECT_EQ(ads.shownCount(), 0);
   EXPECT_TRUE(logged(takeLog(), "ad displaed"));

@@ -7,10 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "progress/arcade_scoring.h"
 #include "progress/best_result.h"
 #include "tests/game_state_names.h"
 #include "tests/recording_store.h"
+
+namespace scene = core::scene;
 
 using testing_support::backKey;
 using testing_support::kFrame;
@@ -26,13 +29,13 @@ using ArcadeTouch = arcadedetecttouch::Arcade_Touch_DetectState;
 class ArcadeScoringTest : public testing_support::RecordingEngineTest {
  protected:
   void SetUp() override {
-    engine->scenes().add("ArcadeResult", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kArcadeResult, [](platform::Scene& scene) {
       auto& score = scene.add("Score");
       score.makeLabel({100, 300, 500, 120});
       score.add<arcadestatistics::Arcaade_Statistics_Setter>();
     });
     // The difficulty choice carries the high-score table here.
-    engine->scenes().add("Arcade_Lvl_Difficulty", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kArcadeDifficulty, [](platform::Scene& scene) {
       platform::Label& easy = scene.add("easyScore").makeLabel({100, 100, 500, 100});
       platform::Label& medium = scene.add("mediumScore").makeLabel({100, 250, 500, 100});
       platform::Label& hard = scene.add("hardScore").makeLabel({100, 400, 500, 100});
@@ -41,7 +44,7 @@ class ArcadeScoringTest : public testing_support::RecordingEngineTest {
       table.mediumscoreArea = &medium;
       table.hardscoreArea = &hard;
     });
-    engine->scenes().add("Arcade", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kArcadeQuestion, [](platform::Scene& scene) {
       auto& current = scene.add("CurrentScore");
       current.makeLabel({100, 100, 500, 100});
       current.add<arcade_current_Score>();
@@ -54,7 +57,7 @@ class ArcadeScoringTest : public testing_support::RecordingEngineTest {
   void finishRun(int difficulty, int rightAnswers) {
     Difficulty::selectedDifficulty = difficulty;
     ArcadeScore::correctAnswerCount = rightAnswers;
-    ASSERT_TRUE(engine->load("ArcadeResult"));
+    ASSERT_TRUE(engine->load(scene::kArcadeResult));
   }
 
   std::vector<int> highScores() {
@@ -101,7 +104,7 @@ TEST_F(ArcadeScoringTest, RunWithoutDifficultyKeepsNoScoreAndSaysSo) {
 
 TEST_F(ArcadeScoringTest, HighScoreTableShowsAndLogsTheThreeBestScores) {
   takeLog();
-  ASSERT_TRUE(engine->load("Arcade_Lvl_Difficulty"));
+  ASSERT_TRUE(engine->load(scene::kArcadeDifficulty));
   EXPECT_EQ(text("easyScore"), "0");
   EXPECT_EQ(text("mediumScore"), "0");
   EXPECT_EQ(text("hardScore"), "0");
@@ -112,7 +115,7 @@ TEST_F(ArcadeScoringTest, HighScoreTableShowsAndLogsTheThreeBestScores) {
   // Filled once per visit: the next visit shows the new values.
   frames(1);
   EXPECT_EQ(text("easyScore"), "0");
-  ASSERT_TRUE(engine->load("Arcade_Lvl_Difficulty"));
+  ASSERT_TRUE(engine->load(scene::kArcadeDifficulty));
   EXPECT_EQ(text("easyScore"), "700");
   EXPECT_EQ(text("mediumScore"), "0");
   EXPECT_EQ(text("hardScore"), "1500");
@@ -124,7 +127,7 @@ TEST_F(ArcadeScoringTest, ScoreLabelsFollowTheRunAndEachKeptBestWithoutReadingEv
   store.set("highScore2", 800);
   Difficulty::selectedDifficulty = 2;
   ArcadeScore::correctAnswerCount = 3;
-  ASSERT_TRUE(engine->load("Arcade"));
+  ASSERT_TRUE(engine->load(scene::kArcadeQuestion));
   frames(1);
   EXPECT_EQ(text("CurrentScore"), "300");
   EXPECT_EQ(text("BestScore"), "800");
@@ -148,7 +151,7 @@ TEST_F(ArcadeScoringTest, ScoresNoRunCanMakeReadAsNoneAndGiveWay) {
   for (int stored : {-5, 2147483647, progress::kMostScore + 1}) {
     SCOPED_TRACE(stored);
     store.set("highScore1", stored);
-    ASSERT_TRUE(engine->load("Arcade_Lvl_Difficulty"));
+    ASSERT_TRUE(engine->load(scene::kArcadeDifficulty));
     EXPECT_EQ(text("easyScore"), "0");
     finishRun(1, 2);
     EXPECT_EQ(store.get("highScore1"), 200);
@@ -175,9 +178,9 @@ TEST_F(ArcadeScoringTest, BackKeyHeldOnTheResultScreenEndsTheRunForTheDifficulty
   EXPECT_EQ(engine->fader().colour(), platform::kGrey);
   EXPECT_NEAR(engine->fader().opacity(), 20 * kFrame, 1e-4);
   // Held on, the key asks again every frame; the fade under way drops those requests.
-  for (int i = 0; i < 10 && engine->sceneName() == "ArcadeResult"; ++i)
+  for (int i = 0; i < 10 && engine->sceneName() == scene::kArcadeResult; ++i)
     frames(1, backKey());
-  EXPECT_EQ(engine->sceneName(), "Arcade_Lvl_Difficulty");
+  EXPECT_EQ(engine->sceneName(), scene::kArcadeDifficulty);
   EXPECT_EQ(text("mediumScore"), "600");
 }
 

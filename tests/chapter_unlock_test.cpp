@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "progress/chapter_lock.h"
 #include "tests/engine_fixture.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 
@@ -24,7 +27,7 @@ class ChapterUnlockTest : public EngineTest {
   std::string without;
 
   void SetUp() override {
-    engine->scenes().add("Classic_screen", [this](platform::Scene& scene) {
+    engine->scenes().add(scene::kChapterChoice, [this](platform::Scene& scene) {
       scene.add("normal").makeButton({100, 100, 500, 120});
       for (int k = 0; k < 4; ++k) {
         float y = 260.0f + k * 160;
@@ -92,7 +95,7 @@ TEST_F(ChapterUnlockTest, GoldsOfEachChapterOpenTheNextInTurn) {
     seed("mygame_level2", c.golds2);
     seed("mygame_level3", c.golds3);
     seed("mygame_level4", c.golds4);
-    ASSERT_TRUE(engine->load("Classic_screen"));
+    ASSERT_TRUE(engine->load(scene::kChapterChoice));
     EXPECT_EQ(row(), c.row);
     EXPECT_EQ(lock().chapter1Golds, c.golds1);
     EXPECT_EQ(lock().chapter2Golds, c.golds2);
@@ -108,14 +111,14 @@ TEST_F(ChapterUnlockTest, AdvancedGoldsCountForNothingAndGoldsNeedNoRun) {
   seed("mygame_level4", 14);
   seed("mygame_levelx", 20);
   seed("mygame_levelx2", 20);
-  ASSERT_TRUE(engine->load("Classic_screen"));
+  ASSERT_TRUE(engine->load(scene::kChapterChoice));
   EXPECT_EQ(lock().chapter4Golds, 14);
   EXPECT_EQ(row(), 4);
 
   // Golds anywhere in the chapter count, not only a run from level 1.
   for (int level = 1; level <= 20; ++level)
     store.set("mygame_level4" + std::to_string(level), level % 4 == 1 ? 1 : 3);
-  ASSERT_TRUE(engine->load("Classic_screen"));
+  ASSERT_TRUE(engine->load(scene::kChapterChoice));
   EXPECT_EQ(lock().chapter4Golds, 15);
   EXPECT_EQ(row(), 5);
 }
@@ -125,7 +128,7 @@ TEST_F(ChapterUnlockTest, MissingButtonOrLockIsReportedAndTheOthersStillLocked) 
     SCOPED_TRACE(missing);
     without = missing;
     takeLog();
-    ASSERT_TRUE(engine->load("Classic_screen"));
+    ASSERT_TRUE(engine->load(scene::kChapterChoice));
     std::vector<std::string> log = takeLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find(missing), std::string::npos);

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "tests/game_state_names.h"
 #include "tests/question_screens.h"
+
+namespace scene = core::scene;
 
 using testing_support::kFrame;
 using testing_support::Mode;
@@ -24,13 +27,13 @@ class CountdownTest : public testing_support::QuestionTest {
  protected:
   void SetUp() override {
     // The dots step before the clock on these screens.
-    engine->scenes().add("gameScreen", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kQuestion, [](platform::Scene& scene) {
       testing_support::buildQuestion(scene, Mode::Classic);
     });
-    engine->scenes().add("Arcade", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kArcadeQuestion, [](platform::Scene& scene) {
       testing_support::buildQuestion(scene, Mode::Arcade);
     });
-    testing_support::addEmptyScreens(engine->scenes(), {"Arcade_Lvl_Difficulty"});
+    testing_support::addEmptyScreens(engine->scenes(), {scene::kArcadeDifficulty});
     PatternGameNumberGenerator::ProgramState::fqs = 3;
     arcadePatternNumberGenerator::Arcade_ProgramState::minsize = 3;
     arcadePatternNumberGenerator::Arcade_ProgramState::maxsize = 4;
@@ -57,7 +60,7 @@ class CountdownTest : public testing_support::QuestionTest {
 
 TEST_F(CountdownTest, ClassicLabelShowsWholeSecondsAndTheEndJudgesTheAnswerWrong) {
   ClassicClock::mainTimer = 10;
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   EXPECT_EQ(ClassicClock::timer, 10.0f);
   // Quarter-second frames, so every value left is exact.
   struct Check {
@@ -105,7 +108,7 @@ TEST_F(CountdownTest, NoTimeAllowedExpiresInTheFirstFrame) {
   for (float allowed : {0.0f, -2.0f}) {
     SCOPED_TRACE(allowed);
     ClassicClock::mainTimer = allowed;
-    engine->load("gameScreen");
+    engine->load(scene::kQuestion);
     frames(1);
     EXPECT_EQ(shown(), "0");
     frames(1);  // the dots ran before the clock
@@ -118,7 +121,7 @@ TEST_F(CountdownTest, NoTimeAllowedExpiresInTheFirstFrame) {
 
 TEST_F(CountdownTest, AWrongDotFreezesTheClassicLabel) {
   ClassicClock::mainTimer = 30;
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   frames(40);
   wrongDot();
   ASSERT_FALSE(ClassicClock::canCount);
@@ -141,7 +144,7 @@ TEST_F(CountdownTest, ArcadeClockShowsTwoDecimalsInTheDeviceFormatAndEndsAtZero)
     SCOPED_TRACE(c.locale);
     ArcadeClock::curenttime = 60;
     device.setNumberFormat(platform::NumberFormat::forLocale(c.locale));
-    engine->load("Arcade");
+    engine->load(scene::kArcadeQuestion);
     frames(1);
     EXPECT_EQ(shown(), c.first);
     EXPECT_EQ(ArcadeClock::curenttime, 60.0f);  // the time before the frame
@@ -165,14 +168,14 @@ TEST_F(CountdownTest, ArcadeClockShowsTwoDecimalsInTheDeviceFormatAndEndsAtZero)
 }
 
 TEST_F(CountdownTest, ArcadeRunTimeCarriesOverToTheNextPattern) {
-  engine->load("Arcade");
+  engine->load(scene::kArcadeQuestion);
   EXPECT_EQ(ArcadeClock::mainTimer, 60.0f);
   frames(90);
   float before = arcadeClock().timer;
   frames(1);
   EXPECT_EQ(ArcadeClock::curenttime, before);
 
-  engine->load("Arcade");  // the next pattern of the run
+  engine->load(scene::kArcadeQuestion);  // the next pattern of the run
   EXPECT_EQ(ArcadeClock::mainTimer, before);
   EXPECT_EQ(arcadeClock().timer, before);
   EXPECT_TRUE(ArcadeClock::canCount);
@@ -185,7 +188,7 @@ TEST_F(CountdownTest, HoldingTheBackKeyGivesUpTheArcadeRun) {
   for (bool stoppedEarly : {false, true}) {
     SCOPED_TRACE(stoppedEarly ? "after a wrong dot" : "while the clock runs");
     ArcadeClock::curenttime = 30;
-    engine->load("Arcade");
+    engine->load(scene::kArcadeQuestion);
     frames(10);
     if (stoppedEarly) wrongDot();
     std::string before = shown();
@@ -214,7 +217,7 @@ TEST_F(CountdownTest, HoldingTheBackKeyGivesUpTheArcadeRun) {
     EXPECT_EQ(ArcadeScore::correctAnswerCount, 0);
     EXPECT_EQ(ArcadeClock::curenttime, 60.0f);
     frames(1);
-    EXPECT_EQ(engine->sceneName(), "Arcade_Lvl_Difficulty");
+    EXPECT_EQ(engine->sceneName(), scene::kArcadeDifficulty);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "screens/app_buttons.h"
@@ -16,6 +17,8 @@
 #include "screens/settings.h"
 #include "screens/sound.h"
 #include "tests/engine_fixture.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 using testing_support::Probe;
@@ -47,7 +50,7 @@ class CameraFitTest : public EngineTest {
   static constexpr platform::Rect kAuthored{0.1f, 0.2f, 0.3f, 0.4f};
 
   void SetUp() override {
-    engine->scenes().add("Home", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kHome, [](platform::Scene& scene) {
       auto& object = scene.add("MainCamera");
       object.add<platform::Camera>().viewport = kAuthored;
       object.add<camera>();
@@ -70,7 +73,7 @@ TEST_F(CameraFitTest, KeepsTheNineBySixteenShapeCentredOnAnyScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     device.setScreen(c.width, c.height);
-    ASSERT_TRUE(engine->load("Home"));
+    ASSERT_TRUE(engine->load(scene::kHome));
     expectViewport(viewport(), c.expected);
   }
 
@@ -87,7 +90,7 @@ TEST_F(CameraFitTest, ScreenWithoutAreaKeepsTheViewportAndSaysSo) {
   for (platform::ScreenSize size : {platform::ScreenSize{1080, 0}, platform::ScreenSize{0, 1920}}) {
     SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
     minimised.size = size;
-    ASSERT_TRUE(engine->load("Home"));
+    ASSERT_TRUE(engine->load(scene::kHome));
     expectViewport(viewport(), kAuthored);
     std::vector<std::string> lines = takeLog();
     ASSERT_EQ(lines.size(), 1u);
@@ -100,7 +103,7 @@ TEST_F(CameraFitTest, ScreenWithoutAreaKeepsTheViewportAndSaysSo) {
 class LevelLabelTest : public EngineTest {};
 
 TEST_F(LevelLabelTest, LabelsFollowTheirOwnSelectedLevel) {
-  engine->scenes().add("gameScreen", [](platform::Scene& scene) {
+  engine->scenes().add(scene::kQuestion, [](platform::Scene& scene) {
     auto& classic = scene.add("LevelNumber");
     classic.makeLabel({0, 0, 200, 80}, "?");
     classic.add<display_level_number>();
@@ -108,7 +111,7 @@ TEST_F(LevelLabelTest, LabelsFollowTheirOwnSelectedLevel) {
     advanced.makeLabel({0, 100, 200, 80}, "?");
     advanced.add<Display_level_numberX>();
   });
-  ASSERT_TRUE(engine->load("gameScreen"));
+  ASSERT_TRUE(engine->load(scene::kQuestion));
   auto text = [&](const char* name) { return engine->find(name)->label()->text(); };
   frames(1);
   EXPECT_EQ(text("LevelNumber"), "0");
@@ -128,14 +131,14 @@ class SoundTest : public EngineTest {
   void SetUp() override {
     // "Home" has the music object before the switch; "Classic_screen" the other way round, so
     // its switch is created while the screen's copy of the music still stands.
-    engine->scenes().add("Home", [this](platform::Scene& scene) {
+    engine->scenes().add(scene::kHome, [this](platform::Scene& scene) {
       addMusic(scene);
       addSwitch(scene);
       auto& next = scene.add("Classic_btn");
       next.makeButton({160, 600, 400, 120});
       next.add<toClassic>();
     });
-    engine->scenes().add("Classic_screen", [this](platform::Scene& scene) {
+    engine->scenes().add(scene::kChapterChoice, [this](platform::Scene& scene) {
       addSwitch(scene);
       addMusic(scene);
       scene.add("BackKey").add<chapter_to_Home>();
@@ -168,17 +171,17 @@ class SoundTest : public EngineTest {
     back.back = true;
     frames(1, back);
     frames(30);
-    ASSERT_EQ(engine->sceneName(), "Home");
+    ASSERT_EQ(engine->sceneName(), scene::kHome);
   }
   void toClassicScreen() {
     click("Classic_btn");
     frames(30);
-    ASSERT_EQ(engine->sceneName(), "Classic_screen");
+    ASSERT_EQ(engine->sceneName(), scene::kChapterChoice);
   }
 };
 
 TEST_F(SoundTest, MutingCarriesToTheNextScreenAndUnmutingThereRestoresTheMusic) {
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   EXPECT_FALSE(switchOn());
   click("Sound_toggle");
   EXPECT_TRUE(FindAudioSource::muted);
@@ -200,7 +203,7 @@ TEST_F(SoundTest, MutingCarriesToTheNextScreenAndUnmutingThereRestoresTheMusic) 
 }
 
 TEST_F(SoundTest, TheFirstMusicObjectIsKeptAndEveryLaterCopyGoesAtOnce) {
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   std::shared_ptr<BGSoundScript> kept = BGSoundScript::Instance();
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->object().kept());
@@ -224,7 +227,7 @@ TEST_F(SoundTest, TheFirstMusicObjectIsKeptAndEveryLaterCopyGoesAtOnce) {
 }
 
 TEST_F(SoundTest, ARestartComesUpWithTheSoundOn) {
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   click("Sound_toggle");
   ASSERT_TRUE(FindAudioSource::muted);
 
@@ -234,7 +237,7 @@ TEST_F(SoundTest, ARestartComesUpWithTheSoundOn) {
   engine = std::make_unique<platform::Engine>(platform::Services{store, device, ads, log});
   SetUp();
   device.takeCalls();
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   EXPECT_FALSE(switchOn());
   EXPECT_FALSE(keptMusic().muted());
   EXPECT_EQ(device.takeCalls(), std::vector<std::string>{"mute false"});
@@ -243,7 +246,7 @@ TEST_F(SoundTest, ARestartComesUpWithTheSoundOn) {
 class AppButtonsTest : public EngineTest {};
 
 TEST_F(AppButtonsTest, RatingOpensTheStoreListingAndQuitEndsAtOnce) {
-  engine->scenes().add("Home", [](platform::Scene& scene) {
+  engine->scenes().add(scene::kHome, [](platform::Scene& scene) {
     auto& rate = scene.add("Rate_btn");
     rate.makeButton({160, 200, 400, 120});
     rate.add<ratingPrompt>();
@@ -251,7 +254,7 @@ TEST_F(AppButtonsTest, RatingOpensTheStoreListingAndQuitEndsAtOnce) {
     exit.makeButton({160, 400, 400, 120});
     exit.add<Exit_Btn>();
   });
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   click("Rate_btn");
   EXPECT_EQ(device.takeCalls(),
             std::vector<std::string>{

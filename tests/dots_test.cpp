@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "tests/game_state_names.h"
 #include "tests/question_screens.h"
+
+namespace scene = core::scene;
 
 using testing_support::Mode;
 using testing_support::modeOf;
@@ -72,7 +75,8 @@ class DotsTest : public testing_support::QuestionTest {
     // Without their sequencers, so the judged answer stays for the test to read; the clock steps
     // before the dots, as on the game's own screens.
     testing_support::addQuestionScreens(engine->scenes(), {.clockFirst = true});
-    testing_support::addEmptyScreens(engine->scenes(), {"Result", "Result4x", "ArcadeResult"});
+    testing_support::addEmptyScreens(
+        engine->scenes(), {scene::kResult, scene::kAdvancedResult, scene::kArcadeResult});
     testing_support::setPatternLengths({{4, 4, 4}, {5, 5, 5}, 4, 5});
     ClassicClock::mainTimer = 30;
   }
@@ -98,7 +102,7 @@ class DotsTest : public testing_support::QuestionTest {
 };
 
 TEST_F(DotsTest, EntriesBeforeInputOpensAreIgnoredButMarkTheTouch) {
-  std::vector<int> pattern = load("gameScreen");
+  std::vector<int> pattern = load(scene::kQuestion);
   Answer a = answer(Mode::Classic);
   touchDown(pattern[0]);
   frames(14);  // 0.25 s in
@@ -160,7 +164,7 @@ TEST_F(DotsTest, RightDotsCompleteTheAnswerAndSlidingBackIsAllowed) {
 }
 
 TEST_F(DotsTest, TheExpectedAnswerIsTheGeneratorsOwnArray) {
-  load("gameScreen");
+  load(scene::kQuestion);
   EXPECT_EQ(detect_touch::Touch_detect::originalArray.get(),
             PatternGameNumberGenerator::Program::finalArray.get());
   EXPECT_NE(detect_touch::Touch_detect::presentArray.get(),
@@ -179,7 +183,7 @@ TEST_F(DotsTest, AWrongDotEndsTheClassicAnswerWhereverItFalls) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::vector<int> pattern = load("gameScreen");
+    std::vector<int> pattern = load(scene::kQuestion);
     Answer a = answer(Mode::Classic);
     waitForInput();
     std::vector<int> drawn;
@@ -228,7 +232,7 @@ TEST_F(DotsTest, TheArcadeTakesAWrongDotQuietlyAndStopsItsOwnClock) {
   } cases[] = {
       {Mode::Classic, true, {"", 0}},
       {Mode::Advanced, true, {"", 0}},
-      {Mode::Arcade, false, {"ArcadeResult", 10}},
+      {Mode::Arcade, false, {scene::kArcadeResult, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(questionScreen(c.mode));
@@ -264,13 +268,13 @@ TEST_F(DotsTest, LiftingTheFingerAfterADotMovesOn) {
     ScreenChange next;
   } cases[] = {
       // First, while input is still closed as a fresh start leaves it: a dot entered then counts.
-      {"gameScreen", 0, 1, false, {"gameScreen", 5}},
-      {"gameScreen", 0, 2, true, {"gameScreen", 5}},
-      {"gameScreenTest2", 2, 1, true, {"gameScreenTest2", 5}},
-      {"gameScreen", 0, 3, true, {"Result", 10}},
-      {"gameScreen_4x", 0, 1, true, {"gameScreen_4x", 5}},
-      {"gameScreen_4x", 0, 3, true, {"Result4x", 10}},
-      {"Arcade", 0, 1, true, {"ArcadeResult", 10}},
+      {scene::kQuestion, 0, 1, false, {scene::kQuestion, 5}},
+      {scene::kQuestion, 0, 2, true, {scene::kQuestion, 5}},
+      {scene::kQuestion2, 2, 1, true, {scene::kQuestion2, 5}},
+      {scene::kQuestion, 0, 3, true, {scene::kResult, 10}},
+      {scene::kAdvancedQuestion, 0, 1, true, {scene::kAdvancedQuestion, 5}},
+      {scene::kAdvancedQuestion, 0, 3, true, {scene::kAdvancedResult, 10}},
+      {scene::kArcadeQuestion, 0, 1, true, {scene::kArcadeResult, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " question " + std::to_string(c.questionCount));
@@ -302,16 +306,16 @@ TEST_F(DotsTest, ANewScreenStartsWithTheFlagsThePreviousOneLeft) {
     slideOff();  // a finger on a dot would enter the new screen's dot too
     load(questionScreen(mode));
     lift();
-    EXPECT_EQ(followFade().scene, mode == Mode::Classic ? "gameScreen" : "");
+    EXPECT_EQ(followFade().scene, mode == Mode::Classic ? scene::kQuestion : "");
   }
 
   // A question left by lifting the finger leaves input open: the next screen takes dots at once.
   display_Result::Result_displayState::questionCount = 1;
-  std::vector<int> pattern = load("gameScreen");
+  std::vector<int> pattern = load(scene::kQuestion);
   waitForInput();
   touchDown(pattern[0]);
   lift();
-  ASSERT_EQ(followFade().scene, "gameScreen");
+  ASSERT_EQ(followFade().scene, scene::kQuestion);
   pattern = *PatternGameNumberGenerator::Program::finalArray;
   touchDown(pattern[0]);
   EXPECT_EQ(detect_touch::Touch_detect::index, 1);

@@ -64,8 +64,9 @@ TEST_F(FaderTest, FadeOutLoadAndFadeInTakeOneOverTheSpeedEach) {
 }
 
 TEST_F(FaderTest, RequestsWhileFadingAreDroppedButTheirResetsStay) {
-  engine->fade("B", platform::kBlack, 5);
-  // Fading out: the old screen still runs, resets, and asks again; only the first request counts.
+  EXPECT_TRUE(engine->fade("B", platform::kBlack, 5));
+  // Fading out: the old screen still runs, resets, and asks again; only the first request counts,
+  // and the fader says which it took.
   onFrameOfA = [this] {
     ++resets;
     engine->fade("A", platform::kGrey, 20);
@@ -79,7 +80,7 @@ TEST_F(FaderTest, RequestsWhileFadingAreDroppedButTheirResetsStay) {
   // including the frame in which the overlay goes.
   int frameOfB = 0;
   while (!engine->fader().idle()) {
-    engine->fade("A", platform::kBlack, 5);
+    EXPECT_FALSE(engine->fade("A", platform::kBlack, 5));
     frames(1);
     ++frameOfB;
   }
@@ -88,7 +89,7 @@ TEST_F(FaderTest, RequestsWhileFadingAreDroppedButTheirResetsStay) {
   EXPECT_EQ(engine->sceneName(), "B");
 
   // The frame after the fade-in has ended takes a request again.
-  engine->fade("A", platform::kBlack, 20);
+  EXPECT_TRUE(engine->fade("A", platform::kBlack, 20));
   EXPECT_EQ(engine->fader().phase(), Fader::Phase::Out);
 }
 
@@ -104,7 +105,7 @@ TEST_F(FaderTest, SceneIsOrderedOncePerRequest) {
 
 TEST_F(FaderTest, UnregisteredSceneIsLoggedAndLeavesTheFaderIdle) {
   takeLog();
-  engine->fade("Nowhere", platform::kBlack, 10);
+  EXPECT_FALSE(engine->fade("Nowhere", platform::kBlack, 10));
   EXPECT_TRUE(engine->fader().idle());
   EXPECT_EQ(takeLog(), std::vector<std::string>{
                            "Scene \"Nowhere\" is not registered; the fade request is dropped"});

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "core/scene_names.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "screens/game_scenes.h"
 #include "screens/scene_kit.h"
 #include "tests/engine_fixture.h"
+
+namespace scene = core::scene;
 
 namespace {
 
@@ -49,7 +52,7 @@ TEST_F(LayoutTest, ButtonsAreAFingertipHighAndTheBackButtonsCornerIsFree) {
 }
 
 TEST_F(LayoutTest, ArcadeNumbersStandUnderTheirCaptions) {
-  ASSERT_TRUE(engine->load("Arcade"));
+  ASSERT_TRUE(engine->load(scene::kArcadeQuestion));
   frames(2);
   const struct {
     const char* caption;

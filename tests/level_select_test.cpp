@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "progress/level_select.h"
 #include "tests/engine_fixture.h"
 #include "tests/game_state_names.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 using testing_support::Probe;
@@ -53,15 +56,15 @@ class LevelSelectTest : public EngineTest {
   void SetUp() override {
     // Each screen's own marker holder stands last here: the badges and the locks must still see
     // the marker it sets while the screen is created.
-    addLevelChoice<checkLevelCompletion, levelLocking>("chapterScreen", [] {});
-    addLevelChoice<checkLevelCompletion, levelLocking>("chapterScreen2",
+    addLevelChoice<checkLevelCompletion, levelLocking>(scene::kLevelChoice, [] {});
+    addLevelChoice<checkLevelCompletion, levelLocking>(scene::kLevelChoice2,
                                                        [] { Marker2::chapterNumber = 2; });
-    addLevelChoice<checkLevelCompletion, levelLocking>("chapterScreen3",
+    addLevelChoice<checkLevelCompletion, levelLocking>(scene::kLevelChoice3,
                                                        [] { Marker3::chapterNumber = 3; });
-    addLevelChoice<checkLevelCompletion, levelLocking>("chapterScreen4",
+    addLevelChoice<checkLevelCompletion, levelLocking>(scene::kLevelChoice4,
                                                        [] { Marker4::chapterNumber = 4; });
-    addLevelChoice<checkLevelCompletionX, levelLockingX>("chapterScreen4x", [] {});
-    addLevelChoice<checkLevelCompletionX, levelLockingX>("chapterScreen4x2",
+    addLevelChoice<checkLevelCompletionX, levelLockingX>(scene::kAdvancedLevelChoice, [] {});
+    addLevelChoice<checkLevelCompletionX, levelLockingX>(scene::kAdvancedLevelChoice2,
                                                          [] { Marker4x::chapterNumber4x = 4; });
   }
 
@@ -144,7 +147,7 @@ TEST_F(LevelSelectTest, BadgesShowTheMedalsAndLocksOpenTheLevelAfterTheCompleted
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     seed("mygame_level", c.medals);
-    open("chapterScreen");
+    open(scene::kLevelChoice);
     EXPECT_EQ(badges(), badgesFor(c.medals));
     EXPECT_EQ(engine->find("LevelProgress")->get<levelLocking>()->i, c.run);
     EXPECT_EQ(openLevels(), std::min(c.run + 1, 20));
@@ -157,35 +160,35 @@ TEST_F(LevelSelectTest, EachScreenReadsItsOwnChapterAndLogsWhatItFinds) {
     const char* prefix;
     std::vector<std::string> log;
   } cases[] = {
-      {"chapterScreen",
+      {scene::kLevelChoice,
        "mygame_level",
        {"chapternumber 2 is 0", "chapternumber 3 is 0", "chapternumber 4 is 0",
         "You got Gold medal Before in nor", "You got Silver medal Before in nor",
         "You got Bronze medal Before in nor", "chapternumber 2 is 0", "chapternumber 3 is 0",
         "chapternumber 4 is 0"}},
-      {"chapterScreen2",
+      {scene::kLevelChoice2,
        "mygame_level2",
        {"chapternumber 2 is 2", "chapternumber 3 is 0", "chapternumber 4 is 0",
         "You got Gold medal Before in mem", "You got Silver medal Before in mem",
         "You got Bronze medal Before in mem", "chapternumber 2 is 2", "chapternumber 3 is 0",
         "chapternumber 4 is 0"}},
-      {"chapterScreen3",
+      {scene::kLevelChoice3,
        "mygame_level3",
        {"chapternumber 2 is 0", "chapternumber 3 is 3", "chapternumber 4 is 0",
         "You got Gold medal Before in rev", "You got Silver medal Before in rev",
         "You got Bronze medal Before in rev", "chapternumber 2 is 0", "chapternumber 3 is 3",
         "chapternumber 4 is 0"}},
-      {"chapterScreen4",
+      {scene::kLevelChoice4,
        "mygame_level4",
        {"chapternumber 2 is 0", "chapternumber 3 is 0", "chapternumber 4 is 4",
         "cheking chapter 4 in levelcompletion", "You got Gold medal Before in alfa",
         "You got Silver medal Before in alfa", "You got Bronze medal Before in alfa",
         "chapternumber 2 is 0", "chapternumber 3 is 0", "chapternumber 4 is 4"}},
-      {"chapterScreen4x",
+      {scene::kAdvancedLevelChoice,
        "mygame_levelx",
        {"You got Gold medal Before", "You got Silver medal Before", "You got Bronze medal Before",
         "0"}},
-      {"chapterScreen4x2",
+      {scene::kAdvancedLevelChoice2,
        "mygame_levelx2",
        {"You got Gold medal Before", "You got Silver medal Before", "You got Bronze medal Before",
         "4"}},
@@ -211,7 +214,7 @@ TEST_F(LevelSelectTest, WithTwoMarkersSetAClassicScreenShowsChapter2) {
   seed("mygame_level3", firstLevels(9, 3));
   platform::game_state::resetAll();
   Marker2::chapterNumber = 2;  // left set on the way in
-  ASSERT_TRUE(engine->load("chapterScreen3"));
+  ASSERT_TRUE(engine->load(scene::kLevelChoice3));
   EXPECT_EQ(badges(), badgesFor(firstLevels(5, 2)));
   EXPECT_EQ(openLevels(), 6);
 }
@@ -220,7 +223,7 @@ TEST_F(LevelSelectTest, MissingBadgeOrButtonIsReportedAndTheRestStillDone) {
   withoutBadge = 2;
   withoutButton = 9;
   seed("mygame_level", medalsOf({{1, 3}, {2, 3}, {3, 1}}));
-  open("chapterScreen");
+  open(scene::kLevelChoice);
   std::vector<std::string> log = takeLog();
   EXPECT_EQ(std::count_if(
                 log.begin(), log.end(),

@@ -5,12 +5,15 @@
 #include <ostream>
 #include <string>
 
+#include "core/scene_names.h"
 #include "levels/advanced_levels.h"
 #include "levels/arcade_difficulty.h"
 #include "levels/classic_levels.h"
 #include "progress/level_progress.h"
 #include "tests/engine_fixture.h"
 #include "tests/game_state_names.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 
@@ -81,8 +84,8 @@ class LevelsTest : public EngineTest {
         y += 160;
       }
     });
-    engine->scenes().add("Arcade", [](platform::Scene&) {});
-    engine->scenes().add("HOME", [](platform::Scene&) {});
+    engine->scenes().add(scene::kArcadeQuestion, [](platform::Scene&) {});
+    engine->scenes().add(scene::kHomeFromArcade, [](platform::Scene&) {});
   }
 
   // Buttons for levels 1 to 20 and the stray names, side by side so each tap hits one button.
@@ -297,11 +300,11 @@ TEST_F(LevelsTest, DifficultyButtonSetsTheRangeAndFadesGreyIntoTheRun) {
     EXPECT_EQ(engine->fader().colour(), platform::kGrey);
     // Speed 5: opaque after 0.2 s, the tap's frame included.
     int frame = 1;
-    while (engine->sceneName() != "Arcade" && frame < 60) {
+    while (engine->sceneName() != scene::kArcadeQuestion && frame < 60) {
       frames(1);
       ++frame;
     }
-    EXPECT_EQ(engine->sceneName(), "Arcade");
+    EXPECT_EQ(engine->sceneName(), scene::kArcadeQuestion);
     EXPECT_EQ(frame, 12);
   }
 
@@ -347,7 +350,7 @@ TEST_F(LevelsTest, HeldBackKeyPutsTheRunBackAndGoesHome) {
   }
   // Speed 20: opaque after 0.05 s, three frames.
   frames(1, back);
-  EXPECT_EQ(engine->sceneName(), "HOME");
+  EXPECT_EQ(engine->sceneName(), scene::kHomeFromArcade);
   EXPECT_EQ(HighScore::selectedDifficulty.get(), 2);
   EXPECT_EQ(ArcadeLengths::minsize.get(), 5);
   EXPECT_EQ(ArcadeLengths::maxsize.get(), 8);

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/rules.h"
+#include "core/scene_names.h"
 #include "levels/advanced_levels.h"
 #include "levels/classic_levels.h"
 #include "screens/chapter_markers.h"
@@ -18,6 +19,8 @@
 #include "tests/game_state_names.h"
 
 namespace testing_support::navigation {
+
+namespace scene = core::scene;
 
 using namespace testing_support::state;
 
@@ -132,12 +135,12 @@ class NavigationTest : public EngineTest {
  protected:
   void SetUp() override {
     auto& scenes = engine->scenes();
-    scenes.add("Home", [](platform::Scene& scene) {
+    scenes.add(scene::kHome, [](platform::Scene& scene) {
       button<toClassic>(scene, "Classic_btn", 0);
       button<home_to_Arcade1>(scene, "Arcade_btn", 1);
       button<home_to_Howtoplay>(scene, "HowToPlay_btn", 2);
     });
-    scenes.add("Classic_screen", [](platform::Scene& scene) {
+    scenes.add(scene::kChapterChoice, [](platform::Scene& scene) {
       button<home_to_chapter>(scene, "normal", 0);
       button<home_to_chapter2>(scene, "memorize", 1);
       button<home_to_chapter3>(scene, "reverse", 2);
@@ -145,32 +148,33 @@ class NavigationTest : public EngineTest {
       button<home_to_chapter4X>(scene, "advanced", 4);
       scene.add("BackKey").add<chapter_to_Home>();
     });
-    scenes.add("chapterScreen", classicLevelChoice<void>);
-    scenes.add("chapterScreen2", classicLevelChoice<chapterNumber2::chapterNumberHolder2>);
-    scenes.add("chapterScreen3", classicLevelChoice<chapterNumber3::chapterNumberHolder3>);
-    scenes.add("chapterScreen4", classicLevelChoice<chapterNumber4::chapterNumberHolder4>);
-    scenes.add("chapterScreen4x", advancedLevelChoice<void>);
-    scenes.add("chapterScreen4x2", advancedLevelChoice<chapterNUmber4x2::chapterNumberHolder4x2>);
-    scenes.add("Result", [](platform::Scene& scene) {
+    scenes.add(scene::kLevelChoice, classicLevelChoice<void>);
+    scenes.add(scene::kLevelChoice2, classicLevelChoice<chapterNumber2::chapterNumberHolder2>);
+    scenes.add(scene::kLevelChoice3, classicLevelChoice<chapterNumber3::chapterNumberHolder3>);
+    scenes.add(scene::kLevelChoice4, classicLevelChoice<chapterNumber4::chapterNumberHolder4>);
+    scenes.add(scene::kAdvancedLevelChoice, advancedLevelChoice<void>);
+    scenes.add(scene::kAdvancedLevelChoice2,
+               advancedLevelChoice<chapterNUmber4x2::chapterNumberHolder4x2>);
+    scenes.add(scene::kResult, [](platform::Scene& scene) {
       button<retry>(scene, "Retry_btn", 0);
       button<nextLevel>(scene, "Next_btn", 1);
       button<reslut_TO_ChapterScreens>(scene, "Chapter_btn", 2);
       button<result_to_home>(scene, "Home_btn", 3);
     });
-    scenes.add("Result4x", [](platform::Scene& scene) {
+    scenes.add(scene::kAdvancedResult, [](platform::Scene& scene) {
       button<retryX>(scene, "Retry_btn", 0);
       button<nextLevelX>(scene, "Next_btn", 1);
       button<Resultx_to_ChapterScreen>(scene, "Chapter_btn", 2);
       button<resultX_to_home>(scene, "Home_btn", 3);
     });
-    scenes.add("ArcadeResult", [](platform::Scene& scene) {
+    scenes.add(scene::kArcadeResult, [](platform::Scene& scene) {
       button<Arcaderetry>(scene, "Retry_btn", 0);
       button<Arcade_result_back_to_Home>(scene, "Home_btn", 1);
       button<Arcade_result_back_to_Score>(scene, "Difficulty_btn", 2);
     });
-    for (const char* name :
-         {"HOME", "How_to_Play", "Arcade_Lvl_Difficulty", "Arcade", "gameScreen", "gameScreenTest2",
-          "gameScreenTest3", "gameScreenTest4", "gameScreen_4x"}) {
+    for (const char* name : {scene::kHomeFromArcade, scene::kHowToPlay, scene::kArcadeDifficulty,
+                             scene::kArcadeQuestion, scene::kQuestion, scene::kQuestion2,
+                             scene::kQuestion3, scene::kQuestion4, scene::kAdvancedQuestion}) {
       scenes.add(name, [](platform::Scene&) {});
     }
   }

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "tests/navigation_fixture.h"
+
+namespace scene = core::scene;
 
 namespace {
 
@@ -27,71 +30,99 @@ TEST_F(NavigationTest, EachButtonLeadsToItsScreenWithItsResetsColourSpeedAndLog)
     std::optional<std::string> logLine;
     void (*reset)(Fields&);  // what the tap is to change in kInPlay
   } cases[] = {
-      {"Home", "Classic_btn", {}, "Classic_screen", kBlack, 10, {}, nullptr},
-      {"Home", "Arcade_btn", {}, "Arcade_Lvl_Difficulty", kBlack, 10, {}, nullptr},
-      {"Home", "HowToPlay_btn", {}, "How_to_Play", kBlack, 10, {}, nullptr},
-      {"Classic_screen",
+      {scene::kHome, "Classic_btn", {}, scene::kChapterChoice, kBlack, 10, {}, nullptr},
+      {scene::kHome, "Arcade_btn", {}, scene::kArcadeDifficulty, kBlack, 10, {}, nullptr},
+      {scene::kHome, "HowToPlay_btn", {}, scene::kHowToPlay, kBlack, 10, {}, nullptr},
+      {scene::kChapterChoice,
        "normal",
        {},
-       "chapterScreen",
+       scene::kLevelChoice,
        kBlack,
        10,
        "entering into normal chapter screen",
        nullptr},
-      {"Classic_screen",
+      {scene::kChapterChoice,
        "memorize",
        {},
-       "chapterScreen2",
+       scene::kLevelChoice2,
        kBlack,
        10,
        "entreeing into mermorise chapter screen",
        nullptr},
-      {"Classic_screen",
+      {scene::kChapterChoice,
        "reverse",
        {},
-       "chapterScreen3",
+       scene::kLevelChoice3,
        kBlack,
        10,
        "entering rev chapter screen",
        nullptr},
-      {"Classic_screen",
+      {scene::kChapterChoice,
        "alfabeto",
        {},
-       "chapterScreen4",
+       scene::kLevelChoice4,
        kBlack,
        10,
        "entering afla chapter",
        nullptr},
-      {"Classic_screen",
+      {scene::kChapterChoice,
        "advanced",
        {},
-       "chapterScreen4x",
+       scene::kAdvancedLevelChoice,
        kBlack,
        10,
        "entering adv chaptre scrren",
        nullptr},
-      {"Result", "Retry_btn", {0, 3, 0, 0}, "gameScreenTest3", kBlack, 5, {}, resetClassicLevel},
-      {"Result", "Chapter_btn", {0, 0, 4, 0}, "chapterScreen4", kBlack, 10, {}, resetClassicLevel},
-      {"Result", "Chapter_btn", {}, "chapterScreen", kBlack, 10, {}, resetClassicLevel},
+      {scene::kResult,
+       "Retry_btn",
+       {0, 3, 0, 0},
+       scene::kQuestion3,
+       kBlack,
+       5,
+       {},
+       resetClassicLevel},
+      {scene::kResult,
+       "Chapter_btn",
+       {0, 0, 4, 0},
+       scene::kLevelChoice4,
+       kBlack,
+       10,
+       {},
+       resetClassicLevel},
+      {scene::kResult, "Chapter_btn", {}, scene::kLevelChoice, kBlack, 10, {}, resetClassicLevel},
       // Home leaves the answer flags and the marker as they are.
-      {"Result", "Home_btn", {2, 0, 0, 0}, "Home", kBlack, 10, {}, resetClassicCounts},
-      {"Result4x", "Retry_btn", {0, 0, 0, 4}, "gameScreen_4x", kBlack, 5, {}, resetAdvancedLevel},
+      {scene::kResult, "Home_btn", {2, 0, 0, 0}, scene::kHome, kBlack, 10, {}, resetClassicCounts},
+      {scene::kAdvancedResult,
+       "Retry_btn",
+       {0, 0, 0, 4},
+       scene::kAdvancedQuestion,
+       kBlack,
+       5,
+       {},
+       resetAdvancedLevel},
       // Always the first sub-chapter's screen, even while the second is in use.
-      {"Result4x",
+      {scene::kAdvancedResult,
        "Chapter_btn",
        {0, 0, 0, 4},
-       "chapterScreen4x",
+       scene::kAdvancedLevelChoice,
        kBlack,
        10,
        {},
        resetAdvancedLevel},
-      {"Result4x", "Home_btn", {}, "Home", kBlack, 10, {}, resetAdvancedCounts},
-      {"ArcadeResult", "Retry_btn", {}, "Arcade", kGrey, 5, {}, resetArcadeRun},
-      {"ArcadeResult", "Home_btn", {}, "HOME", kBlack, 10, {}, resetArcadeRun},
-      {"ArcadeResult",
+      {scene::kAdvancedResult, "Home_btn", {}, scene::kHome, kBlack, 10, {}, resetAdvancedCounts},
+      {scene::kArcadeResult, "Retry_btn", {}, scene::kArcadeQuestion, kGrey, 5, {}, resetArcadeRun},
+      {scene::kArcadeResult,
+       "Home_btn",
+       {},
+       scene::kHomeFromArcade,
+       kBlack,
+       10,
+       {},
+       resetArcadeRun},
+      {scene::kArcadeResult,
        "Difficulty_btn",
        {},
-       "Arcade_Lvl_Difficulty",
+       scene::kArcadeDifficulty,
        kBlack,
        10,
        {},
@@ -126,22 +157,22 @@ TEST_F(NavigationTest, LevelButtonStartsTheQuestionScreenOfTheChapterInUse) {
     const char* questionScreen;
     const char* startLog;
   } cases[] = {
-      {"chapterScreen", {}, {}, "gameScreen", "entering into normal game screen"},
-      {"chapterScreen3",
+      {scene::kLevelChoice, {}, {}, scene::kQuestion, "entering into normal game screen"},
+      {scene::kLevelChoice3,
        {},
        {"chapter number 3 is having 3"},
-       "gameScreenTest3",
+       scene::kQuestion3,
        "entering into reverse game screen"},
-      {"chapterScreen4",
+      {scene::kLevelChoice4,
        {},
        {"chapter number 4 is having 4"},
-       "gameScreenTest4",
+       scene::kQuestion4,
        "entering into alfa game screen"},
       // With chapter 3 left set, chapter 2 still comes first.
-      {"chapterScreen2",
+      {scene::kLevelChoice2,
        {0, 3, 0},
        {"chapter number 2 is having 2"},
-       "gameScreenTest2",
+       scene::kQuestion2,
        "entering into memo gamescreen"},
   };
   for (const Case& c : cases) {
@@ -160,56 +191,75 @@ TEST_F(NavigationTest, LevelButtonStartsTheQuestionScreenOfTheChapterInUse) {
 
 TEST_F(NavigationTest, BackKeyOnALevelChoiceScreenClearsOnlyTheMarkerInUseOnce) {
   // Chapter 3 was left with its marker set; the player is now in chapter 2.
-  load("chapterScreen3");
-  load("chapterScreen2");
+  load(scene::kLevelChoice3);
+  load(scene::kLevelChoice2);
   ASSERT_EQ(Marker2::chapterNumber.get(), 2);
   ASSERT_EQ(Marker3::chapterNumber.get(), 3);
 
   // Held down across the fade and into the next screen, the key still counts as one press:
   // chapter 3's marker stays and the chapter choice screen does not lead on home.
   pressBack(40);
-  EXPECT_EQ(engine->sceneName(), "Classic_screen");
+  EXPECT_EQ(engine->sceneName(), scene::kChapterChoice);
   EXPECT_EQ(Marker2::chapterNumber.get(), 0);
   EXPECT_EQ(Marker3::chapterNumber.get(), 3);
 
   // A new press on the chapter choice screen leads home.
   pressBack();
   settle();
-  EXPECT_EQ(engine->sceneName(), "Home");
+  EXPECT_EQ(engine->sceneName(), scene::kHome);
+}
+
+// A back key while the level choice screen fades in is dropped with its fade: the chapter stays
+// in use, so its level buttons still play that chapter.
+TEST_F(NavigationTest, BackKeyWhileALevelChoiceFadesInKeepsItsChapter) {
+  load(scene::kChapterChoice);
+  click("alfabeto");
+  for (int i = 0; i < 30 && engine->sceneName() != scene::kLevelChoice4; ++i)
+    frames(1);
+  ASSERT_EQ(engine->sceneName(), scene::kLevelChoice4);
+  ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::In);
+
+  pressBack();
+  EXPECT_EQ(Marker4::chapterNumber.get(), 4);
+  settle();
+  EXPECT_EQ(engine->sceneName(), scene::kLevelChoice4);
+  click("Level1_btn");
+  settle();
+  EXPECT_EQ(engine->sceneName(), scene::kQuestion4);
 }
 
 TEST_F(NavigationTest, LeavingAndComingBackToChapterThreeClearsAndSetsItsMarker) {
-  load("Classic_screen");
+  load(scene::kChapterChoice);
   click("reverse");
   settle();
-  ASSERT_EQ(engine->sceneName(), "chapterScreen3");
+  ASSERT_EQ(engine->sceneName(), scene::kLevelChoice3);
   EXPECT_EQ(Marker3::chapterNumber.get(), 3);
 
   pressBack();
   settle();
-  EXPECT_EQ(engine->sceneName(), "Classic_screen");
+  EXPECT_EQ(engine->sceneName(), scene::kChapterChoice);
   EXPECT_EQ(Marker3::chapterNumber.get(), 0);
   takeLog();
 
   click("reverse");
   settle();
-  EXPECT_EQ(engine->sceneName(), "chapterScreen3");
+  EXPECT_EQ(engine->sceneName(), scene::kLevelChoice3);
   EXPECT_EQ(Marker3::chapterNumber.get(), 3);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{"entering rev chapter screen",
                                                  "chapter number 3 is having 3"}));
 }
 
 TEST_F(NavigationTest, SecondAdvancedSubChapterSetsItsMarkerSilently) {
-  load("chapterScreen4x");
+  load(scene::kAdvancedLevelChoice);
   EXPECT_EQ(Marker4x::chapterNumber4x.get(), 0);
-  ASSERT_TRUE(engine->load("chapterScreen4x2"));
+  ASSERT_TRUE(engine->load(scene::kAdvancedLevelChoice2));
   EXPECT_EQ(Marker4x::chapterNumber4x.get(), 4);
   EXPECT_EQ(takeLog(), std::vector<std::string>{});
 
   click("Level3_btn");
   EXPECT_EQ(takeLog(), std::vector<std::string>{});
   settle();
-  EXPECT_EQ(engine->sceneName(), "gameScreen_4x");
+  EXPECT_EQ(engine->sceneName(), scene::kAdvancedQuestion);
   EXPECT_EQ(LevelX::selectedLevel.get(), 3);
 }
 

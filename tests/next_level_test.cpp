@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/scene_names.h"
 #include "tests/navigation_fixture.h"
+
+namespace scene = core::scene;
 
 namespace {
 
@@ -22,21 +25,21 @@ TEST_F(NavigationTest, NextLevelMovesOnOnlyFromAMedalledLevelBelowTwenty) {
     std::vector<std::pair<std::string, int>> stored;
     const char* target;  // null: the button does nothing
   } cases[] = {
-      {"level 19 with bronze", 19, {}, {{"mygame_level19", 1}}, "gameScreen"},
-      {"level 1 with gold", 1, {}, {{"mygame_level1", 3}}, "gameScreen"},
+      {"level 19 with bronze", 19, {}, {{"mygame_level19", 1}}, scene::kQuestion},
+      {"level 1 with gold", 1, {}, {{"mygame_level1", 3}}, scene::kQuestion},
       {"the last level", 20, {}, {{"mygame_level20", 3}}, nullptr},
       {"no level chosen", 0, {}, {{"mygame_level0", 3}}, nullptr},
       {"no medal stored", 5, {}, {}, nullptr},
       {"stored as none", 5, {}, {{"mygame_level5", 0}}, nullptr},
       // The key of the chapter in use decides, not chapter 1's.
-      {"chapter 3 medal", 7, {0, 3, 0}, {{"mygame_level37", 2}}, "gameScreenTest3"},
+      {"chapter 3 medal", 7, {0, 3, 0}, {{"mygame_level37", 2}}, scene::kQuestion3},
       {"chapter 1 medal in chapter 3", 8, {0, 3, 0}, {{"mygame_level8", 2}}, nullptr},
   };
   // Each case has keys of its own: the store lasts the whole test.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::game_state::resetAll();
-    load("Result");
+    load(scene::kResult);
     for (const auto& [key, value] : c.stored)
       store.set(key, value);
     Fields before = kInPlay;
@@ -52,13 +55,13 @@ TEST_F(NavigationTest, NextLevelMovesOnOnlyFromAMedalledLevelBelowTwenty) {
     }
     EXPECT_EQ(fieldsNow(), expected);
     settle();
-    EXPECT_EQ(engine->sceneName(), c.target ? c.target : "Result");
+    EXPECT_EQ(engine->sceneName(), c.target ? c.target : scene::kResult);
     EXPECT_EQ(takeLog(), std::vector<std::string>{});
   }
 }
 
 TEST_F(NavigationTest, NextLevelSetsUpTheQuestionsOfTheNewLevel) {
-  load("Result");
+  load(scene::kResult);
   store.set("mygame_level19", 2);
   Level::selectedLevel = 19;
   Classic::fqs = 0;
@@ -70,14 +73,14 @@ TEST_F(NavigationTest, NextLevelSetsUpTheQuestionsOfTheNewLevel) {
   EXPECT_EQ(Classic::tqs.get(), 9);
   EXPECT_FLOAT_EQ(ClassicClock::mainTimer, 5);
 
-  load("Result4x");
+  load(scene::kAdvancedResult);
   Marker4x::chapterNumber4x = 4;
   store.set("mygame_levelx24", 1);
   LevelX::selectedLevel = 4;
   Advanced::fqs = 0;
   click("Next_btn");
   settle();
-  EXPECT_EQ(engine->sceneName(), "gameScreen_4x");
+  EXPECT_EQ(engine->sceneName(), scene::kAdvancedQuestion);
   EXPECT_EQ(LevelX::selectedLevel.get(), 5);
   EXPECT_GT(Advanced::fqs.get(), 0);
 }
@@ -97,7 +100,7 @@ TEST_F(NavigationTest, AdvancedNextLevelReadsTheSubChapterInUse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::game_state::resetAll();
-    load("Result4x");
+    load(scene::kAdvancedResult);
     store.set("mygame_levelx3", 0);
     store.set("mygame_levelx23", 0);
     store.set(c.key, 2);
@@ -114,7 +117,7 @@ TEST_F(NavigationTest, AdvancedNextLevelReadsTheSubChapterInUse) {
     }
     EXPECT_EQ(fieldsNow(), expected);
     settle();
-    EXPECT_EQ(engine->sceneName(), c.movesOn ? "gameScreen_4x" : "Result4x");
+    EXPECT_EQ(engine->sceneName(), c.movesOn ? scene::kAdvancedQuestion : scene::kAdvancedResult);
   }
 }
 

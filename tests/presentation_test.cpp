@@ -7,9 +7,12 @@
 #include "core/arcade_program.h"
 #include "core/program.h"
 #include "core/programx.h"
+#include "core/scene_names.h"
 #include "platform/random.h"
 #include "tests/engine_fixture.h"
 #include "tests/game_state_names.h"
+
+namespace scene = core::scene;
 
 using arcadePatternNumberGenerator::Arcade_Program;
 using PatternGameNumberGenerator::Program;
@@ -23,16 +26,16 @@ namespace {
 class PresentationTest : public EngineTest {
  protected:
   void SetUp() override {
-    engine->scenes().add("gameScreen", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kQuestion, [](platform::Scene& scene) {
       auto& pattern = scene.add("Pattern");
       pattern.makeLabel({60, 100, 600, 120});
       pattern.add<Program>();
     });
-    engine->scenes().add("gameScreen_4x", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kAdvancedQuestion, [](platform::Scene& scene) {
       auto& pattern = scene.add("Pattern");
       pattern.add<Programx>().number = &pattern.makeLabel({60, 100, 600, 120});
     });
-    engine->scenes().add("Arcade", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kArcadeQuestion, [](platform::Scene& scene) {
       auto& pattern = scene.add("Pattern");
       pattern.makeLabel({60, 100, 600, 120});
       pattern.add<Arcade_Program>();
@@ -83,7 +86,7 @@ TEST_F(PresentationTest, EachClassicChapterShowsThePattern357ItsOwnWay) {
     nextClassicPatternIs357();
     Marker3::chapterNumber = c.chapter3;
     Marker4::chapterNumber = c.chapter4;
-    engine->load("gameScreen");
+    engine->load(scene::kQuestion);
     EXPECT_EQ(shown(), c.label);
     EXPECT_EQ(Program::final_num.get(), c.finalNum);
     EXPECT_EQ(*Program::finalArray, (std::vector<int>{3, 5, 7}));  // the answer is unchanged
@@ -111,7 +114,7 @@ TEST_F(PresentationTest, MemorizeChapterClearsThePatternAfterDisappearTime) {
     bool shown;
   } steps[] = {{5, true}, {4.5f, true}, {4.01f, true}, {4, false}, {3, false}, {4.5f, false}};
   ClassicClock::timer = 5;
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   std::string text = shown();
   ASSERT_FALSE(text.empty());
   for (const Step& step : steps) {
@@ -135,8 +138,8 @@ TEST_F(PresentationTest, QuestionNumberChoosesTheLengthAndAdvances) {
   for (const Case& c : cases) {
     display_Result::Result_displayState::questionCount = c.questionCount;
     resultDisplayX::Result_displayXState::questionCount = c.questionCount;
-    engine->load("gameScreen");
-    engine->load("gameScreen_4x");
+    engine->load(scene::kQuestion);
+    engine->load(scene::kAdvancedQuestion);
     EXPECT_EQ(Program::finalArray->size(), static_cast<std::size_t>(c.classicLength));
     EXPECT_EQ(Programx::finalArray->size(), static_cast<std::size_t>(c.advancedLength));
     EXPECT_EQ(display_Result::Result_displayState::questionCount, c.questionCount + 1);
@@ -176,7 +179,7 @@ TEST_F(PresentationTest, SecondAdvancedSubChapterBlinksWithTheWholeSecondsLeft) 
     Marker4x::chapterNumber4x = 4;
     resultDisplayX::Result_displayXState::questionCount = 1;
     ClassicClock::mainTimer = c.countdown;
-    engine->load("gameScreen_4x");
+    engine->load(scene::kAdvancedQuestion);
     // A copy, not a reference: the pattern as drawn at load, so that one redrawn during the
     // countdown shows as a fault.
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
@@ -189,7 +192,7 @@ TEST_F(PresentationTest, SecondAdvancedSubChapterBlinksWithTheWholeSecondsLeft) 
   }
   // In sub-chapter 1 the pattern stays.
   Marker4x::chapterNumber4x = 0;
-  engine->load("gameScreen_4x");
+  engine->load(scene::kAdvancedQuestion);
   ClassicClock::timer = 8;
   frames(1);
   EXPECT_EQ(shown(), Programx::final_num.get());
@@ -200,7 +203,7 @@ TEST_F(PresentationTest, ArcadeDrawsEachLengthFromItsRangeWithoutTheTop) {
   Arcade_Program::maxsize = 5;
   std::set<std::size_t> lengths;
   for (int run = 0; run < 60; ++run) {
-    engine->load("Arcade");
+    engine->load(scene::kArcadeQuestion);
     lengths.insert(Arcade_Program::finalArray->size());
     EXPECT_EQ(shown(), Arcade_Program::final_num.get());
     EXPECT_EQ(shown().find(' '), std::string::npos);

@@ -13,6 +13,7 @@
 #include "core/arcade_program.h"
 #include "core/program.h"
 #include "core/programx.h"
+#include "core/scene_names.h"
 #include "play/countdown_script.h"
 #include "play/game_script.h"
 #include "play/result_display.h"
@@ -21,17 +22,21 @@
 
 namespace testing_support {
 
+namespace scene = core::scene;
+
 enum class Mode { Classic, Advanced, Arcade };
 
 inline const char* questionScreen(Mode mode) {
-  return mode == Mode::Classic ? "gameScreen" : mode == Mode::Advanced ? "gameScreen_4x" : "Arcade";
+  return mode == Mode::Classic    ? scene::kQuestion
+         : mode == Mode::Advanced ? scene::kAdvancedQuestion
+                                  : scene::kArcadeQuestion;
 }
 
 // The mode a question screen of these tests plays; every other name is a classic chapter's.
-inline Mode modeOf(const std::string& scene) {
-  return scene == "gameScreen_4x" ? Mode::Advanced
-         : scene == "Arcade"      ? Mode::Arcade
-                                  : Mode::Classic;
+inline Mode modeOf(const std::string& name) {
+  return name == scene::kAdvancedQuestion ? Mode::Advanced
+         : name == scene::kArcadeQuestion ? Mode::Arcade
+                                          : Mode::Classic;
 }
 
 // Round dots on a grid, numbered row by row, each half as wide as the grid's step; a drawn dot
@@ -126,11 +131,13 @@ inline void buildQuestion(platform::Scene& scene, Mode mode, QuestionParts parts
 
 // The question screens of every mode: the classic one under the names of its four chapters.
 inline void addQuestionScreens(platform::SceneRegistry& scenes, QuestionParts parts) {
-  for (const char* name : {"gameScreen", "gameScreenTest2", "gameScreenTest3", "gameScreenTest4"})
+  for (const char* name :
+       {scene::kQuestion, scene::kQuestion2, scene::kQuestion3, scene::kQuestion4})
     scenes.add(name, [parts](platform::Scene& s) { buildQuestion(s, Mode::Classic, parts); });
-  scenes.add("gameScreen_4x",
+  scenes.add(scene::kAdvancedQuestion,
              [parts](platform::Scene& s) { buildQuestion(s, Mode::Advanced, parts); });
-  scenes.add("Arcade", [parts](platform::Scene& s) { buildQuestion(s, Mode::Arcade, parts); });
+  scenes.add(scene::kArcadeQuestion,
+             [parts](platform::Scene& s) { buildQuestion(s, Mode::Arcade, parts); });
 }
 
 // Screens a question leads to, empty here.

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/chapter.h"
+#include "core/scene_names.h"
 #include "progress/level_progress.h"
 #include "progress/statistics_setter.h"
 #include "tests/game_state_names.h"
 #include "tests/recording_store.h"
+
+namespace scene = core::scene;
 
 using testing_support::backKey;
 using testing_support::kFrame;
@@ -29,29 +32,26 @@ using AdvancedTouch = detectTouchx::Touch_detectXState;
 using level_Progress::LevelProgress;
 using ProgressX = levelProgressX::levelProgressX;
 
-constexpr const char* kTargets[] = {"chapterScreen",
-                                    "chapterScreen2",
-                                    "chapterScreen3",
-                                    "chapterScreen4",
-                                    "chapterScreen4x",
-                                    "chapterScreen4x2",
-                                    "Home"};
+constexpr const char* kTargets[] = {
+    scene::kLevelChoice,  scene::kLevelChoice2,        scene::kLevelChoice3,
+    scene::kLevelChoice4, scene::kAdvancedLevelChoice, scene::kAdvancedLevelChoice2,
+    scene::kHome};
 
 class ResultsTest : public testing_support::RecordingEngineTest {
  protected:
   void SetUp() override {
-    engine->scenes().add("Result", [this](platform::Scene& scene) {
+    engine->scenes().add(scene::kResult, [this](platform::Scene& scene) {
       addResultScreen<statistics::statistics_setter>(scene);
     });
-    engine->scenes().add("Result4x", [this](platform::Scene& scene) {
+    engine->scenes().add(scene::kAdvancedResult, [this](platform::Scene& scene) {
       addResultScreen<statisticsx::statistics_Setter_4x>(scene);
     });
     for (const char* target : kTargets)
       engine->scenes().add(target, [](platform::Scene&) {});
     // A question screen that leads to the result screen as the last question does.
-    engine->scenes().add("gameScreenTest2", [](platform::Scene& scene) {
+    engine->scenes().add(scene::kQuestion2, [](platform::Scene& scene) {
       scene.add("sequencer").add<Probe>().frame = [](Probe&) {
-        platform::fade("Result", platform::kBlack, 10);
+        platform::fade(scene::kResult, platform::kBlack, 10);
       };
     });
   }
@@ -73,12 +73,12 @@ class ResultsTest : public testing_support::RecordingEngineTest {
   void finishClassic(int level, int rightAnswers) {
     LevelProgress::selectedLevel = level;
     ClassicCount::correctAnswerCount = rightAnswers;
-    ASSERT_TRUE(engine->load("Result"));
+    ASSERT_TRUE(engine->load(scene::kResult));
   }
   void finishAdvanced(int level, int rightAnswers) {
     ProgressX::selectedLevel = level;
     AdvancedCount::correctAnswerCount = rightAnswers;
-    ASSERT_TRUE(engine->load("Result4x"));
+    ASSERT_TRUE(engine->load(scene::kAdvancedResult));
   }
 
   platform::Picture medal() { return engine->find("Medal")->image()->picture; }
@@ -239,9 +239,9 @@ TEST_F(ResultsTest, ClassicBackKeyResetsTheLevelAndLeavesForTheChapterInUse) {
     const char* target;
     int marker2After, marker3After, marker4After;
   } cases[] = {
-      {0, 0, 0, "chapterScreen", 0, 0, 0},  {2, 0, 0, "chapterScreen2", 0, 0, 0},
-      {0, 3, 0, "chapterScreen3", 0, 0, 0}, {0, 0, 4, "chapterScreen4", 0, 0, 0},
-      {2, 3, 0, "chapterScreen2", 0, 3, 0},  // only the marker in use is cleared
+      {0, 0, 0, scene::kLevelChoice, 0, 0, 0},  {2, 0, 0, scene::kLevelChoice2, 0, 0, 0},
+      {0, 3, 0, scene::kLevelChoice3, 0, 0, 0}, {0, 0, 4, scene::kLevelChoice4, 0, 0, 0},
+      {2, 3, 0, scene::kLevelChoice2, 0, 3, 0},  // only the marker in use is cleared
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target);
@@ -268,7 +268,7 @@ TEST_F(ResultsTest, ClassicBackKeyResetsTheLevelAndLeavesForTheChapterInUse) {
 
 TEST_F(ResultsTest, ClassicBackKeyActsOnlyWhenItGoesDown) {
   // Held since the question screen, the key does nothing on the result screen.
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   frames(1, backKey());
   Marker3::chapterNumber = 3;
   finishClassic(3, 3);
@@ -279,7 +279,7 @@ TEST_F(ResultsTest, ClassicBackKeyActsOnlyWhenItGoesDown) {
 
   frames(1);
   frames(1, backKey());
-  expectFadeTo("chapterScreen3", platform::kBlack, 10);
+  expectFadeTo(scene::kLevelChoice3, platform::kBlack, 10);
 }
 
 TEST_F(ResultsTest, AdvancedBackKeyHeldLeavesForTheSubChapterInUse) {
@@ -301,17 +301,18 @@ TEST_F(ResultsTest, AdvancedBackKeyHeldLeavesForTheSubChapterInUse) {
     EXPECT_EQ(Marker2::chapterNumber.get(), 2);
     // Held on, the key asks for sub-chapter 1's screen in every later frame; the fade under way
     // drops those requests.
-    expectFadeTo(marker4x == 4 ? "chapterScreen4x2" : "chapterScreen4x", platform::kBlack, 10);
+    expectFadeTo(marker4x == 4 ? scene::kAdvancedLevelChoice2 : scene::kAdvancedLevelChoice,
+                 platform::kBlack, 10);
   }
 }
 
 TEST_F(ResultsTest, AdvancedBackKeyHeldSinceTheQuestionScreenActsAtOnce) {
   Marker4x::chapterNumber4x = 4;
-  ASSERT_TRUE(engine->load("Home"));
+  ASSERT_TRUE(engine->load(scene::kHome));
   frames(1, backKey());
   finishAdvanced(8, 1);
   frames(1, backKey());
-  expectFadeTo("chapterScreen4x2", platform::kBlack, 10);
+  expectFadeTo(scene::kAdvancedLevelChoice2, platform::kBlack, 10);
 }
 
 // A back key during the fade-in of the result screen is dropped by the fader; the chapter must
@@ -320,35 +321,35 @@ TEST_F(ResultsTest, BackKeyDroppedDuringTheFadeInKeepsTheChapterMarker) {
   Marker2::chapterNumber = 2;
   LevelProgress::selectedLevel = 3;
   ClassicCount::correctAnswerCount = 3;
-  ASSERT_TRUE(engine->load("gameScreenTest2"));
-  for (int i = 0; i < 60 && engine->sceneName() != "Result"; ++i)
+  ASSERT_TRUE(engine->load(scene::kQuestion2));
+  for (int i = 0; i < 60 && engine->sceneName() != scene::kResult; ++i)
     frames(1);
-  ASSERT_EQ(engine->sceneName(), "Result");
+  ASSERT_EQ(engine->sceneName(), scene::kResult);
   ASSERT_FALSE(engine->fader().idle());
   frames(1, backKey());
   EXPECT_EQ(Marker2::chapterNumber.get(), 2);
   for (int i = 0; i < 60 && !engine->fader().idle(); ++i)
     frames(1);
-  EXPECT_EQ(engine->sceneName(), "Result");
+  EXPECT_EQ(engine->sceneName(), scene::kResult);
   frames(1, backKey());
   EXPECT_EQ(Marker2::chapterNumber.get(), 0);
-  expectFadeTo("chapterScreen2", platform::kBlack, 10);
+  expectFadeTo(scene::kLevelChoice2, platform::kBlack, 10);
 
   // The advanced key, held through the fade-in, gets there once the fader takes requests.
   platform::game_state::resetAll();
   Marker4x::chapterNumber4x = 4;
-  engine->scenes().add("gameScreen_4x", [](platform::Scene& scene) {
+  engine->scenes().add(scene::kAdvancedQuestion, [](platform::Scene& scene) {
     scene.add("sequencer").add<Probe>().frame = [](Probe&) {
-      platform::fade("Result4x", platform::kBlack, 10);
+      platform::fade(scene::kAdvancedResult, platform::kBlack, 10);
     };
   });
-  ASSERT_TRUE(engine->load("gameScreen_4x"));
-  for (int i = 0; i < 60 && engine->sceneName() != "Result4x"; ++i)
+  ASSERT_TRUE(engine->load(scene::kAdvancedQuestion));
+  for (int i = 0; i < 60 && engine->sceneName() != scene::kAdvancedResult; ++i)
     frames(1);
-  ASSERT_EQ(engine->sceneName(), "Result4x");
-  for (int i = 0; i < 60 && engine->sceneName() == "Result4x"; ++i)
+  ASSERT_EQ(engine->sceneName(), scene::kAdvancedResult);
+  for (int i = 0; i < 60 && engine->sceneName() == scene::kAdvancedResult; ++i)
     frames(1, backKey());
-  EXPECT_EQ(engine->sceneName(), "chapterScreen4x2");
+  EXPECT_EQ(engine->sceneName(), scene::kAdvancedLevelChoice2);
 }
 
 TEST_F(ResultsTest, ScreenWithoutLabelsOrImageStillKeepsTheMedalAndSaysWhatIsMissing) {

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/boards.h"
+#include "core/scene_names.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 #include "screens/game_scenes.h"
 #include "tests/engine_fixture.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 
@@ -18,26 +21,13 @@ namespace {
 
 // The scene names of the game, as the screens ask for them.
 const std::vector<std::string> kSceneNames = {
-    "Home",
-    "HOME",
-    "Classic_screen",
-    "chapterScreen",
-    "chapterScreen2",
-    "chapterScreen3",
-    "chapterScreen4",
-    "chapterScreen4x",
-    "chapterScreen4x2",
-    "gameScreen",
-    "gameScreenTest2",
-    "gameScreenTest3",
-    "gameScreenTest4",
-    "gameScreen_4x",
-    "Result",
-    "Result4x",
-    "Arcade_Lvl_Difficulty",
-    "Arcade",
-    "ArcadeResult",
-    "How_to_Play",
+    scene::kHome,           scene::kHomeFromArcade,      scene::kChapterChoice,
+    scene::kLevelChoice,    scene::kLevelChoice2,        scene::kLevelChoice3,
+    scene::kLevelChoice4,   scene::kAdvancedLevelChoice, scene::kAdvancedLevelChoice2,
+    scene::kQuestion,       scene::kQuestion2,           scene::kQuestion3,
+    scene::kQuestion4,      scene::kAdvancedQuestion,    scene::kResult,
+    scene::kAdvancedResult, scene::kArcadeDifficulty,    scene::kArcadeQuestion,
+    scene::kArcadeResult,   scene::kHowToPlay,
 };
 
 class GameScreensTest : public EngineTest {
@@ -122,12 +112,12 @@ TEST_P(BoardGeometryTest, EveryMoveIsOneStraightStrokeOverNoOtherDot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(QuestionScreens, BoardGeometryTest,
-                         testing::Values(BoardScreen{"gameScreen", &core::kBoard3x3},
-                                         BoardScreen{"gameScreenTest2", &core::kBoard3x3},
-                                         BoardScreen{"gameScreenTest3", &core::kBoard3x3},
-                                         BoardScreen{"gameScreenTest4", &core::kBoard3x3},
-                                         BoardScreen{"Arcade", &core::kBoard3x3},
-                                         BoardScreen{"gameScreen_4x", &core::kBoard4x4}),
+                         testing::Values(BoardScreen{scene::kQuestion, &core::kBoard3x3},
+                                         BoardScreen{scene::kQuestion2, &core::kBoard3x3},
+                                         BoardScreen{scene::kQuestion3, &core::kBoard3x3},
+                                         BoardScreen{scene::kQuestion4, &core::kBoard3x3},
+                                         BoardScreen{scene::kArcadeQuestion, &core::kBoard3x3},
+                                         BoardScreen{scene::kAdvancedQuestion, &core::kBoard4x4}),
                          [](const testing::TestParamInfo<BoardScreen>& info) {
                            return std::string(info.param.scene);
                          });

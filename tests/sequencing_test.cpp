@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "core/chapter.h"
+#include "core/scene_names.h"
 #include "play/game_script.h"
 #include "tests/game_state_names.h"
 #include "tests/question_screens.h"
 
+namespace scene = core::scene;
+
 using testing_support::kFrame;
+using testing_support::Mode;
 
 using namespace testing_support::state;
 
@@ -48,9 +52,10 @@ class SequencingTest : public testing_support::QuestionTest {
     testing_support::addQuestionScreens(engine->scenes(),
                                         {.sequencer = true, .questionNumber = true});
     testing_support::addEmptyScreens(
-        engine->scenes(), {"Result", "Result4x", "ArcadeResult", "Arcade_Lvl_Difficulty",
-                           "chapterScreen", "chapterScreen2", "chapterScreen3", "chapterScreen4",
-                           "chapterScreen4x", "chapterScreen4x2"});
+        engine->scenes(),
+        {scene::kResult, scene::kAdvancedResult, scene::kArcadeResult, scene::kArcadeDifficulty,
+         scene::kLevelChoice, scene::kLevelChoice2, scene::kLevelChoice3, scene::kLevelChoice4,
+         scene::kAdvancedLevelChoice, scene::kAdvancedLevelChoice2});
     testing_support::setPatternLengths({{3, 4, 5}, {4, 5, 6}, 3, 4});
   }
 
@@ -92,15 +97,15 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
     long speed;
     int points;
   } cases[] = {
-      {false, 0, 1, Outcome::Right, "gameScreen", 5, 1},
-      {false, 4, 2, Outcome::Wrong, "gameScreenTest4", 5, 0},
-      {false, 2, 1, Outcome::Lift, "gameScreenTest2", 5, 0},
-      {false, 0, 3, Outcome::Right, "Result", 10, 1},
-      {false, 3, 3, Outcome::TimeUp, "Result", 10, 0},
-      {true, 0, 1, Outcome::Right, "gameScreen_4x", 5, 1},
-      {true, 4, 2, Outcome::TimeUp, "gameScreen_4x", 5, 0},
-      {true, 0, 3, Outcome::Wrong, "Result4x", 10, 0},
-      {true, 4, 3, Outcome::Right, "Result4x", 10, 1},
+      {false, 0, 1, Outcome::Right, scene::kQuestion, 5, 1},
+      {false, 4, 2, Outcome::Wrong, scene::kQuestion4, 5, 0},
+      {false, 2, 1, Outcome::Lift, scene::kQuestion2, 5, 0},
+      {false, 0, 3, Outcome::Right, scene::kResult, 10, 1},
+      {false, 3, 3, Outcome::TimeUp, scene::kResult, 10, 0},
+      {true, 0, 1, Outcome::Right, scene::kAdvancedQuestion, 5, 1},
+      {true, 4, 2, Outcome::TimeUp, scene::kAdvancedQuestion, 5, 0},
+      {true, 0, 3, Outcome::Wrong, scene::kAdvancedResult, 10, 0},
+      {true, 4, 3, Outcome::Right, scene::kAdvancedResult, 10, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.advanced ? "advanced" : "classic") + " question " +
@@ -112,9 +117,9 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
     QuestionsX::questionCount = c.questionCount;
     Points::correctAnswerCount = 1;
     PointsX::correctAnswerCount = 1;
-    const char* screen = c.advanced ? "gameScreen_4x"
+    const char* screen = c.advanced ? scene::kAdvancedQuestion
                          : c.marker ? core::kClassicChapters[c.marker - 1].questionScreen
-                                    : "gameScreen";
+                                    : scene::kQuestion;
     engine->load(screen);
 
     EXPECT_EQ(play(c.outcome), c.speed);
@@ -137,13 +142,13 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
     const char* levelChoice;
     int marker2After, marker3After, marker4After, marker4xAfter;
   } cases[] = {
-      {"chapter 1", false, 0, 0, 0, 0, "chapterScreen", 0, 0, 0, 0},
-      {"chapter 2", false, 2, 0, 0, 0, "chapterScreen2", 0, 0, 0, 0},
-      {"chapter 3", false, 0, 3, 0, 0, "chapterScreen3", 0, 0, 0, 0},
-      {"chapter 4", false, 0, 0, 4, 4, "chapterScreen4", 0, 0, 0, 4},
-      {"two markers", false, 2, 3, 0, 0, "chapterScreen2", 0, 3, 0, 0},
-      {"advanced 1", true, 0, 0, 0, 0, "chapterScreen4x", 0, 0, 0, 0},
-      {"advanced 2", true, 2, 0, 0, 4, "chapterScreen4x2", 2, 0, 0, 0},
+      {"chapter 1", false, 0, 0, 0, 0, scene::kLevelChoice, 0, 0, 0, 0},
+      {"chapter 2", false, 2, 0, 0, 0, scene::kLevelChoice2, 0, 0, 0, 0},
+      {"chapter 3", false, 0, 3, 0, 0, scene::kLevelChoice3, 0, 0, 0, 0},
+      {"chapter 4", false, 0, 0, 4, 4, scene::kLevelChoice4, 0, 0, 0, 4},
+      {"two markers", false, 2, 3, 0, 0, scene::kLevelChoice2, 0, 3, 0, 0},
+      {"advanced 1", true, 0, 0, 0, 0, scene::kAdvancedLevelChoice, 0, 0, 0, 0},
+      {"advanced 2", true, 2, 0, 0, 4, scene::kAdvancedLevelChoice2, 2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,7 +161,7 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
     QuestionsX::questionCount = c.advanced ? 2 : 3;
     Points::correctAnswerCount = 1;
     PointsX::correctAnswerCount = 1;
-    engine->load(c.advanced ? "gameScreen_4x" : core::classicChapter().questionScreen);
+    engine->load(c.advanced ? scene::kAdvancedQuestion : core::classicChapter().questionScreen);
     frames(20);
     std::vector<int> p = pattern();
     draw(std::vector<int>(p.begin(), p.end() - 1));
@@ -178,6 +183,42 @@ TEST_F(SequencingTest, TheBackKeyLeavesTheLevelBeforeAnAnswerJudgedInTheSameFram
   }
 }
 
+// The back key while a question fades out to the next screen: the level's resets stand, but its
+// own fade is dropped, and so the chapter stays in use for the screen that comes.
+TEST_F(SequencingTest, TheBackKeyDuringTheFadeOutKeepsTheChapter) {
+  struct Case {
+    bool advanced;
+    int marker;  // 2, 3 or 4 of the classic chapter, 4 of the second advanced sub-chapter
+    int questionCount;
+    const char* next;
+  } cases[] = {
+      {false, 2, 3, scene::kResult},          {false, 3, 1, scene::kQuestion3},
+      {false, 4, 2, scene::kQuestion4},       {true, 4, 3, scene::kAdvancedResult},
+      {true, 4, 1, scene::kAdvancedQuestion},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.advanced ? "advanced" : "classic") + " question " +
+                 std::to_string(c.questionCount) + " to " + c.next);
+    setClassicMarkers(c.marker == 2 && !c.advanced ? 2 : 0, c.marker == 3 ? 3 : 0,
+                      c.marker == 4 && !c.advanced ? 4 : 0);
+    Marker4x::chapterNumber4x = c.advanced ? c.marker : 0;
+    ClassicClock::mainTimer = 30;
+    Questions::questionCount = c.questionCount;
+    QuestionsX::questionCount = c.questionCount;
+    Points::correctAnswerCount = 1;
+    PointsX::correctAnswerCount = 1;
+    engine->load(c.advanced ? scene::kAdvancedQuestion : core::classicChapter().questionScreen);
+    play(Outcome::Right);
+    ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::Out);
+
+    engine->frame(kFrame, {{}, true});
+    EXPECT_EQ((c.advanced ? QuestionsX::questionCount : Questions::questionCount), 1);
+    EXPECT_EQ((c.advanced ? PointsX::correctAnswerCount : Points::correctAnswerCount), 0);
+    EXPECT_EQ(c.advanced ? Marker4x::chapterNumber4x.get() : core::classicChapterInUse(), c.marker);
+    EXPECT_EQ(arrive(), c.next);
+  }
+}
+
 TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
   struct Case {
     Outcome outcome;
@@ -185,16 +226,16 @@ TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
     long speed;
     int points;
   } cases[] = {
-      {Outcome::Right, "Arcade", 5, 3},
-      {Outcome::Wrong, "ArcadeResult", 10, 2},
-      {Outcome::TimeUp, "ArcadeResult", 10, 2},
-      {Outcome::Lift, "ArcadeResult", 10, 2},
+      {Outcome::Right, scene::kArcadeQuestion, 5, 3},
+      {Outcome::Wrong, scene::kArcadeResult, 10, 2},
+      {Outcome::TimeUp, scene::kArcadeResult, 10, 2},
+      {Outcome::Lift, scene::kArcadeResult, 10, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(describe(c.outcome));
     ArcadeClock::curenttime = c.outcome == Outcome::TimeUp ? 1 : 60;
     ArcadePoints::correctAnswerCount = 2;  // the run's right answers so far
-    engine->load("Arcade");
+    engine->load(scene::kArcadeQuestion);
     EXPECT_EQ(play(c.outcome), c.speed);
     EXPECT_EQ(arrive(), c.next);
     EXPECT_EQ(ArcadePoints::correctAnswerCount, c.points);
@@ -203,15 +244,54 @@ TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
   }
 }
 
+// Once a lift has ended a question, its screen takes no dots while it fades out: the whole
+// pattern drawn then earns nothing. The next question still takes its first dot at once.
+TEST_F(SequencingTest, ALiftedQuestionTakesNoMoreDots) {
+  using Index = detect_touch::Touch_detectState;
+  using IndexX = detectTouchx::Touch_detectXState;
+  struct Case {
+    Mode mode;
+    const char* next;
+  } cases[] = {
+      {Mode::Classic, scene::kQuestion},
+      {Mode::Advanced, scene::kAdvancedQuestion},
+      {Mode::Arcade, scene::kArcadeResult},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing_support::questionScreen(c.mode));
+    ClassicClock::mainTimer = 30;
+    ArcadeClock::curenttime = 60;
+    Questions::questionCount = 1;
+    QuestionsX::questionCount = 1;
+    Points::correctAnswerCount = 0;
+    PointsX::correctAnswerCount = 0;
+    ArcadePoints::correctAnswerCount = 0;
+    engine->load(testing_support::questionScreen(c.mode));
+    EXPECT_EQ(play(Outcome::Lift), c.mode == Mode::Arcade ? 10 : 5);
+    draw(pattern());
+    lift();
+    ASSERT_EQ(engine->fader().phase(), platform::Fader::Phase::Out);
+    EXPECT_EQ(arrive(), c.next);
+    EXPECT_EQ(
+        Points::correctAnswerCount + PointsX::correctAnswerCount + ArcadePoints::correctAnswerCount,
+        0);
+    if (c.mode == Mode::Arcade) continue;
+    touchDown(pattern()[0]);
+    EXPECT_EQ((c.mode == Mode::Classic ? Index::index : IndexX::index), 1);
+    lift();
+    arrive();
+  }
+}
+
 TEST_F(SequencingTest, TheArcadeClockRunsOnThroughTheFadeToTheNextPattern) {
-  engine->load("Arcade");
+  engine->load(scene::kArcadeQuestion);
   frames(20);
   std::vector<int> p = pattern();
   draw(std::vector<int>(p.begin(), p.end() - 1));
   float before = engine->find("Clock")->get<arcadecountdown::Arcade_Countdown_Script>()->timer;
   slideTo(p.back());
   lift();
-  ASSERT_EQ(arrive(), "Arcade");
+  ASSERT_EQ(arrive(), scene::kArcadeQuestion);
   // Twelve frames of fading out at speed 5; the new screen starts from the time before the last.
   EXPECT_NEAR(ArcadeClock::mainTimer, before - 11 * kFrame, 1e-4);
   EXPECT_EQ(ArcadePoints::correctAnswerCount, 1);
@@ -219,13 +299,13 @@ TEST_F(SequencingTest, TheArcadeClockRunsOnThroughTheFadeToTheNextPattern) {
 
 TEST_F(SequencingTest, TheQuestionNumberLabelFollowsTheLevel) {
   ClassicClock::mainTimer = 30;
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   for (const char* number : {"2", "3", "4"}) {
     frames(1);
     EXPECT_EQ(engine->find("QuestionNumber")->label()->text(), number);
     if (std::string(number) == "4") break;
     play(Outcome::Wrong);
-    ASSERT_EQ(arrive(), "gameScreen");
+    ASSERT_EQ(arrive(), scene::kQuestion);
   }
   engine->frame(kFrame, {{}, true});
   frames(1);
@@ -237,14 +317,14 @@ TEST_F(SequencingTest, AScreenWithAGameScriptRaisesTheGameOverFlag) {
     scene.add("GameOver").add<GameScript>();
     scene.add("NoLabel").add<question_Count_debug>();
   });
-  engine->load("Result");
+  engine->load(scene::kResult);
   EXPECT_FALSE(GameScript::isGameOver);
   takeLog();
   engine->load("over");
   EXPECT_TRUE(GameScript::isGameOver);
   EXPECT_EQ(takeLog(), (std::vector<std::string>{
                            "GAME OVER", "question_Count_debug needs a text label on its object"}));
-  engine->load("Result");
+  engine->load(scene::kResult);
   EXPECT_TRUE(GameScript::isGameOver);
 }
 

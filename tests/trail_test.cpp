@@ -2,8 +2,11 @@
 // the plane that faces the camera.
 #include <gtest/gtest.h>
 
+#include "core/scene_names.h"
 #include "play/particle_movement.h"
 #include "tests/engine_fixture.h"
+
+namespace scene = core::scene;
 
 using testing_support::EngineTest;
 using Kind = platform::PointerEvent::Kind;
@@ -15,7 +18,7 @@ class TrailTest : public EngineTest {
   platform::Vec3 forward{0, 0, 1};
 
   void SetUp() override {
-    engine->scenes().add("gameScreen", [this](platform::Scene& scene) {
+    engine->scenes().add(scene::kQuestion, [this](platform::Scene& scene) {
       auto& camera = scene.add("MainCamera");
       camera.position = {0, 0, -10};
       camera.add<platform::Camera>().forward = forward;
@@ -39,7 +42,7 @@ class TrailTest : public EngineTest {
 };
 
 TEST_F(TrailTest, StillTouchShowsNothingAndTheFirstMoveShowsTheTrailOnce) {
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   step({at(Kind::Down, {100, 200})});
   step({});
   EXPECT_FALSE(shown());
@@ -57,12 +60,12 @@ TEST_F(TrailTest, StillTouchShowsNothingAndTheFirstMoveShowsTheTrailOnce) {
   EXPECT_EQ(trailLines(), 1u);
 
   // Every load of the screen starts hidden again.
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   EXPECT_FALSE(shown());
 }
 
 TEST_F(TrailTest, HeldMouseMovesTheObjectEveryFrameMovedOrNot) {
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   platform::PointerEvent press = at(Kind::Down, {200, 400});
   press.mouse = true;
   step({press});
@@ -77,7 +80,7 @@ TEST_F(TrailTest, HeldMouseMovesTheObjectEveryFrameMovedOrNot) {
 TEST_F(TrailTest, CameraAlongThePlaneLeavesTheObjectButStillShowsTheTrail) {
   // A camera with no viewing direction gives the plane no normal: every ray runs along it.
   forward = {0, 0, 0};
-  engine->load("gameScreen");
+  engine->load(scene::kQuestion);
   step({at(Kind::Down, {100, 200})});
   step({at(Kind::Move, {150, 250})});
   EXPECT_FLOAT_EQ(trail().position.x, 360);
