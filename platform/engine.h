@@ -81,6 +81,8 @@ class Engine {
   // painter shows it pressed.
   const Widget* pressedWidget() const { return pressed_.lock().get(); }
   const std::string& sceneName() const { return sceneName_; }
+  // What the screen on show says of itself, for the host.
+  const ScreenDescription& description() const { return description_; }
 
   // The camera of the first object that carries one; null on a screen without a camera.
   Camera* mainCamera() const;
@@ -123,6 +125,7 @@ class Engine {
   Fader fader_;
   Input input_;
   std::string sceneName_;
+  ScreenDescription description_;
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<DelayedCall> calls_;
   std::uint64_t callOrder_ = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/screen_description.h"
 
 namespace platform {
 
@@ -21,11 +22,14 @@ class Scene {
   // what the others depend on.
   Object& add(std::string objectName);
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+  // What the screen tells its host about itself; the builder fills it in.
+  ScreenDescription& description() { return description_; }
 
  private:
   friend class Engine;
   std::string name_;
   std::vector<std::shared_ptr<Object>> objects_;
+  ScreenDescription description_;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;

@@ -17,7 +17,10 @@ void registerGameScenes(platform::SceneRegistry& scenes) {
     int number = chapter.number;
     scenes.add(chapter.levelChoiceScreen,
                [number](platform::Scene& scene) { buildClassicLevelChoice(scene, number); });
-    scenes.add(chapter.questionScreen, buildClassicQuestion);
+    // The alfabeto chapter writes its patterns in letters.
+    bool letters = number == 4;
+    scenes.add(chapter.questionScreen,
+               [letters](platform::Scene& scene) { buildClassicQuestion(scene, letters); });
   }
   scenes.add("chapterScreen4x", [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 1); });
   scenes.add("chapterScreen4x2",
