@@ -48,6 +48,8 @@ class Engine {
   ~Engine();
 
   SceneRegistry& scenes() { return scenes_; }
+  // How the screens are drawn, for the host's painter.
+  const Look& look() const { return scenes_.look(); }
 
   // Creates scene `name` at once, without a fade (the first screen of a run). False when no
   // such scene is registered.

@@ -1,4 +1,5 @@
-// Scenes: screens authored as ordered lists of named objects, registered and loaded by name.
+// Scenes: screens authored as ordered lists of named objects, registered and loaded by name, with
+// the look they are drawn in.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,8 @@
 #include "platform/screen_description.h"
 
 namespace platform {
+
+class Look;
 
 class Scene {
  public:
@@ -42,8 +45,14 @@ class SceneRegistry {
   std::vector<std::string> names() const;
   const SceneBuilder* find(std::string_view name) const;
 
+  // How the registered screens look: given by the game beside its screens; the plain look until
+  // then.
+  void setLook(std::shared_ptr<const Look> look) { look_ = std::move(look); }
+  const Look& look() const;
+
  private:
   std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::shared_ptr<const Look> look_;
 };
 
 }  // namespace platform

@@ -1,12 +1,16 @@
-// The scene names of the game and the screen each one builds.
+// The scene names of the game and the screen each one builds, and the look they are drawn in.
 #include "screens/game_scenes.h"
 
+#include <memory>
+
 #include "core/chapter.h"
+#include "look/game_look.h"
 #include "screens/scenes.h"
 
 namespace screens {
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
+  scenes.setLook(std::make_shared<platform::GameLook>());
   // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
   scenes.add("Home", buildHome);
   scenes.add("HOME", buildHome);

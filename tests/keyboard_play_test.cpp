@@ -10,7 +10,7 @@
 
 #include "hosts/common/host_frame.h"
 #include "hosts/common/keyboard_play.h"
-#include "hosts/common/palette.h"
+#include "look/palette.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
 #include "screens/game_scenes.h"

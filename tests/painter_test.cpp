@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "hosts/common/palette.h"
-#include "hosts/common/pictures.h"
+#include "look/palette.h"
+#include "look/pictures.h"
 #include "hosts/common/scene_painter.h"
 #include "platform/object.h"
 #include "platform/trail_renderer.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "hosts/common/design_mapping.h"
+#include "platform/design_mapping.h"
 #include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 

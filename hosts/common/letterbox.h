@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "hosts/common/painter.h"
+#include "platform/painter.h"
 #include "platform/engine.h"
 
 namespace platform {

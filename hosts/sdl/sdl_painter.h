@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/painter.h"
+#include "platform/painter.h"
 #include "hosts/sdl/text_cache.h"
 
 namespace platform {

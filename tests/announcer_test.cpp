@@ -1,0 +1,175 @@
+// What a screen reader's player hears and meets on the game's screens, on the headless host: the
+// announcer's lines screen by screen through a level and an arcade run, and each screen's controls
+// in reading order with their roles and lock hints.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hosts/common/announcer.h"
+#include "hosts/common/host_frame.h"
+#include "hosts/common/screen_controls.h"
+#include "platform/game_field.h"
+#include "platform/object.h"
+#include "platform/random.h"
+#include "screens/game_scenes.h"
+#include "tests/host_services.h"
+
+namespace {
+
+using Key = platform::KeyboardPlay::Key;
+
+class ScreenReaderTest : public ::testing::Test, protected HostServices {
+ protected:
+  ScreenReaderTest() {
+    platform::game_state::resetAll();
+    // The same patterns every run, so what is told can be written down.
+    platform::seedRandom(19);
+    screens::registerGameScenes(engine.scenes());
+    EXPECT_TRUE(engine.load("Home"));
+    settle();
+  }
+
+  // Frames as the page runs them: the host frame, then the announcer on what it left.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      frame.run(1.0f / 60.0f);
+      std::string said = announcer.step(engine);
+      if (!said.empty()) told[engine.sceneName()].push_back(said);
+    }
+  }
+  void settle() {
+    frames(2);
+    for (int i = 0; i < 600 && !engine.fader().idle(); ++i)
+      frames(1);
+  }
+  void press(const std::string& name) {
+    for (int i = 0; i < 40; ++i) {
+      frames(1);
+      if (const auto* focused = frame.keyboard().focused(); focused && focused->name == name) break;
+      frame.keyboard().key({Key::Kind::Tab});
+    }
+    ASSERT_TRUE(frame.keyboard().focused() && frame.keyboard().focused()->name == name)
+        << name << " on " << engine.sceneName();
+    frame.keyboard().key({Key::Kind::Enter});
+    frames(3);
+    settle();
+  }
+  void type(const std::string& keys) {
+    for (char c : keys) {
+      frame.keyboard().key(c == ' ' ? Key{Key::Kind::Space} : Key{Key::Kind::Character, false, c});
+    }
+    frame.keyboard().key({Key::Kind::Enter});
+    frames(20);
+    settle();
+  }
+  std::string pattern() const { return engine.find("Pattern")->label()->text(); }
+  // Each control as "role name: text [hint]" (on for a switch that is on), in reading order.
+  std::vector<std::string> controls() const {
+    static const char* const kRoles[] = {"heading", "text", "button", "switch"};
+    std::vector<std::string> out;
+    for (const platform::ScreenControl& c : platform::screenControls(engine, nullptr, {})) {
+      std::string line = std::string(kRoles[static_cast<int>(c.kind)]) + " " + c.name + ": " + c.text;
+      if (!c.locked.empty()) line += " [" + c.locked + "]";
+      if (c.on) line += " (on)";
+      out.push_back(line);
+    }
+    return out;
+  }
+
+  platform::HostFrame frame{engine, ads, input, [] {}};
+  platform::Announcer announcer;
+  std::map<std::string, std::vector<std::string>> told;
+};
+
+TEST_F(ScreenReaderTest, EachScreenIsToldAsItArrivesAndThePlayAsItGoes) {
+  press("Classic_btn");
+  press("normal");
+  press("Level1_btn");
+  for (int question = 1; question <= 3; ++question) {
+    frames(30);  // the dots open a moment after the screen has faded in
+    std::string answer = pattern();
+    // The second answer starts on a dot the pattern does not start on.
+    if (question == 2) answer = std::string(1, answer[0] == '1' ? '2' : '1');
+    type(answer);
+  }
+  ASSERT_EQ(engine.sceneName(), "Result");
+  frames(60);
+  // The result's interstitial is closed first.
+  if (ads.covering()) press("AdClose");
+  press("Home_btn");
+  press("Arcade_btn");
+  press("easy");
+  frames(30);
+  type(pattern());
+  // The rest of the run's minute goes by without an answer.
+  for (int i = 0; i < 70 && engine.sceneName() == "Arcade"; ++i)
+    frames(60);
+  settle();
+  if (ads.covering()) press("AdClose");
+  settle();
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"Home", {"Dot Pattern", "Dot Pattern"}},
+      {"Classic_screen", {"Classic"}},
+      {"chapterScreen", {"Normal"}},
+      {"gameScreen",
+       {"Level 1. Pattern 1 5 8 . 5 seconds", "Right", "Pattern 4 2 7 ", "Wrong",
+        "Pattern 2 3 4 ", "Right"}},
+      {"Result", {"Level 1 result. 2 right. 1 wrong. Silver medal"}},
+      {"Arcade_Lvl_Difficulty", {"Arcade"}},
+      // The next pattern is the same screen again: its score, not its title; the countdown at
+      // its tens and its last three seconds, and the run's end at no time left.
+      {"Arcade",
+       {"Arcade run. score 0. Pattern 1268. 60 seconds", "Right", "score 100. Pattern 986",
+        "50 seconds", "40 seconds", "30 seconds", "20 seconds", "10 seconds", "3 seconds",
+        "2 seconds", "1 second", "Wrong"}},
+      {"ArcadeResult", {"Run over. score 100. best 100"}},
+  };
+  EXPECT_EQ(told, expected);
+}
+
+// The 4×4 board is told as its screen arrives.
+TEST_F(ScreenReaderTest, TheLargerBoardIsToldAsItsScreenArrives) {
+  platform::Announcer fresh;
+  ASSERT_TRUE(engine.load("gameScreen_4x"));
+  settle();
+  // No level was chosen: the level number shows 0.
+  EXPECT_EQ(fresh.step(engine), "Level 0. 4 by 4 board. Pattern " + pattern());
+}
+
+TEST_F(ScreenReaderTest, ControlsReadTopToBottomWithTheirRolesAndWhatOpensALockedOne) {
+  std::vector<std::string> levels = {"heading Title: Normal", "button Level1_btn: 1"};
+  for (int level = 2; level <= 20; ++level) {
+    std::string number = std::to_string(level);
+    levels.push_back("button Level" + number + "_btn: " + number +
+                     " [Locked: win a medal in every level before it.]");
+  }
+  struct Screen {
+    const char* name;
+    std::vector<std::string> controls;
+  };
+  const Screen screens[] = {
+      {"Home",
+       {"heading Title: Dot Pattern", "text Tagline: Remember the pattern. Draw it back.",
+        "button Classic_btn: Classic", "button Arcade_btn: Arcade",
+        "button HowToPlay_btn: How to play", "button Rate_btn: Rate", "button Exit_btn: Quit",
+        "switch Sound_toggle: Mute music"}},
+      {"Classic_screen",
+       {"heading Title: Classic", "button normal: 1  Normal",
+        "button memorize: 2  Memorize [Locked: 18 gold medals in Normal open it.]",
+        "button reverse: 3  Reverse [Locked: 15 gold medals in Memorize open it.]",
+        "button alfabeto: 4  Alfabeto [Locked: 15 gold medals in Reverse open it.]",
+        "button advanced: Advanced 4x4 [Locked: 15 gold medals in Alfabeto open it.]",
+        "text Unlocking: 18 gold medals in Normal open Memorize;\n15 in each chapter open the "
+        "next."}},
+      {"chapterScreen", levels},
+  };
+  for (const Screen& screen : screens) {
+    ASSERT_TRUE(engine.load(screen.name));
+    frames(2);
+    EXPECT_EQ(controls(), screen.controls) << screen.name;
+  }
+}
+
+}  // namespace
