@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/design_mapping.h"
-#include "platform/painter.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 #include "platform/widgets.h"
 
 namespace platform {

@@ -184,8 +184,7 @@ void paintAd(Painter& p, const Mapping& m, const CardText& ad, const Rect& close
   p.fillRoundedRect({0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)},
                     0, palette::kShadow);
   p.fillRoundedRect(m.rect(kAdCard), m.length(36), palette::kCard);
-  p.text(std::string(ad.title), m.rect(kAdTitle), m.length(60), palette::kCardTitle,
-         Align::Centre);
+  p.text(std::string(ad.title), m.rect(kAdTitle), m.length(60), palette::kCardTitle, Align::Centre);
   p.text(std::string(ad.body), m.rect(kAdBody), m.length(36), palette::kCardBody, Align::Centre);
   p.fillRoundedRect(close, close.h / 2, palette::kCardButton);
   p.text(std::string(ad.close), close, m.length(44), palette::kText, Align::Centre);

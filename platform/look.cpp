@@ -16,8 +16,7 @@ class PlainLook final : public Look {
  public:
   void paintBars(Painter& p) const override { p.clear(kDark); }
 
-  void paintScreen(Painter& p, const DesignMapping& m, const Engine& engine,
-                   bool) const override {
+  void paintScreen(Painter& p, const DesignMapping& m, const Engine& engine, bool) const override {
     for (const auto& object : engine.objects()) {
       const Widget* widget = object->widget();
       if (object->destroyed() || !widget || !widget->visible) continue;

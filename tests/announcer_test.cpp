@@ -70,7 +70,8 @@ class ScreenReaderTest : public ::testing::Test, protected HostServices {
     static const char* const kRoles[] = {"heading", "text", "button", "switch"};
     std::vector<std::string> out;
     for (const platform::ScreenControl& c : platform::screenControls(engine, nullptr, {})) {
-      std::string line = std::string(kRoles[static_cast<int>(c.kind)]) + " " + c.name + ": " + c.text;
+      std::string line =
+          std::string(kRoles[static_cast<int>(c.kind)]) + " " + c.name + ": " + c.text;
       if (!c.locked.empty()) line += " [" + c.locked + "]";
       if (c.on) line += " (on)";
       out.push_back(line);
@@ -114,8 +115,8 @@ TEST_F(ScreenReaderTest, EachScreenIsToldAsItArrivesAndThePlayAsItGoes) {
       {"Classic_screen", {"Classic"}},
       {"chapterScreen", {"Normal"}},
       {"gameScreen",
-       {"Level 1. Pattern 1 5 8 . 5 seconds", "Right", "Pattern 4 2 7 ", "Wrong",
-        "Pattern 2 3 4 ", "Right"}},
+       {"Level 1. Pattern 1 5 8 . 5 seconds", "Right", "Pattern 4 2 7 ", "Wrong", "Pattern 2 3 4 ",
+        "Right"}},
       {"Result", {"Level 1 result. 2 right. 1 wrong. Silver medal"}},
       {"Arcade_Lvl_Difficulty", {"Arcade"}},
       // The next pattern is the same screen again: its score, not its title; the countdown at

@@ -118,7 +118,8 @@ std::string Announcer::step(const Engine& engine) {
   if (question && !leaving_ && phase == Fader::Phase::Out) {
     // The game has moved on from the question: it was answered right, or it was not.
     leaving_ = true;
-    if (!engine.input().backHeld()) join(said, rightAnswers(engine) > rightAnswers_ ? "Right" : "Wrong");
+    if (!engine.input().backHeld())
+      join(said, rightAnswers(engine) > rightAnswers_ ? "Right" : "Wrong");
   }
   if (!leaving_) join(said, countdown(engine));
   return said;

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/painter.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "hosts/common/ad_card.h"
-#include "platform/painter.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 
 namespace platform {
 

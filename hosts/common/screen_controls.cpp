@@ -1,4 +1,5 @@
-// The screen's controls in reading order, each with the role, name and lock hint its screen gave it.
+// The screen's controls in reading order, each with the role, name and lock hint its screen gave
+// it.
 #include "hosts/common/screen_controls.h"
 
 #include "hosts/common/scene_painter.h"
