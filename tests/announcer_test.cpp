@@ -8,59 +8,26 @@
 #include <vector>
 
 #include "hosts/common/announcer.h"
-#include "hosts/common/host_frame.h"
 #include "hosts/common/screen_controls.h"
-#include "platform/game_field.h"
 #include "platform/object.h"
 #include "platform/random.h"
-#include "screens/game_scenes.h"
-#include "tests/host_services.h"
+#include "tests/keyboard_game.h"
 
 namespace {
 
-using Key = platform::KeyboardPlay::Key;
-
-class ScreenReaderTest : public ::testing::Test, protected HostServices {
+class ScreenReaderTest : public KeyboardGameTest {
  protected:
-  ScreenReaderTest() {
-    platform::game_state::resetAll();
-    // The same patterns every run, so what is told can be written down.
-    platform::seedRandom(19);
-    screens::registerGameScenes(engine.scenes());
-    EXPECT_TRUE(engine.load("Home"));
-    settle();
-  }
+  // The same patterns every run, so what is told can be written down.
+  ScreenReaderTest() { platform::seedRandom(19); }
 
-  // Frames as the page runs them: the host frame, then the announcer on what it left.
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      frame.run(1.0f / 60.0f);
-      std::string said = announcer.step(engine);
-      if (!said.empty()) told[engine.sceneName()].push_back(said);
-    }
+  // After each frame, as the page does: the announcer on what the frame left.
+  void afterFrame() override {
+    std::string said = announcer.step(engine);
+    if (!said.empty()) told[engine.sceneName()].push_back(said);
   }
-  void settle() {
-    frames(2);
-    for (int i = 0; i < 600 && !engine.fader().idle(); ++i)
-      frames(1);
-  }
-  void press(const std::string& name) {
-    for (int i = 0; i < 40; ++i) {
-      frames(1);
-      if (const auto* focused = frame.keyboard().focused(); focused && focused->name == name) break;
-      frame.keyboard().key({Key::Kind::Tab});
-    }
-    ASSERT_TRUE(frame.keyboard().focused() && frame.keyboard().focused()->name == name)
-        << name << " on " << engine.sceneName();
-    frame.keyboard().key({Key::Kind::Enter});
-    frames(3);
-    settle();
-  }
-  void type(const std::string& keys) {
-    for (char c : keys) {
-      frame.keyboard().key(c == ' ' ? Key{Key::Kind::Space} : Key{Key::Kind::Character, false, c});
-    }
-    frame.keyboard().key({Key::Kind::Enter});
+  // A typed answer, lifted with Enter.
+  void answer(const std::string& keys) {
+    type(keys + "\n");
     frames(20);
     settle();
   }
@@ -79,7 +46,6 @@ class ScreenReaderTest : public ::testing::Test, protected HostServices {
     return out;
   }
 
-  platform::HostFrame frame{engine, ads, input, [] {}};
   platform::Announcer announcer;
   std::map<std::string, std::vector<std::string>> told;
 };
@@ -90,10 +56,10 @@ TEST_F(ScreenReaderTest, EachScreenIsToldAsItArrivesAndThePlayAsItGoes) {
   press("Level1_btn");
   for (int question = 1; question <= 3; ++question) {
     frames(30);  // the dots open a moment after the screen has faded in
-    std::string answer = pattern();
+    std::string keys = pattern();
     // The second answer starts on a dot the pattern does not start on.
-    if (question == 2) answer = std::string(1, answer[0] == '1' ? '2' : '1');
-    type(answer);
+    if (question == 2) keys = std::string(1, keys[0] == '1' ? '2' : '1');
+    answer(keys);
   }
   ASSERT_EQ(engine.sceneName(), "Result");
   frames(60);
@@ -103,7 +69,7 @@ TEST_F(ScreenReaderTest, EachScreenIsToldAsItArrivesAndThePlayAsItGoes) {
   press("Arcade_btn");
   press("easy");
   frames(30);
-  type(pattern());
+  answer(pattern());
   // The rest of the run's minute goes by without an answer.
   for (int i = 0; i < 70 && engine.sceneName() == "Arcade"; ++i)
     frames(60);
