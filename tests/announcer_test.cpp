@@ -108,14 +108,18 @@ TEST_F(ScreenReaderTest, TheLargerBoardIsToldAsItsScreenArrives) {
 TEST_F(ScreenReaderTest, ControlsReadTopToBottomWithTheirRolesAndWhatOpensALockedOne) {
   std::vector<std::string> levels = {"heading Title: Normal", "button Level1_btn: 1"};
   for (int level = 2; level <= 20; ++level) {
-    std::string number = std::to_string(level);
-    levels.push_back("button Level" + number + "_btn: " + number +
-                     " [Locked: win a medal in every level before it.]");
+    const std::string number = std::to_string(level);
+    std::string line = "button Level";
+    line.append(number).append("_btn: ").append(number);
+    line += " [Locked: win a medal in every level before it.]";
+    levels.push_back(line);
   }
   struct Screen {
     const char* name;
     std::vector<std::string> controls;
   };
+  const std::string unlocking =
+      "text Unlocking: 18 gold medals in Normal open Memorize;\n15 in each chapter open the next.";
   const Screen screens[] = {
       {"Home",
        {"heading Title: Dot Pattern", "text Tagline: Remember the pattern. Draw it back.",
@@ -127,9 +131,7 @@ TEST_F(ScreenReaderTest, ControlsReadTopToBottomWithTheirRolesAndWhatOpensALocke
         "button memorize: 2  Memorize [Locked: 18 gold medals in Normal open it.]",
         "button reverse: 3  Reverse [Locked: 15 gold medals in Memorize open it.]",
         "button alfabeto: 4  Alfabeto [Locked: 15 gold medals in Reverse open it.]",
-        "button advanced: Advanced 4x4 [Locked: 15 gold medals in Alfabeto open it.]",
-        "text Unlocking: 18 gold medals in Normal open Memorize;\n15 in each chapter open the "
-        "next."}},
+        "button advanced: Advanced 4x4 [Locked: 15 gold medals in Alfabeto open it.]", unlocking}},
       {"chapterScreen", levels},
   };
   for (const Screen& screen : screens) {
