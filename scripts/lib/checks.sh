@@ -39,7 +39,8 @@ wall_crossings() {
   local why=$1 stops=$2 lets=$3
   shift 3
   local line
-  git -C "$root" grep -nE "^#include +$stops" -- "$@" | while IFS= read -r line; do
+  # git grep answers 1 when nothing matches: no crossing, not a failure.
+  { git -C "$root" grep -nE "^#include +$stops" -- "$@" || true; } | while IFS= read -r line; do
     if [ -n "$lets" ] && [[ $line =~ ^[^:]+:[0-9]+:#include\ +$lets ]]; then continue; fi
     echo "$line   ($why)"
   done
