@@ -35,7 +35,7 @@ struct ScreenDescription {
   // The label whose text is a countdown's seconds left.
   std::string countdown;
 
-  bool question() const { return boardSide > 0 && !pattern.empty(); }
+  bool question() const { return !dots.empty() && !pattern.empty(); }
 };
 
 }  // namespace platform
