@@ -282,6 +282,7 @@ void Engine::replaceScene(const std::string& name) {
   objects_ = std::move(carried);
   objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());
   sceneName_ = name;
+  description_ = std::move(scene.description_);
   pressed_.reset();
   createObjects(scene.objects_);
 }

@@ -46,6 +46,8 @@ class Engine {
   ~Engine();
 
   SceneRegistry& scenes() { return scenes_; }
+  // How the screens are drawn, for the host's painter.
+  const Look& look() const { return scenes_.look(); }
 
   // Creates scene `name` at once, without a fade (the first screen of a run). False when no
   // such scene is registered.
@@ -79,6 +81,8 @@ class Engine {
   // painter shows it pressed.
   const Widget* pressedWidget() const { return pressed_.lock().get(); }
   const std::string& sceneName() const { return sceneName_; }
+  // What the screen on show says of itself, for the host.
+  const ScreenDescription& description() const { return description_; }
 
   // The camera of the first object that carries one; null on a screen without a camera.
   Camera* mainCamera() const;
@@ -121,6 +125,7 @@ class Engine {
   Fader fader_;
   Input input_;
   std::string sceneName_;
+  ScreenDescription description_;
   std::vector<std::shared_ptr<Object>> objects_;
   std::vector<DelayedCall> calls_;
   std::uint64_t callOrder_ = 0;

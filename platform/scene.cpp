@@ -1,6 +1,8 @@
 // Scenes and the registry of scene builders by name.
 #include "platform/scene.h"
 
+#include "platform/look.h"
+
 namespace platform {
 
 Object& Scene::add(std::string objectName) {
@@ -19,6 +21,10 @@ bool SceneRegistry::contains(std::string_view name) const {
 const SceneBuilder* SceneRegistry::find(std::string_view name) const {
   auto it = builders_.find(name);
   return it == builders_.end() ? nullptr : &it->second;
+}
+
+const Look& SceneRegistry::look() const {
+  return look_ ? *look_ : plainLook();
 }
 
 std::vector<std::string> SceneRegistry::names() const {

@@ -1,4 +1,5 @@
-// Scenes: screens authored as ordered lists of named objects, registered and loaded by name.
+// Scenes: screens authored as ordered lists of named objects, registered and loaded by name, with
+// the look they are drawn in.
 #pragma once
 
 #include <functional>
@@ -9,8 +10,11 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/screen_description.h"
 
 namespace platform {
+
+class Look;
 
 class Scene {
  public:
@@ -21,11 +25,14 @@ class Scene {
   // what the others depend on.
   Object& add(std::string objectName);
   const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+  // What the screen tells its host about itself; the builder fills it in.
+  ScreenDescription& description() { return description_; }
 
  private:
   friend class Engine;
   std::string name_;
   std::vector<std::shared_ptr<Object>> objects_;
+  ScreenDescription description_;
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -38,8 +45,14 @@ class SceneRegistry {
   std::vector<std::string> names() const;
   const SceneBuilder* find(std::string_view name) const;
 
+  // How the registered screens look: given by the game beside its screens; the plain look until
+  // then.
+  void setLook(std::shared_ptr<const Look> look) { look_ = std::move(look); }
+  const Look& look() const;
+
  private:
   std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::shared_ptr<const Look> look_;
 };
 
 }  // namespace platform

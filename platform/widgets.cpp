@@ -1,4 +1,4 @@
-// Widget hit testing, listeners and the switch's change notification.
+// Widget hit testing, listeners, what a widget says, and the switch's change notification.
 #include "platform/widgets.h"
 
 #include <algorithm>
@@ -22,7 +22,21 @@ bool clipSlab(float p, float d, float lo, float hi, float& t0, float& t1) {
   return t0 <= t1;
 }
 
+// The role of each kind of widget, in the order of WidgetKind.
+constexpr Role kRoleOfKind[] = {Role::Button, Role::Text, Role::Text, Role::Switch};
+
 }  // namespace
+
+Widget::Widget(WidgetKind kind, Rect rect)
+    : rect(rect), role(kRoleOfKind[static_cast<int>(kind)]), kind_(kind) {}
+
+std::string Widget::spokenName() const {
+  if (const auto* label = widgetAs<Label>(this)) return label->text();
+  if (const auto* button = widgetAs<Button>(this)) return button->text;
+  if (const auto* toggle = widgetAs<Switch>(this)) return toggle->text;
+  if (const auto* image = widgetAs<Image>(this)) return image->picture.spoken;
+  return {};
+}
 
 bool Widget::hit(Vec2 point) const {
   if (hitShape == HitShape::Rectangle) return rect.contains(point);

@@ -15,9 +15,11 @@ class Object;
 
 // A picture, known by the name the screen gave it (the field that supplied it, "Gold",
 // "lockSymbol" ...), and the art the painter draws for it.
+// `spoken` is what a screen reader says of it; empty for a picture that says nothing.
 struct Picture {
   std::string name = "default";
   std::string art;
+  std::string spoken = {};
 };
 
 enum class HitShape { Rectangle, Circle };
@@ -27,17 +29,26 @@ enum class Align { Left, Centre, Right };
 // RTTI, which would add every class's name to the wasm.
 enum class WidgetKind { Button, Label, Image, Switch };
 
+// What a widget is to a player who hears the screen: a text to read (a label, or a picture by its
+// spoken name), a heading, a button or a switch to press.
+enum class Role { Heading, Text, Button, Switch };
+
 class Widget {
  public:
-  Widget(WidgetKind kind, Rect rect) : rect(rect), kind_(kind) {}
+  Widget(WidgetKind kind, Rect rect);
   virtual ~Widget() = default;
 
   WidgetKind kind() const { return kind_; }
+  // What a screen reader says of it: a label's or a button's text, a switch's, a picture's
+  // spoken name; empty for a widget that says nothing (a dot of the board: its pattern is told).
+  std::string spokenName() const;
 
   Rect rect;
   bool visible = true;
   // A round dot is hit as the circle inscribed in its rectangle.
   HitShape hitShape = HitShape::Rectangle;
+  // Its role follows its kind unless the screen says otherwise (its title is a heading).
+  Role role;
   // Set by the play for the painter: judgements on a dot, the time left on a countdown.
   Feedback feedback;
 
@@ -70,6 +81,8 @@ class Button final : public Widget {
   Picture picture;
   // A non-interactable button ignores clicks and is drawn dimmed.
   bool interactable = true;
+  // What the player is told opens it while it is not interactable.
+  std::string lockHint = "Locked.";
 
   void addClickListener(std::function<void()> listener);
   // Interactable and visible: a click reaches the listeners.

@@ -16,9 +16,9 @@ namespace progress {
 class LevelBadges : public platform::Component {
  public:
   std::array<platform::Image*, core::kLevelsPerChapter> lvlC{};
-  platform::Picture childGold{"childGold", "medal-gold"};
-  platform::Picture childSilver{"childSilver", "medal-silver"};
-  platform::Picture childBronze{"childBronze", "medal-bronze"};
+  platform::Picture childGold{"childGold", "medal-gold", "Gold medal"};
+  platform::Picture childSilver{"childSilver", "medal-silver", "Silver medal"};
+  platform::Picture childBronze{"childBronze", "medal-bronze", "Bronze medal"};
 };
 
 }  // namespace progress

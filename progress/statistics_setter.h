@@ -17,10 +17,10 @@ class statistics_setter final : public platform::Component, public statistics_se
   platform::Label* rightAns = nullptr;
   platform::Label* wrongAns = nullptr;
   // correctAnswerCount comes with statistics_setterState.
-  platform::Picture Gold{"Gold", "medal-gold"};
-  platform::Picture Silver{"Silver", "medal-silver"};
-  platform::Picture Bronze{"Bronze", "medal-bronze"};
-  platform::Picture Wrong{"Wrong", "medal-none"};
+  platform::Picture Gold{"Gold", "medal-gold", "Gold medal"};
+  platform::Picture Silver{"Silver", "medal-silver", "Silver medal"};
+  platform::Picture Bronze{"Bronze", "medal-bronze", "Bronze medal"};
+  platform::Picture Wrong{"Wrong", "medal-none", "No medal"};
   platform::Image* image = nullptr;
 };
 
@@ -37,10 +37,10 @@ class statistics_Setter_4x final : public platform::Component, public statistics
   platform::Label* rightAns = nullptr;
   platform::Label* wrongAns = nullptr;
   // correctAnswerCount comes with statistics_Setter_4xState.
-  platform::Picture goldMedal{"goldMedal", "medal-gold"};
-  platform::Picture silverMedal{"silverMedal", "medal-silver"};
-  platform::Picture bronzeMedal{"bronzeMedal", "medal-bronze"};
-  platform::Picture sad{"sad", "medal-none"};
+  platform::Picture goldMedal{"goldMedal", "medal-gold", "Gold medal"};
+  platform::Picture silverMedal{"silverMedal", "medal-silver", "Silver medal"};
+  platform::Picture bronzeMedal{"bronzeMedal", "medal-bronze", "Bronze medal"};
+  platform::Picture sad{"sad", "medal-none", "No medal"};
   platform::Image* image = nullptr;
 };
 

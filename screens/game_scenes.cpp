@@ -1,13 +1,17 @@
-// The scene names of the game and the screen each one builds.
+// The scene names of the game and the screen each one builds, and the look they are drawn in.
 #include "screens/game_scenes.h"
+
+#include <memory>
 
 #include "core/chapter.h"
 #include "core/scene_names.h"
+#include "look/game_look.h"
 #include "screens/scenes.h"
 
 namespace screens {
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
+  scenes.setLook(std::make_shared<platform::GameLook>());
   // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
   scenes.add(core::scene::kHome, buildHome);
   scenes.add(core::scene::kHomeFromArcade, buildHome);
@@ -18,7 +22,10 @@ void registerGameScenes(platform::SceneRegistry& scenes) {
     int number = chapter.number;
     scenes.add(chapter.levelChoiceScreen,
                [number](platform::Scene& scene) { buildClassicLevelChoice(scene, number); });
-    scenes.add(chapter.questionScreen, buildClassicQuestion);
+    // The alfabeto chapter writes its patterns in letters.
+    bool letters = number == 4;
+    scenes.add(chapter.questionScreen,
+               [letters](platform::Scene& scene) { buildClassicQuestion(scene, letters); });
   }
   scenes.add(core::scene::kAdvancedLevelChoice,
              [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 1); });

@@ -1,4 +1,4 @@
-// Every screen of the game, registered under its scene name.
+// Every screen of the game, registered under its scene name, with the game's look.
 #pragma once
 
 #include "platform/scene.h"

@@ -26,7 +26,8 @@ void addLevelButtons(platform::Scene& scene, Badges& badges) {
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     std::string number = std::to_string(level);
     auto& button = scene.add("Level" + number + "_btn");
-    button.makeButton(levelButtonRect(level), number);
+    button.makeButton(levelButtonRect(level), number).lockHint =
+        "Locked: win a medal in every level before it.";
     button.add<LevelSetter>();
     button.add<ToQuestion>();
   }
@@ -66,6 +67,7 @@ void buildAdvancedLevelChoice(platform::Scene& scene, int subChapter) {
   if (subChapter == 1) {
     addButton<chapter4x_to_blink>(scene, "blink_btn", {160, 1090, 400, kMinButtonSide},
                                   "Blink chapter");
+    scene.objects().back()->button()->lockHint = "Locked: 15 gold medals in Advanced open it.";
   }
   addBehaviour<chapter_to_Home>(scene, "BackKey");
 }

@@ -14,11 +14,13 @@ using namespace kit;
 
 namespace {
 
-// A chapter button, with the lock image that shows on it while the chapter is closed.
+// A chapter button, with the lock image that shows on it while the chapter is closed and what
+// opens it.
 template <class Navigation>
 void addChapterButton(platform::Scene& scene, const char* name, const char* text, const char* lock,
-                      float y) {
+                      float y, const char* opens = "") {
   addButton<Navigation>(scene, name, {120, y, 480, kMinButtonSide}, text);
+  if (*opens) scene.objects().back()->button()->lockHint = opens;
   // On the button's top right corner, where a closed button carries its lock mark anyway.
   if (lock) scene.add(lock).makeImage({554, y + 6, 40, 40}, {"lockOpen", "none"});
 }
@@ -46,10 +48,14 @@ void buildChapterChoice(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "Classic");
   addChapterButton<home_to_chapter>(scene, "normal", "1  Normal", nullptr, 250);
-  addChapterButton<home_to_chapter2>(scene, "memorize", "2  Memorize", "lock1", 410);
-  addChapterButton<home_to_chapter3>(scene, "reverse", "3  Reverse", "lock2", 570);
-  addChapterButton<home_to_chapter4>(scene, "alfabeto", "4  Alfabeto", "lock3", 730);
-  addChapterButton<home_to_chapter4X>(scene, "advanced", "Advanced 4x4", "lock4", 890);
+  addChapterButton<home_to_chapter2>(scene, "memorize", "2  Memorize", "lock1", 410,
+                                     "Locked: 18 gold medals in Normal open it.");
+  addChapterButton<home_to_chapter3>(scene, "reverse", "3  Reverse", "lock2", 570,
+                                     "Locked: 15 gold medals in Memorize open it.");
+  addChapterButton<home_to_chapter4>(scene, "alfabeto", "4  Alfabeto", "lock3", 730,
+                                     "Locked: 15 gold medals in Reverse open it.");
+  addChapterButton<home_to_chapter4X>(scene, "advanced", "Advanced 4x4", "lock4", 890,
+                                      "Locked: 15 gold medals in Alfabeto open it.");
   addLabel(scene, "Unlocking", {40, 1080, 640, 120},
            "18 gold medals in Normal open Memorize;\n15 in each chapter open the next.", 28);
   addBehaviour<chapterLock>(scene, "ChapterLock");

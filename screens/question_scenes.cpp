@@ -28,6 +28,7 @@ void addLevelNumber(platform::Scene& scene) {
   auto& number = scene.add("LevelNumber");
   number.makeLabel({282, 46, 120, 80}).align = platform::Align::Left;
   number.add<LevelLabel>();
+  scene.description().arrival.push_back({number.name(), "Level "});
 }
 
 // A small caption over one of the arcade's numbers.
@@ -38,18 +39,29 @@ void addCaption(platform::Scene& scene, const std::string& name, platform::Rect 
   caption.colour = {0.78f, 0.83f, 0.96f, 1};
 }
 
-platform::Label& addPattern(platform::Scene& scene) {
+// The pattern, told as it shows and as it hides, and the count of right answers the play keeps,
+// by which the question's end is told right or wrong.
+platform::Label& addPattern(platform::Scene& scene, const platform::Field<int>& rightAnswers) {
+  scene.description().pattern = "Pattern";
+  scene.description().rightAnswers = &rightAnswers;
   return addLabel(scene, "Pattern", kPatternRect, "", 84);
+}
+
+// The time left, told at its tens and in its last seconds.
+platform::Object& addTimer(platform::Scene& scene) {
+  scene.description().countdown = "Timer";
+  return scene.add("Timer");
 }
 
 }  // namespace
 
-void buildClassicQuestion(platform::Scene& scene) {
+void buildClassicQuestion(platform::Scene& scene, bool letters) {
   addCameraAndMusic(scene);
+  scene.description().letters = letters;
   // The pattern is made before the dots take it as their answer.
-  addPattern(scene);
+  addPattern(scene, statistics::statistics_setterState::correctAnswerCount);
   scene.objects().back()->add<PatternGameNumberGenerator::Program>();
-  auto& timer = scene.add("Timer");
+  auto& timer = addTimer(scene);
   timer.add<clock_counter::CountdownScript>().uiText = &timer.makeLabel(kTimerRect, "");
   addBoard<detect_touch::Touch_detect>(scene, kBoard3x3);
   addBehaviour<display_Result::Result_display>(scene, "Sequencer");
@@ -59,22 +71,23 @@ void buildClassicQuestion(platform::Scene& scene) {
 
 void buildAdvancedQuestion(platform::Scene& scene) {
   addCameraAndMusic(scene);
-  auto& pattern = addPattern(scene);
+  auto& pattern = addPattern(scene, statisticsx::statistics_Setter_4xState::correctAnswerCount);
   pattern.size = 64;  // up to nine numbers of two digits
   scene.objects().back()->add<PatternNumberGenerator4x::Programx>().number = &pattern;
-  auto& timer = scene.add("Timer");
+  auto& timer = addTimer(scene);
   timer.add<clock_counter::CountdownScript>().uiText = &timer.makeLabel(kTimerRect, "");
   addBoard<detectTouchx::Touch_detectX>(scene, kBoard4x4);
   addBehaviour<resultDisplayX::Result_displayX>(scene, "Sequencer");
   addTrail(scene, kBoard4x4);
   addLevelNumber<Display_level_numberX>(scene);
+  scene.description().arrival.push_back({"", "4 by 4 board"});
 }
 
 void buildArcadeQuestion(platform::Scene& scene) {
   addCameraAndMusic(scene);
-  addPattern(scene);
+  addPattern(scene, arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount);
   scene.objects().back()->add<arcadePatternNumberGenerator::Arcade_Program>();
-  auto& timer = scene.add("Timer");
+  auto& timer = addTimer(scene);
   timer.makeLabel(kArcadeTimerRect, "60.00").align = platform::Align::Left;
   timer.add<arcadecountdown::Arcade_Countdown_Script>();
   addBoard<arcadedetecttouch::Arcade_Touch_Detect>(scene, kBoard3x3);
@@ -93,6 +106,8 @@ void buildArcadeQuestion(platform::Scene& scene) {
   addCaption(scene, "ScoreCaption", kScoreRect, "Score");
   addCaption(scene, "BestCaption", kBestRect, "Best");
   addCaption(scene, "TimeCaption", kArcadeTimerRect, "Time");
+  // The run's next pattern is the same screen again: only the score is told anew.
+  scene.description().arrival = {{"", "Arcade run"}, {score.name(), "score ", "", true}};
 }
 
 }  // namespace screens

@@ -37,6 +37,10 @@ void buildLevelResult(platform::Scene& scene) {
   addButton<Chapter>(scene, "Chapter_btn", {60, 934, 290, kMinButtonSide}, "Levels");
   addButton<Home>(scene, "Home_btn", {370, 934, 290, kMinButtonSide}, "Home");
   addBehaviour<AdTrigger>(scene, "AdTrigger");
+  scene.description().arrival = {{level.name(), "Level ", " result"},
+                                 {"RightCnt", "", " right"},
+                                 {"WrongCnt", "", " wrong"},
+                                 {medal.name()}};
 }
 
 }  // namespace
@@ -94,6 +98,9 @@ void buildArcadeResult(platform::Scene& scene) {
                                         "Home");
   addBehaviour<GameScript>(scene, "GameOver");
   addBehaviour<AdScript>(scene, "GameOverAd");
+  // After the title: the run's score, and the best.
+  scene.description().arrival.push_back({score.name(), "score ", "", true});
+  scene.description().arrival.push_back({best.name(), "best "});
 }
 
 }  // namespace screens

@@ -23,7 +23,10 @@ void addCameraAndMusic(platform::Scene& scene) {
 }
 
 platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y) {
-  return addLabel(scene, "Title", {40, y, 640, 100}, text, 72);
+  auto& title = addLabel(scene, "Title", {40, y, 640, 100}, text, 72);
+  title.role = platform::Role::Heading;
+  scene.description().arrival.push_back({"Title"});
+  return title;
 }
 
 platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,

@@ -21,6 +21,7 @@ inline constexpr platform::Rect kBackStrip{0, 0, 136, 128};
 // of a 390 pixel high page are 144.4 design units).
 inline constexpr float kMinButtonSide = 146;
 
+// The screen's heading, said as the screen arrives.
 platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y = 128);
 platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
                           const std::string& text, float size = 40);
@@ -42,7 +43,8 @@ T& addBehaviour(platform::Scene& scene, const std::string& name) {
 
 // The board of `side` × `side` dots "Dot1" … numbered row by row from the top left, each a round
 // button hit as a circle half as wide as the spacing of the dots, so a straight stroke between
-// two dots of a move never enters a third. Each dot carries a Dot component with its number.
+// two dots of a move never enters a third. Each dot carries a Dot component with its number. The
+// screen's description names the board's side and its dots.
 struct BoardLayout {
   int side;
   float spacing;
@@ -57,8 +59,11 @@ inline constexpr BoardLayout kBoard4x4{4, 160, 360, 800};
 
 template <class Dot>
 void addBoard(platform::Scene& scene, const BoardLayout& board) {
+  platform::ScreenDescription& description = scene.description();
+  description.boardSide = board.side;
   for (int dot = 1; dot <= board.side * board.side; ++dot) {
     auto& object = scene.add("Dot" + std::to_string(dot));
+    description.dots.push_back(object.name());
     auto& button = object.makeButton(board.rect(dot));
     button.hitShape = platform::HitShape::Circle;
     button.picture = {"dot", "dot"};

@@ -13,8 +13,9 @@ void buildHowToPlay(platform::Scene& scene);
 void buildClassicLevelChoice(platform::Scene& scene, int chapter);
 void buildAdvancedLevelChoice(platform::Scene& scene, int subChapter);
 
-// The classic question screen (one for each chapter; they differ only by name) and the advanced.
-void buildClassicQuestion(platform::Scene& scene);
+// The classic question screen (one for each chapter; they differ only by name and by a pattern
+// written in letters) and the advanced.
+void buildClassicQuestion(platform::Scene& scene, bool letters);
 void buildAdvancedQuestion(platform::Scene& scene);
 
 void buildClassicResult(platform::Scene& scene);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/program.h"
-#include "hosts/common/palette.h"
+#include "look/palette.h"
 #include "play/countdown_script.h"
 #include "progress/level_progress.h"
 #include "progress/statistics_setter.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "hosts/common/palette.h"
-#include "hosts/common/pictures.h"
 #include "hosts/common/scene_painter.h"
+#include "look/palette.h"
+#include "look/pictures.h"
 #include "platform/object.h"
 #include "platform/trail_renderer.h"
 #include "play/touch_detect.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/painter.h"
+#include "platform/painter.h"
 
 namespace testing_support {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/palette.h"
+#include "look/palette.h"
 #include "platform/types.h"
 
 namespace shots {

@@ -1,69 +1,24 @@
-// The announcements, read from the screen's own texts and the game's counts of right answers.
+// The announcements, read from what the screen describes: its texts and its count of right answers.
 #include "hosts/common/announcer.h"
 
-#include <cstdlib>
 #include <string_view>
 
-#include "hosts/common/screen_controls.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
 
 namespace platform {
 namespace {
 
-// One text of a screen, said with words around it.
-struct Said {
-  std::string_view object;
-  std::string_view before;
-  std::string_view after;
-};
-
-// What a screen says when it has faded in, by scene name; other screens say their title.
-struct Arrival {
-  std::string_view scene;
-  Said parts[4];
-};
-constexpr Said kLevel{"LevelNumber", "Level ", ""};
-constexpr Arrival kArrivals[] = {
-    {"gameScreen", {kLevel}},
-    {"gameScreenTest2", {kLevel}},
-    {"gameScreenTest3", {kLevel}},
-    {"gameScreenTest4", {kLevel}},
-    {"gameScreen_4x", {kLevel, {"", "4 by 4 board", ""}}},
-    {"Arcade", {{"", "Arcade run", ""}, {"Score", "score ", ""}}},
-    {"Result",
-     {{"LevelNumber", "Level ", " result"},
-      {"RightCnt", "", " right"},
-      {"WrongCnt", "", " wrong"},
-      {"Medal", "", ""}}},
-    {"Result4x",
-     {{"LevelNumber", "Level ", " result"},
-      {"RightCnt", "", " right"},
-      {"WrongCnt", "", " wrong"},
-      {"Medal", "", ""}}},
-    {"ArcadeResult", {{"Title", "", ""}, {"Score", "score ", ""}, {"HighScore", "best ", ""}}},
-};
-
-// The right answers the game has counted, of every kind of play.
-constexpr std::string_view kRightCounts[] = {"statistics_setter.correctAnswerCount",
-                                             "statistics_Setter_4x.correctAnswerCount",
-                                             "Arcaade_Statistics_Setter.correctAnswerCount"};
-
-int rightAnswers() {
-  int sum = 0;
-  for (std::string_view name : kRightCounts) {
-    if (const FieldBase* field = game_state::find(name))
-      sum += std::atoi(field->describe().c_str());
-  }
-  return sum;
-}
-
 std::string textOf(const Engine& engine, std::string_view name) {
+  if (name.empty()) return {};
   const Object* object = engine.find(name);
   if (!object || !object->widget() || !object->widget()->visible) return {};
-  if (const Label* label = object->label()) return label->text();
-  if (const Image* image = object->image()) return spokenPicture(image->picture.art);
-  return {};
+  return object->widget()->spokenName();
+}
+
+int rightAnswers(const Engine& engine) {
+  const Field<int>* count = engine.description().rightAnswers;
+  return count ? count->get() : 0;
 }
 
 void join(std::string& to, const std::string& part) {
@@ -96,7 +51,8 @@ int wholeSecondsShown(std::string_view text) {
 }
 
 bool isQuestion(const Engine& engine) {
-  return engine.find("Dot1") && engine.find("Pattern");
+  const ScreenDescription& screen = engine.description();
+  return screen.question() && engine.find(screen.dots.front()) && engine.find(screen.pattern);
 }
 
 }  // namespace
@@ -108,26 +64,17 @@ std::string Announcer::arrival(const Engine& engine) {
   bool again = scene == titled_;
   titled_ = scene;
   fresh_ = !again;
-  const Arrival* row = nullptr;
-  for (const Arrival& arrival : kArrivals) {
-    if (arrival.scene == scene) row = &arrival;
-  }
-  if (!row) {
-    if (!again) join(said, textOf(engine, "Title"));
-    return said;
-  }
-  for (const Said& part : row->parts) {
-    if (part.object.empty() && part.before.empty()) continue;
-    if (again && part.object != "Score") continue;
-    std::string text = part.object.empty() ? std::string() : textOf(engine, part.object);
+  for (const SpokenPart& part : engine.description().arrival) {
+    if (again && !part.again) continue;
+    std::string text = textOf(engine, part.object);
     if (!part.object.empty() && text.empty()) continue;
-    join(said, std::string(part.before) + text + std::string(part.after));
+    join(said, part.before + text + part.after);
   }
   return said;
 }
 
 std::string Announcer::countdown(const Engine& engine) {
-  std::string text = textOf(engine, "Timer");
+  std::string text = textOf(engine, engine.description().countdown);
   if (text.empty()) return {};
   int seconds = wholeSecondsShown(text);
   if (seconds == seconds_) return {};
@@ -154,12 +101,12 @@ std::string Announcer::step(const Engine& engine) {
   bool question = isQuestion(engine);
   if (!arrived_ && engine.fader().idle()) {
     arrived_ = true;
-    rightAnswers_ = rightAnswers();
+    rightAnswers_ = rightAnswers(engine);
     join(said, arrival(engine));
   }
   if (!arrived_) return said;
   if (question && !leaving_) {
-    std::string pattern = textOf(engine, "Pattern");
+    std::string pattern = textOf(engine, engine.description().pattern);
     if (!pattern.empty() && !patternSaid_) {
       patternSaid_ = true;
       join(said, "Pattern " + pattern);
@@ -171,7 +118,8 @@ std::string Announcer::step(const Engine& engine) {
   if (question && !leaving_ && phase == Fader::Phase::Out) {
     // The game has moved on from the question: it was answered right, or it was not.
     leaving_ = true;
-    if (!engine.input().backHeld()) join(said, rightAnswers() > rightAnswers_ ? "Right" : "Wrong");
+    if (!engine.input().backHeld())
+      join(said, rightAnswers(engine) > rightAnswers_ ? "Right" : "Wrong");
   }
   if (!leaving_) join(said, countdown(engine));
   return said;

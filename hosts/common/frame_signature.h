@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/painter.h"
+#include "platform/painter.h"
 
 namespace platform {
 

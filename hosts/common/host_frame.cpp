@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "hosts/common/design_mapping.h"
 #include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
+#include "platform/design_mapping.h"
 
 namespace platform {
 

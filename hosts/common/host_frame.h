@@ -13,10 +13,10 @@
 #include "hosts/common/host_input.h"
 #include "hosts/common/keyboard_play.h"
 #include "hosts/common/letterbox.h"
-#include "hosts/common/painter.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/store_notice.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 
 namespace platform {
 

@@ -2,7 +2,6 @@
 #include "hosts/common/keyboard_play.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "platform/object.h"
@@ -13,18 +12,11 @@ namespace {
 // The finger the keyboard plays with; no touch screen numbers a finger so.
 constexpr long kKeyboardFinger = -0x6b6579;
 
-// The screens whose pattern is written in letters, A for dot 1 to I for dot 9.
-constexpr std::string_view kLetterScreens[] = {"gameScreenTest4"};
-
-bool lettersOn(const std::string& screen) {
-  return std::find(std::begin(kLetterScreens), std::end(kLetterScreens), screen) !=
-         std::end(kLetterScreens);
-}
-
 // The number of dots of the board on screen: 16, 9, or 0 off a question.
 int boardDots(const Engine& engine) {
-  if (engine.find("Dot16")) return 16;
-  return engine.find("Dot1") ? 9 : 0;
+  const ScreenDescription& screen = engine.description();
+  if (screen.dots.empty() || !engine.find(screen.dots.front())) return 0;
+  return screen.boardSide * screen.boardSide;
 }
 
 }  // namespace
@@ -66,7 +58,7 @@ void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
   if (engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();
     focus_.clear();
-    reader_ = DotNumberReader(std::max(boardDots(engine_), 9), lettersOn(screen_));
+    reader_ = DotNumberReader(std::max(boardDots(engine_), 9), engine_.description().letters);
   }
   // The game has moved on from the typed pattern (judged it, or the screen is going): the finger
   // is lifted, as a player's would be.
@@ -120,8 +112,10 @@ bool KeyboardPlay::key(const Key& key) {
 }
 
 bool KeyboardPlay::typeDots(const std::vector<int>& dots) {
+  const std::vector<std::string>& board = engine_.description().dots;
   for (int dot : dots) {
-    const Object* object = engine_.find("Dot" + std::to_string(dot));
+    if (dot < 1 || dot > static_cast<int>(board.size())) continue;
+    const Object* object = engine_.find(board[static_cast<std::size_t>(dot - 1)]);
     if (!object || !object->widget()) continue;
     const Rect& r = object->widget()->rect;
     Vec2 centre = engine_.designToScreen({r.x + r.w / 2, r.y + r.h / 2});

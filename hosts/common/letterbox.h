@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "hosts/common/painter.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 
 namespace platform {
 

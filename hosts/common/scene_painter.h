@@ -1,12 +1,13 @@
-// Draws one frame of the current scene from its widgets alone, through any host's painter.
+// Draws one frame of the current scene through any host's painter, in the look the game gave the
+// engine.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
 #include "hosts/common/ad_card.h"
-#include "hosts/common/painter.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 
 namespace platform {
 
@@ -39,9 +40,6 @@ Rect backButtonRect(const Engine& engine, float cssPixel = 1);
 // letterboxed frame's, as shown).
 Rect backButtonBeside(const Rect& viewport, float cssPixel);
 Rect adCloseRect(const Engine& engine);
-
-// The ring around the control with the keyboard's focus, `pixels` on the screen.
-void paintFocusRing(Painter& painter, const Rect& pixels);
 
 void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& options = {});
 

@@ -1,7 +1,6 @@
-// The screen's controls in reading order, and what a closed one needs before it opens.
+// The screen's controls in reading order, each with the role, name and lock hint its screen gave
+// it.
 #include "hosts/common/screen_controls.h"
-
-#include <string_view>
 
 #include "hosts/common/scene_painter.h"
 #include "platform/object.h"
@@ -9,27 +8,6 @@
 
 namespace platform {
 namespace {
-
-// What opens a closed button, by the start of its name.
-struct LockHint {
-  std::string_view prefix;
-  std::string_view hint;
-};
-constexpr LockHint kLockHints[] = {
-    {"Level", "Locked: win a medal in every level before it."},
-    {"memorize", "Locked: 18 gold medals in Normal open it."},
-    {"reverse", "Locked: 15 gold medals in Memorize open it."},
-    {"alfabeto", "Locked: 15 gold medals in Reverse open it."},
-    {"advanced", "Locked: 15 gold medals in Alfabeto open it."},
-    {"blink", "Locked: 15 gold medals in Advanced open it."},
-};
-
-std::string lockHint(const std::string& name) {
-  for (const LockHint& row : kLockHints) {
-    if (name.rfind(row.prefix, 0) == 0) return std::string(row.hint);
-  }
-  return "Locked.";
-}
 
 Rect toScreen(const Engine& engine, const Rect& design) {
   Vec2 from = engine.designToScreen({design.x, design.y});
@@ -41,34 +19,17 @@ Rect toScreen(const Engine& engine, const Rect& design) {
 bool controlOf(const Engine& engine, const Object& object, ScreenControl& out) {
   const Widget* widget = object.widget();
   if (!widget || !widget->visible || object.destroyed()) return false;
-  out = {ScreenControl::Kind::Text, object.name(), {}, {}, toScreen(engine, widget->rect)};
-  if (const Label* label = object.label()) {
-    out.text = label->text();
-    if (object.name() == "Title") out.kind = ScreenControl::Kind::Heading;
-  } else if (const Button* button = object.button()) {
-    // A button without text is a dot of the board: typed, never pressed.
-    out.kind = ScreenControl::Kind::Button;
-    out.text = button->text;
-    if (!button->interactable) out.locked = lockHint(object.name());
+  out = {widget->role, object.name(), widget->spokenName(), {}, toScreen(engine, widget->rect)};
+  if (const Button* button = object.button()) {
+    if (!button->interactable) out.locked = button->lockHint;
   } else if (const Switch* toggle = object.toggle()) {
-    out.kind = ScreenControl::Kind::Switch;
-    out.text = toggle->text;
     out.on = toggle->value();
-  } else if (const Image* image = object.image()) {
-    out.text = spokenPicture(image->picture.art);
   }
+  // A widget that says nothing is no control: a dot of the board is typed, never pressed.
   return !out.text.empty();
 }
 
 }  // namespace
-
-std::string spokenPicture(const std::string& art) {
-  if (art.rfind("medal-", 0) != 0) return {};
-  std::string kind = art.substr(6);
-  if (kind == "none") return "No medal";
-  if (!kind.empty()) kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
-  return kind + " medal";
-}
 
 std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
                                           std::optional<Rect> backButton) {

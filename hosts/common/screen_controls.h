@@ -13,7 +13,7 @@
 namespace platform {
 
 struct ScreenControl {
-  enum class Kind { Heading, Text, Button, Switch };
+  using Kind = Role;
   Kind kind;
   std::string name;
   std::string text;
@@ -26,9 +26,6 @@ struct ScreenControl {
   bool pressable() const { return kind == Kind::Button || kind == Kind::Switch; }
   Vec2 centre() const { return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2}; }
 };
-
-// What a picture says to a screen reader; the board's dots say nothing (their pattern is told).
-std::string spokenPicture(const std::string& art);
 
 // `card` is the interstitial on screen (it hides the game), `backButton` where the on-screen back
 // button is drawn (screen pixels), none when it is not shown.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/painter.h"
 #include "hosts/sdl/text_cache.h"
+#include "platform/painter.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // There are no images, gradients or transforms here.
 #pragma once
 
-#include "hosts/common/painter.h"
+#include "platform/painter.h"
 
 namespace platform {
 

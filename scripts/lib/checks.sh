@@ -1,4 +1,5 @@
-# The source checks CI runs beside the tests: formatting (clang-format) and clang-tidy.
+# The source checks CI runs beside the tests: formatting (clang-format), the walls between the
+# folders (their includes), and clang-tidy.
 # Sourced after common.sh, which gives root and jobs.
 
 check_packages=(clang-format clang-tidy)
@@ -25,12 +26,50 @@ check_format() {
   echo "${#files[@]} files formatted"
 }
 
+# The walls between the folders, read from the #include lines alone (a grep, well under a second):
+# the game's folders include neither a host nor the runner's tools, platform/ includes nothing
+# outside itself but standard headers, and the hosts include none of the game's folders (the game
+# reaches them only through platform/: its scenes, their descriptions and its look). Fails naming
+# each file, line and include across a wall.
+game_folders=(core levels play progress screens look)
+
+# wall_crossings WHY STOPS LETS FOLDER...: the #include lines of the folders' tracked files that
+# match the extended regex STOPS and not LETS (empty: none let through), each with WHY.
+wall_crossings() {
+  local why=$1 stops=$2 lets=$3
+  shift 3
+  local line
+  # git grep answers 1 when nothing matches: no crossing, not a failure.
+  { git -C "$root" grep -nE "^#include +$stops" -- "$@" || true; } | while IFS= read -r line; do
+    if [ -n "$lets" ] && [[ $line =~ ^[^:]+:[0-9]+:#include\ +$lets ]]; then continue; fi
+    echo "$line   ($why)"
+  done
+}
+
+check_walls() {
+  local game crossings
+  game=$(IFS='|'; echo "${game_folders[*]}")
+  local libraries='<(SDL|emscripten|sqlite)'
+  crossings=$(
+    wall_crossings "a game folder includes a host or the runner" "([\"<](hosts|tools)/|$libraries)" "" \
+      "${game_folders[@]}"
+    wall_crossings "platform/ includes outside itself" "(\"|$libraries)" '"platform/' platform
+    wall_crossings "a host includes the game" "[\"<]($game)/" "" hosts
+  )
+  if [ -n "$crossings" ]; then
+    echo "Includes across the walls between the folders (docs/ARCHITECTURE.md, Layers):"
+    echo "$crossings" | sed 's/^/  /'
+    return 1
+  fi
+  echo "no include crosses a wall"
+}
+
 # check_tidy BUILD_DIR: clang-tidy with the checked-in .clang-tidy over the project's own .cpp
 # files in BUILD_DIR's compile_commands.json, in parallel. Each file's findings are kept apart
 # and shown whole; any finding fails the check.
 check_tidy() {
   local build=$1 out files=() failed=() log
-  local headers="^$root/(app|bench|core|hosts|levels|platform|play|progress|screens|tests|tools)/"
+  local headers="^$root/(app|bench|core|hosts|levels|look|platform|play|progress|screens|tests|tools)/"
   if [ ! -f "$build/compile_commands.json" ]; then
     echo "clang-tidy: no compile_commands.json in $build (configure it with CMake first)"
     return 1

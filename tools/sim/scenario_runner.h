@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "hosts/common/painter.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 #include "platform/scene.h"
 
 namespace platform {

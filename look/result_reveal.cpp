@@ -1,12 +1,12 @@
 // The result's reveal, its "New best" ribbon and the word for a level without a medal.
-#include "hosts/common/result_reveal.h"
+#include "look/result_reveal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "hosts/common/palette.h"
-#include "hosts/common/pictures.h"
+#include "look/palette.h"
+#include "look/pictures.h"
 
 namespace platform {
 namespace {

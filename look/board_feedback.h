@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "hosts/common/design_mapping.h"
-#include "hosts/common/painter.h"
+#include "platform/design_mapping.h"
 #include "platform/engine.h"
+#include "platform/painter.h"
 #include "platform/widgets.h"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // word, not an alarm.
 #pragma once
 
-#include "hosts/common/design_mapping.h"
-#include "hosts/common/painter.h"
+#include "platform/design_mapping.h"
+#include "platform/painter.h"
 #include "platform/widgets.h"
 
 namespace platform {

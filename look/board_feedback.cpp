@@ -1,12 +1,12 @@
 // The board's answer to the finger: the path, the pops, the shake and flash, the countdown's bar.
-#include "hosts/common/board_feedback.h"
+#include "look/board_feedback.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "hosts/common/palette.h"
-#include "hosts/common/pictures.h"
+#include "look/palette.h"
+#include "look/pictures.h"
 #include "platform/object.h"
 #include "platform/short_sort.h"
 

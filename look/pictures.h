@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hosts/common/painter.h"
+#include "platform/painter.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // The game's pictures drawn by code: each one laid out on a unit square scaled into its place.
-#include "hosts/common/pictures.h"
+#include "look/pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/common/palette.h"
+#include "look/palette.h"
 
 namespace platform {
 namespace {

@@ -1,0 +1,41 @@
+// What a screen tells its host about itself beyond what it draws: its board of dots, how its
+// pattern reads, and what a screen reader's player is told as it arrives and plays. Written by the
+// screen's builder; a host reads it and never the screen's object names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/game_field.h"
+
+namespace platform {
+
+// One part of what a screen says as it arrives: an object's text (or its picture's spoken name)
+// with words around it, or the words alone when no object is named.
+struct SpokenPart {
+  std::string object;
+  std::string before = {};
+  std::string after = {};
+  // Said again when the same screen comes back at once (the arcade's next pattern, its score).
+  bool again = false;
+};
+
+struct ScreenDescription {
+  // The board: its side (3 or 4 dots), 0 on a screen without one; its dots' objects, dot 1 first.
+  int boardSide = 0;
+  std::vector<std::string> dots;
+  // The pattern is written in letters, A for dot 1 to I for dot 9.
+  bool letters = false;
+  // Said when the screen has faded in, in this order.
+  std::vector<SpokenPart> arrival;
+  // The label that shows the pattern to draw (empty when hidden); none off a question.
+  std::string pattern;
+  // The right answers the question's play has counted: one more as the question ends is right.
+  const Field<int>* rightAnswers = nullptr;
+  // The label whose text is a countdown's seconds left.
+  std::string countdown;
+
+  bool question() const { return !dots.empty() && !pattern.empty(); }
+};
+
+}  // namespace platform
