@@ -65,11 +65,11 @@ constexpr const char* kHeadlessHint =
 int runDemo() {
   std::cout << "Dot Pattern (headless demo)\n";
   std::istringstream script(kDemo);
-  platform::RunnerOptions options;
+  sim::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   options.seed = 2026;
   options.echo = true;
-  return platform::runScenario(script, std::cout, std::cerr, options);
+  return sim::runScenario(script, std::cout, std::cerr, options);
 }
 
 int badUsage(const std::string& why) {
@@ -130,23 +130,24 @@ int main(int argc, char** argv) {
   if (!displayNamed()) {
     std::cerr << kNoDisplay << " (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
               << kHeadlessHint << '\n';
-    return platform::kHostNoDisplay;
+    return hosts::sdl::kHostNoDisplay;
   }
-  platform::SdlHostOptions options;
+  hosts::sdl::SdlHostOptions options;
   options.registerScenes = screens::registerGameScenes;
   options.verbose = verbose;
   if (adCap >= 0) {
     options.ads.frequencyCap = adCap;
     options.ads.firstAfter = std::min(options.ads.firstAfter, adCap);
   }
-  int status = platform::runSdlHost(options);
-  if (status == platform::kHostNoDisplay) std::cerr << kNoDisplay << ".\n" << kHeadlessHint << '\n';
+  int status = hosts::sdl::runSdlHost(options);
+  if (status == hosts::sdl::kHostNoDisplay)
+    std::cerr << kNoDisplay << ".\n" << kHeadlessHint << '\n';
   return status;
 #else
   (void)verbose;
   std::cerr << "dotpattern: this build has no window: SDL2, SDL2_ttf, SDL2_image or fontconfig\n"
                "were missing when it was configured.\n"
             << kHeadlessHint << '\n';
-  return platform::kScenarioFailed;
+  return sim::kScenarioFailed;
 #endif
 }

@@ -25,7 +25,7 @@ constexpr const char* kUsage =
 
 int badUsage(const std::string& why) {
   std::cerr << "dotpattern-sim: " << why << '\n' << kUsage << '\n';
-  return platform::kScenarioBadCommand;
+  return sim::kScenarioBadCommand;
 }
 
 std::optional<std::uint32_t> parseSeed(std::string_view text) {
@@ -47,7 +47,7 @@ bool parseRatio(std::string_view text, float& ratio) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::RunnerOptions options;
+  sim::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   std::optional<std::string> script;
   bool render = false, phone = false, still = false;
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage << '\n';
-      return platform::kScenarioPassed;
+      return sim::kScenarioPassed;
     }
     if (arg == "--version") {
       std::cout << app::versionLine("dotpattern-sim") << '\n';
-      return platform::kScenarioPassed;
+      return sim::kScenarioPassed;
     }
     if (arg == "--render") {
       render = true;
@@ -103,13 +103,13 @@ int main(int argc, char** argv) {
 
   // Pictures: every frame painted offscreen with the native painter, `snap FILE` writes one.
 #ifdef DOTPATTERN_WITH_SDL
-  std::unique_ptr<platform::OffscreenRenderer> pictures;
+  std::unique_ptr<hosts::sdl::OffscreenRenderer> pictures;
   if (render) {
-    pictures = std::make_unique<platform::OffscreenRenderer>(
+    pictures = std::make_unique<hosts::sdl::OffscreenRenderer>(
         [](const std::string& line) { std::cerr << "dotpattern-sim: " << line << '\n'; });
     if (!pictures->error().empty()) {
       std::cerr << "dotpattern-sim: " << pictures->error() << '\n';
-      return platform::kScenarioFailed;
+      return sim::kScenarioFailed;
     }
     // As the phone page shows the game: its back button, so many pixels to a CSS pixel.
     options.backButton = phone;
@@ -125,17 +125,17 @@ int main(int argc, char** argv) {
   if (render) {
     std::cerr << "dotpattern-sim: --render needs the native host, which this build has not "
                  "(install the SDL2 development packages)\n";
-    return platform::kScenarioFailed;
+    return sim::kScenarioFailed;
   }
 #endif
 
   if (!script || *script == "-") {
-    return platform::runScenario(std::cin, std::cout, std::cerr, options);
+    return sim::runScenario(std::cin, std::cout, std::cerr, options);
   }
   std::ifstream file(*script);
   if (!file) {
     std::cerr << "dotpattern-sim: cannot read " << *script << ": " << std::strerror(errno) << '\n';
-    return platform::kScenarioBadCommand;
+    return sim::kScenarioBadCommand;
   }
-  return platform::runScenario(file, std::cout, std::cerr, options);
+  return sim::runScenario(file, std::cout, std::cerr, options);
 }

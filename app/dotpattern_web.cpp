@@ -3,7 +3,7 @@
 #include "screens/game_scenes.h"
 
 int main() {
-  platform::WebHostOptions options;
+  hosts::web::WebHostOptions options;
   options.registerScenes = screens::registerGameScenes;
-  return platform::startWebHost(options) ? 0 : 1;
+  return hosts::web::startWebHost(options) ? 0 : 1;
 }

@@ -100,10 +100,10 @@ class Game {
   }
 
  private:
-  platform::MemoryLog log_;
-  platform::HeadlessDevice device_;
-  platform::SimulatedAds ads_;
-  platform::SqliteStore store_{":memory:", [this](const std::string& line) { log_.write(line); }};
+  hosts::headless::MemoryLog log_;
+  hosts::headless::HeadlessDevice device_;
+  hosts::headless::SimulatedAds ads_;
+  hosts::SqliteStore store_{":memory:", [this](const std::string& line) { log_.write(line); }};
   std::unique_ptr<platform::Engine> engine_;
 };
 
@@ -118,13 +118,13 @@ class Offscreen {
       return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    platform::FontChoice font = platform::findFont();
+    hosts::sdl::FontChoice font = hosts::sdl::findFont();
     if (font.file.empty()) {
       error_ = font.error;
       return;
     }
     painter_ =
-        std::make_unique<platform::SdlPainter>(renderer_, font.file, [](const std::string&) {});
+        std::make_unique<hosts::sdl::SdlPainter>(renderer_, font.file, [](const std::string&) {});
     if (!painter_->fontError().empty()) error_ = painter_->fontError();
   }
   ~Offscreen() {
@@ -137,14 +137,14 @@ class Offscreen {
 
   const std::string& error() const { return error_; }
   void draw(const platform::Engine& engine) {
-    platform::paintFrame(engine, *painter_);
+    hosts::paintFrame(engine, *painter_);
     SDL_RenderFlush(renderer_);
   }
 
  private:
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<platform::SdlPainter> painter_;
+  std::unique_ptr<hosts::sdl::SdlPainter> painter_;
   std::string error_;
 };
 

@@ -21,10 +21,10 @@ class Ticker final : public platform::Component {
 };
 
 void BM_FrameOf40Objects(benchmark::State& state) {
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SimulatedAds ads;
-  platform::SqliteStore store(":memory:", [&](const std::string& line) { log.write(line); });
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads;
+  hosts::SqliteStore store(":memory:", [&](const std::string& line) { log.write(line); });
   platform::Engine engine({store, device, ads, log});
   engine.scenes().add("Bench", [](platform::Scene& scene) {
     for (int i = 0; i < 40; ++i) {

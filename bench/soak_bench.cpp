@@ -168,11 +168,11 @@ void BM_SoakThroughRunner(benchmark::State& state) {
     Player player(state, answers, levels, runs);
     std::istream script(&player);
     std::ostringstream errors;
-    platform::RunnerOptions options;
+    sim::RunnerOptions options;
     options.registerScenes = screens::registerGameScenes;
     options.seed = 1;
-    const int status = platform::runScenario(script, answers, errors, options);
-    if (status != platform::kScenarioPassed) {
+    const int status = sim::runScenario(script, answers, errors, options);
+    if (status != sim::kScenarioPassed) {
       state.SkipWithError(("the soak script stopped: " + errors.str()).c_str());
       break;
     }

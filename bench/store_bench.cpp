@@ -33,10 +33,10 @@ struct Game {
   explicit Game(const fs::path& db) : store(db.string(), [](const std::string&) {}) {
     screens::registerGameScenes(engine.scenes());
   }
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SimulatedAds ads;
-  platform::SqliteStore store;
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads;
+  hosts::SqliteStore store;
   platform::Engine engine{{store, device, ads, log}};
 };
 
@@ -44,7 +44,7 @@ struct Game {
 void BM_ArcadeFrameUnderHeldLock(benchmark::State& state) {
   const fs::path db = benchFile("lock");
   {
-    platform::SqliteStore(db.string(), [](const std::string&) {}).set("highScore1", 700);
+    hosts::SqliteStore(db.string(), [](const std::string&) {}).set("highScore1", 700);
   }
   platform::game_state::resetAll();
   highScoresetting::highScoreSetterState::selectedDifficulty = 1;

@@ -10,7 +10,9 @@
 #include "platform/object.h"
 #include "platform/short_sort.h"
 
-namespace platform {
+namespace look {
+
+using namespace platform;
 namespace {
 
 using Mark = Feedback::Mark;
@@ -140,4 +142,4 @@ bool BoardFeedback::paintCountdown(Painter& p, const DesignMapping& m, const Lab
   return true;
 }
 
-}  // namespace platform
+}  // namespace look

@@ -10,32 +10,34 @@
 #include "platform/painter.h"
 #include "platform/widgets.h"
 
-namespace platform {
+namespace look {
 
 class BoardFeedback {
  public:
   // Takes in the dots of the screen now shown. Without motion every mark keeps its colour and
   // shape and none of it moves (a player who asked for less motion).
-  BoardFeedback(const Engine& engine, bool motion);
+  BoardFeedback(const platform::Engine& engine, bool motion);
 
   // Lines through the dots of the answer in the order drawn, under the dots; while the finger is
   // still drawing, one more from the last dot to the finger.
-  void paintPath(Painter& p, const DesignMapping& m) const;
+  void paintPath(platform::Painter& p, const platform::DesignMapping& m) const;
   // A dot the finger has entered, with its mark and motion; false for any other button.
-  bool paintDot(Painter& p, const DesignMapping& m, const Button& dot) const;
+  bool paintDot(platform::Painter& p, const platform::DesignMapping& m,
+                const platform::Button& dot) const;
   // A countdown's label with the bar of the time left; false for any other label.
-  bool paintCountdown(Painter& p, const DesignMapping& m, const Label& label) const;
+  bool paintCountdown(platform::Painter& p, const platform::DesignMapping& m,
+                      const platform::Label& label) const;
 
  private:
   double now_;
   bool motion_;
   // The dots of the answer, first drawn first.
-  std::vector<const Button*> path_;
-  const Button* wrong_ = nullptr;
-  const Button* right_ = nullptr;
+  std::vector<const platform::Button*> path_;
+  const platform::Button* wrong_ = nullptr;
+  const platform::Button* right_ = nullptr;
   // Where the finger is, in design units, while it draws.
   bool drawing_ = false;
-  Vec2 finger_;
+  platform::Vec2 finger_;
 };
 
-}  // namespace platform
+}  // namespace look

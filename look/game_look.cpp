@@ -15,7 +15,9 @@
 #include "platform/object.h"
 #include "platform/trail_renderer.h"
 
-namespace platform {
+namespace look {
+
+using namespace platform;
 namespace {
 
 using Mapping = DesignMapping;
@@ -238,4 +240,4 @@ void GameLook::paintFocusRing(Painter& p, const Rect& pixels) const {
   paintRing(p, pixels);
 }
 
-}  // namespace platform
+}  // namespace look

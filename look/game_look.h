@@ -4,18 +4,19 @@
 
 #include "platform/look.h"
 
-namespace platform {
+namespace look {
 
-class GameLook final : public Look {
+class GameLook final : public platform::Look {
  public:
-  void paintBars(Painter& p) const override;
-  void paintScreen(Painter& p, const DesignMapping& m, const Engine& engine,
-                   bool motion) const override;
-  void paintBackButton(Painter& p, const Rect& pixels) const override;
-  void paintCard(Painter& p, const DesignMapping& m, const CardText& card,
-                 const Rect& close) const override;
-  void paintNotice(Painter& p, const DesignMapping& m, std::string_view line) const override;
-  void paintFocusRing(Painter& p, const Rect& pixels) const override;
+  void paintBars(platform::Painter& p) const override;
+  void paintScreen(platform::Painter& p, const platform::DesignMapping& m,
+                   const platform::Engine& engine, bool motion) const override;
+  void paintBackButton(platform::Painter& p, const platform::Rect& pixels) const override;
+  void paintCard(platform::Painter& p, const platform::DesignMapping& m,
+                 const platform::CardText& card, const platform::Rect& close) const override;
+  void paintNotice(platform::Painter& p, const platform::DesignMapping& m,
+                   std::string_view line) const override;
+  void paintFocusRing(platform::Painter& p, const platform::Rect& pixels) const override;
 };
 
-}  // namespace platform
+}  // namespace look

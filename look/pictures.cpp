@@ -9,7 +9,9 @@
 
 #include "look/palette.h"
 
-namespace platform {
+namespace look {
+
+using namespace platform;
 namespace {
 
 // The largest square centred in a rectangle; a picture places its parts in units of its side
@@ -149,4 +151,4 @@ void drawPicture(Painter& painter, const std::string& art, const Rect& pixels) {
   }
 }
 
-}  // namespace platform
+}  // namespace look

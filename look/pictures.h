@@ -5,10 +5,10 @@
 
 #include "platform/painter.h"
 
-namespace platform {
+namespace look {
 
 // Draws picture `art` centred in `pixels`, as large as fits while keeping its shape; "none", an
 // empty art and any art the game does not know draw nothing.
-void drawPicture(Painter& painter, const std::string& art, const Rect& pixels);
+void drawPicture(platform::Painter& painter, const std::string& art, const platform::Rect& pixels);
 
-}  // namespace platform
+}  // namespace look

@@ -8,7 +8,9 @@
 #include "look/palette.h"
 #include "look/pictures.h"
 
-namespace platform {
+namespace look {
+
+using namespace platform;
 namespace {
 
 constexpr float kRevealSeconds = 0.45f;
@@ -79,4 +81,4 @@ bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, doubl
   return true;
 }
 
-}  // namespace platform
+}  // namespace look

@@ -7,9 +7,10 @@
 #include "platform/painter.h"
 #include "platform/widgets.h"
 
-namespace platform {
+namespace look {
 
 // Paints an image or label the result screens marked; false for any other widget.
-bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, double now, bool motion);
+bool paintResult(platform::Painter& p, const platform::DesignMapping& m,
+                 const platform::Widget& widget, double now, bool motion);
 
-}  // namespace platform
+}  // namespace look

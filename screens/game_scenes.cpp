@@ -11,7 +11,7 @@
 namespace screens {
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
-  scenes.setLook(std::make_shared<platform::GameLook>());
+  scenes.setLook(std::make_shared<look::GameLook>());
   // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
   scenes.add(core::scene::kHome, buildHome);
   scenes.add(core::scene::kHomeFromArcade, buildHome);

@@ -36,7 +36,7 @@ class ScreenReaderTest : public KeyboardGameTest {
   std::vector<std::string> controls() const {
     static const char* const kRoles[] = {"heading", "text", "button", "switch"};
     std::vector<std::string> out;
-    for (const platform::ScreenControl& c : platform::screenControls(engine, nullptr, {})) {
+    for (const hosts::ScreenControl& c : hosts::screenControls(engine, nullptr, {})) {
       std::string line =
           std::string(kRoles[static_cast<int>(c.kind)]) + " " + c.name + ": " + c.text;
       if (!c.locked.empty()) line += " [" + c.locked + "]";
@@ -46,7 +46,7 @@ class ScreenReaderTest : public KeyboardGameTest {
     return out;
   }
 
-  platform::Announcer announcer;
+  hosts::Announcer announcer;
   std::map<std::string, std::vector<std::string>> told;
 };
 
@@ -98,7 +98,7 @@ TEST_F(ScreenReaderTest, EachScreenIsToldAsItArrivesAndThePlayAsItGoes) {
 
 // The 4×4 board is told as its screen arrives.
 TEST_F(ScreenReaderTest, TheLargerBoardIsToldAsItsScreenArrives) {
-  platform::Announcer fresh;
+  hosts::Announcer fresh;
   ASSERT_TRUE(engine.load("gameScreen_4x"));
   settle();
   // No level was chosen: the level number shows 0.

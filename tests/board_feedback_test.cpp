@@ -18,7 +18,7 @@
 namespace {
 
 using namespace testing_support;
-namespace palette = platform::palette;
+namespace palette = look::palette;
 using PointerKind = platform::PointerEvent::Kind;
 
 class BoardFeedbackTest : public PainterTest {
@@ -56,7 +56,7 @@ class BoardFeedbackTest : public PainterTest {
     return 0;
   }
   std::vector<PaintCall> still() {
-    platform::FrameOptions options;
+    hosts::FrameOptions options;
     options.motion = false;
     return paint(options);
   }

@@ -49,10 +49,10 @@ class EngineTest : public ::testing::Test {
   // Every test starts as a fresh process does: the game state at its initial values.
   EngineTest() { platform::game_state::resetAll(); }
 
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SimulatedAds ads;
-  platform::SqliteStore store{":memory:", [this](const std::string& line) { log.write(line); }};
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads;
+  hosts::SqliteStore store{":memory:", [this](const std::string& line) { log.write(line); }};
   std::unique_ptr<platform::Engine> engine =
       std::make_unique<platform::Engine>(platform::Services{store, device, ads, log});
 

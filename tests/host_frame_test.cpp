@@ -53,7 +53,7 @@ class HostFrameTest : public ::testing::Test, protected HostServices {
   }
 
   int clicks = 0;
-  platform::HostFrame frame{engine, ads, input, [this] { ++clicks; }};
+  hosts::HostFrame frame{engine, ads, input, [this] { ++clicks; }};
 
   std::shared_ptr<platform::Interstitial> card;
   int presses = 0;
@@ -65,7 +65,7 @@ TEST_F(HostFrameTest, TheCardTakesEveryTouchAndItsCloseButtonOrTheBackKeyClosesI
   showCard();
   tap(kPlay.centre());
   EXPECT_TRUE(ads.covering());
-  tapPixels(platform::adCloseRect(engine).centre());
+  tapPixels(hosts::adCloseRect(engine).centre());
   EXPECT_FALSE(ads.covering());
   EXPECT_EQ(closes, 1);
   frame.run(kFrame);
@@ -100,7 +100,7 @@ TEST_F(HostFrameTest, AStrokeBegunBeforeTheCardEndsWhereItWasLiftedOnceTheCardGo
   EXPECT_EQ(engine.input().touchCount(), 1) << "the game still holds its stroke under the card";
 
   // The tap that closes the card is the card's; its lift does not end the game's stroke.
-  tapPixels(platform::adCloseRect(engine).centre());
+  tapPixels(hosts::adCloseRect(engine).centre());
   ASSERT_FALSE(ads.covering());
   EXPECT_EQ(presses, 0);
   frame.run(kFrame);

@@ -13,10 +13,10 @@
 #include "platform/engine.h"
 
 struct HostServices {
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SqliteStore store{":memory:", [this](std::string line) { log.write(std::move(line)); }};
-  platform::HouseAds ads{[this](std::string line) { log.write(std::move(line)); }, {0, 0, 0}};
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::SqliteStore store{":memory:", [this](std::string line) { log.write(std::move(line)); }};
+  hosts::HouseAds ads{[this](std::string line) { log.write(std::move(line)); }, {0, 0, 0}};
   platform::Engine engine{{store, device, ads, log}};
-  platform::HostInput input;
+  hosts::HostInput input;
 };

@@ -15,7 +15,7 @@
 
 class KeyboardGameTest : public ::testing::Test, protected HostServices {
  protected:
-  using Key = platform::KeyboardPlay::Key;
+  using Key = hosts::KeyboardPlay::Key;
 
   KeyboardGameTest() {
     platform::game_state::resetAll();
@@ -67,5 +67,5 @@ class KeyboardGameTest : public ::testing::Test, protected HostServices {
   }
   std::string field(const char* name) { return platform::game_state::find(name)->describe(); }
 
-  platform::HostFrame frame{engine, ads, input, [] {}};
+  hosts::HostFrame frame{engine, ads, input, [] {}};
 };

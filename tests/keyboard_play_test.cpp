@@ -29,7 +29,7 @@ struct Typed {
 };
 
 std::vector<int> read(const Typed& typed) {
-  platform::DotNumberReader reader(typed.dots, typed.letters);
+  hosts::DotNumberReader reader(typed.dots, typed.letters);
   std::vector<int> out;
   for (char c : typed.keys) {
     if (c == ' ' || c == '\n') {
@@ -77,7 +77,7 @@ TEST(DotNumberReader, ReadsTheDotsAsTheyAreTyped) {
 // The game's own screens played from the keyboard alone, through the host frame a host runs.
 namespace {
 
-using Key = platform::KeyboardPlay::Key;
+using Key = hosts::KeyboardPlay::Key;
 
 TEST_F(KeyboardGameTest, TypedPatternsWinLevelOneAndEnterInTheMiddleIsALift) {
   press("Classic_btn");
@@ -134,17 +134,17 @@ TEST_F(KeyboardGameTest, TurnedTheFocusRingAndTheBackButtonStayOnWhatIsDrawn) {
     }
     return out;
   };
-  auto ring = find(PaintCall::Kind::StrokeRect, platform::palette::kFocusRing);
+  auto ring = find(PaintCall::Kind::StrokeRect, look::palette::kFocusRing);
   ASSERT_EQ(ring.size(), 1u);
   bool around = false;
-  for (const PaintCall* face : find(PaintCall::Kind::FillRect, platform::palette::kButtonFace)) {
+  for (const PaintCall* face : find(PaintCall::Kind::FillRect, look::palette::kButtonFace)) {
     around |= std::abs(ring[0]->rect.centre().x - face->rect.centre().x) < 2 &&
               std::abs(ring[0]->rect.centre().y - face->rect.centre().y) < 2;
   }
   EXPECT_TRUE(around) << "the ring around " << focus << " is around no button drawn";
 
   // A tap on the back button where it is drawn goes back.
-  auto back = find(PaintCall::Kind::FillRect, platform::palette::kBackButtonFace);
+  auto back = find(PaintCall::Kind::FillRect, look::palette::kBackButtonFace);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_GE(std::min(back[0]->rect.w, back[0]->rect.h), 44 * 3) << "a fingertip's size, not shrunk";
   input.fingerDown(1, back[0]->rect.centre());

@@ -56,9 +56,9 @@ class PainterTest : public testing_support::EngineTest {
     // The screen's components fill in their labels and pictures in their first frames.
     frames(2);
   }
-  std::vector<PaintCall> paint(platform::FrameOptions options = {}) {
+  std::vector<PaintCall> paint(hosts::FrameOptions options = {}) {
     RecordingPainter painter(device.screenSize());
-    platform::paintFrame(*engine, painter, options);
+    hosts::paintFrame(*engine, painter, options);
     return std::move(painter.calls);
   }
 

@@ -117,14 +117,14 @@ TEST_F(PainterTest, EveryScreenIsDrawnInsideTheViewportWithBarsAroundIt) {
       std::vector<PaintCall> calls = paint();
       ASSERT_GE(calls.size(), 4u);
       EXPECT_EQ(calls.front().kind, Kind::Clear);
-      EXPECT_EQ(calls.front().colour, platform::palette::kBars);
+      EXPECT_EQ(calls.front().colour, look::palette::kBars);
       EXPECT_EQ(calls[1].kind, Kind::Clip);
       EXPECT_TRUE(near(calls[1].rect, shape.viewport)) << describe(calls[1].rect);
       EXPECT_EQ(calls[2].kind, Kind::FillRect);
       // The background covers the viewport and a pixel more, which the clip cuts back.
       EXPECT_TRUE(inside(shape.viewport, calls[2].rect, 0)) << describe(calls[2].rect);
       EXPECT_TRUE(inside(calls[2].rect, shape.viewport, 1)) << describe(calls[2].rect);
-      EXPECT_EQ(calls[2].colour, platform::palette::kBackground);
+      EXPECT_EQ(calls[2].colour, look::palette::kBackground);
       EXPECT_EQ(calls.back().kind, Kind::Unclip);
       for (const PaintCall& call : calls) {
         if (!draws(call)) continue;
@@ -192,8 +192,8 @@ TEST_F(PainterTest, ClosedButtonIsDimmedAndCarriesALock) {
       return seen;
     };
     Look open = look(c.open), closed = look(c.closed);
-    EXPECT_EQ(open.face, platform::palette::kButtonFace);
-    EXPECT_EQ(closed.face, platform::palette::kButtonDimmed);
+    EXPECT_EQ(open.face, look::palette::kButtonFace);
+    EXPECT_EQ(closed.face, look::palette::kButtonDimmed);
     EXPECT_NE(open.text, closed.text);
     EXPECT_EQ(open.marks, 0);
     EXPECT_GT(closed.marks, 0) << "a closed button shows only a colour";
@@ -285,7 +285,7 @@ TEST_F(PainterTest, FaderOverlayCoversTheScreenAtItsOpacity) {
 TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
   show("gameScreen", 900, 2000);
   const Rect viewport = viewportPixels();
-  const platform::AdCard card{"Try Arcade", "Sixty seconds, as many patterns as you can.", "Close"};
+  const hosts::AdCard card{"Try Arcade", "Sixty seconds, as many patterns as you can.", "Close"};
   std::vector<PaintCall> plain = paint();
   std::vector<PaintCall> covered = paint({.backButton = true, .ad = &card});
 
@@ -295,9 +295,9 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
     EXPECT_EQ(covered[i].kind, plain[i].kind) << "call " << i;
 
   // The bar above the picture has room for the back button: it stands there, in the top left.
-  Rect back = platform::backButtonRect(*engine);
+  Rect back = hosts::backButtonRect(*engine);
   EXPECT_TRUE(inside(back, {0, 0, viewport.w / 4, viewport.y})) << describe(back);
-  Rect close = platform::adCloseRect(*engine);
+  Rect close = hosts::adCloseRect(*engine);
   EXPECT_TRUE(inside(close, viewport)) << describe(close);
 
   bool arrow = false, title = false, body = false, closeText = false, unclipped = false;
@@ -333,7 +333,7 @@ TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {
 TEST_F(PainterTest, NoticeIsOneLineOverEverythingAlongTheBottom) {
   show("Home", 900, 2000);
   const Rect viewport = viewportPixels();
-  const platform::AdCard card{"Try Arcade", "Sixty seconds.", "Close"};
+  const hosts::AdCard card{"Try Arcade", "Sixty seconds.", "Close"};
   const std::vector<PaintCall> covered = paint({.ad = &card});
   const std::vector<PaintCall> told = paint({.ad = &card, .notice = "Progress not saved yet"});
   ASSERT_EQ(told.size(), covered.size() + 2);
@@ -379,7 +379,7 @@ TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.art + " in " + describe(place));
       RecordingPainter painter({1080, 1920});
-      platform::drawPicture(painter, c.art, place);
+      look::drawPicture(painter, c.art, place);
       EXPECT_FALSE(painter.calls.empty()) << "draws nothing";
       std::vector<std::string> texts;
       for (const PaintCall& call : painter.calls) {
@@ -394,7 +394,7 @@ TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
 
   for (const char* nothing : {"none", "", "badge-empty", "no-such-art"}) {
     RecordingPainter painter({1080, 1920});
-    platform::drawPicture(painter, nothing, {0, 0, 100, 100});
+    look::drawPicture(painter, nothing, {0, 0, 100, 100});
     EXPECT_TRUE(painter.calls.empty()) << '"' << nothing << "\" draws something";
   }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::RecordedLines;
+using hosts::headless::RecordedLines;
 
 TEST(RecordedLines, KeepsTheLatestAndCountsWhatWent) {
   RecordedLines recorded;
@@ -34,18 +34,18 @@ TEST(RecordedLines, TheRunnerSaysWhenItDroppedLogLines) {
                            std::to_string(RecordedLines::kKept) + " not yet printed";
   const std::string line = "log \"ad close: no interstitial is showing\"";
   auto run = [](const std::string& text, std::string& out, std::string& err) {
-    platform::RunnerOptions options;
+    sim::RunnerOptions options;
     options.registerScenes = registerRunnerScenes;
     std::istringstream in(text);
     std::ostringstream answers, errors;
-    int status = platform::runScenario(in, answers, errors, options);
+    int status = sim::runScenario(in, answers, errors, options);
     out = answers.str();
     err = errors.str();
     return status;
   };
 
   std::string out, err;
-  ASSERT_EQ(run(script + "print log\nprint log\n", out, err), platform::kScenarioPassed) << err;
+  ASSERT_EQ(run(script + "print log\nprint log\n", out, err), sim::kScenarioPassed) << err;
   std::istringstream printed(out);
   std::string first, second;
   std::getline(printed, first);
@@ -55,7 +55,7 @@ TEST(RecordedLines, TheRunnerSaysWhenItDroppedLogLines) {
   // Everything printed once: the second print has nothing left, the note included.
   EXPECT_EQ(out.size(), note.size() + 1 + (line.size() + 1) * RecordedLines::kKept);
 
-  EXPECT_EQ(run(script + "expect log \"time is up\"\n", out, err), platform::kScenarioFailed);
+  EXPECT_EQ(run(script + "expect log \"time is up\"\n", out, err), sim::kScenarioFailed);
   EXPECT_NE(err.find("got " + note + "; " + line), std::string::npos) << err.substr(0, 300);
 }
 

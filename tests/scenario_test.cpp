@@ -68,7 +68,7 @@ std::string lineDiff(const std::string& expected, const std::string& actual) {
 RunResult runScript(const std::string& script,
                     std::function<void(platform::SceneRegistry&)> scenes = registerRunnerScenes,
                     std::string storePath = "", bool echo = false) {
-  platform::RunnerOptions options;
+  sim::RunnerOptions options;
   options.storePath = std::move(storePath);
   options.seed = 1;
   options.registerScenes = std::move(scenes);
@@ -76,7 +76,7 @@ RunResult runScript(const std::string& script,
   std::istringstream in(script);
   std::ostringstream out, err;
   RunResult result;
-  result.status = platform::runScenario(in, out, err, options);
+  result.status = sim::runScenario(in, out, err, options);
   result.out = out.str();
   result.err = err.str();
   return result;
@@ -346,13 +346,13 @@ TEST(Runner, RefusesFrameCountsHoldsWaitsAndScreensBeyondTheirLimits) {
   };
   for (const auto& c : cases) {
     const RunResult run = runScript(std::string("start\n") + c.line + "\nprint scene\n");
-    EXPECT_EQ(run.status, platform::kScenarioBadCommand) << c.line;
+    EXPECT_EQ(run.status, sim::kScenarioBadCommand) << c.line;
     EXPECT_EQ(run.err, std::string("line 2: ") + c.line + ": " + c.error + "\n");
     EXPECT_EQ(run.out, "");
   }
   const RunResult within =
       runScript("screen 8192 8192\nstart\nframe 18000\nback hold 18000\nwait 300\nprint scene\n");
-  EXPECT_EQ(within.status, platform::kScenarioPassed) << within.err;
+  EXPECT_EQ(within.status, sim::kScenarioPassed) << within.err;
 }
 
 // The order of the recorded lines is checked: an expect consumes everything up to its line.

@@ -25,7 +25,7 @@
 namespace shots {
 
 namespace fs = std::filesystem;
-namespace palette = platform::palette;
+namespace palette = look::palette;
 using platform::Color;
 using platform::Rect;
 using platform::Vec2;

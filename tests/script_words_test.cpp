@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::sim::split;
+using sim::split;
 
 TEST(ScriptWords, SplitsQuotesEscapesAndComments) {
   struct Case {
@@ -31,7 +31,7 @@ TEST(ScriptWords, SplitsQuotesEscapesAndComments) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    const platform::sim::Line line = split(c.line);
+    const sim::Line line = split(c.line);
     EXPECT_EQ(line.error, c.error);
     if (!c.error.empty()) continue;
     EXPECT_EQ(line.words, c.words);
@@ -41,7 +41,7 @@ TEST(ScriptWords, SplitsQuotesEscapesAndComments) {
   // A word written back reads as that one word again, bare where it can be.
   for (const std::string word : {"plain", "", "a b", R"(q")", R"(back\)", "#x", "tab\t"}) {
     SCOPED_TRACE(word);
-    const std::string written = platform::sim::renderWord(word);
+    const std::string written = sim::renderWord(word);
     EXPECT_EQ(split(written).words, std::vector<std::string>{word}) << written;
     EXPECT_EQ(written == word, word == "plain");
   }

@@ -32,8 +32,8 @@ class PainterTest : public ::testing::Test {
   PainterTest() {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    painter = std::make_unique<platform::SdlPainter>(
-        renderer, platform::findFont().file,
+    painter = std::make_unique<hosts::sdl::SdlPainter>(
+        renderer, hosts::sdl::findFont().file,
         [this](std::string line) { log.push_back(std::move(line)); });
     painter->clear(kBackground);
   }
@@ -74,7 +74,7 @@ class PainterTest : public ::testing::Test {
 
   SDL_Surface* surface;
   SDL_Renderer* renderer;
-  std::unique_ptr<platform::SdlPainter> painter;
+  std::unique_ptr<hosts::sdl::SdlPainter> painter;
   std::vector<std::string> log;
 };
 
@@ -168,8 +168,8 @@ TEST(SdlPainter, MissingFontIsAnErrorAndDrawsNoText) {
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::vector<std::string> log;
   {
-    platform::SdlPainter painter(renderer, "/nonexistent/font.ttf",
-                                 [&](std::string line) { log.push_back(std::move(line)); });
+    hosts::sdl::SdlPainter painter(renderer, "/nonexistent/font.ttf",
+                                   [&](std::string line) { log.push_back(std::move(line)); });
     EXPECT_NE(painter.fontError().find("/nonexistent/font.ttf"), std::string::npos);
     painter.text("a", {0, 0, 50, 50}, 20, kWhite, platform::Align::Left);
     painter.text("b", {0, 0, 50, 50}, 20, kWhite, platform::Align::Left);
@@ -181,7 +181,7 @@ TEST(SdlPainter, MissingFontIsAnErrorAndDrawsNoText) {
 
 TEST(FontLookup, ASettingThatPointsNowhereIsAnError) {
   setenv("DOTPATTERN_FONT", "/nonexistent/font.ttf", 1);
-  platform::FontChoice choice = platform::findFont();
+  hosts::sdl::FontChoice choice = hosts::sdl::findFont();
   unsetenv("DOTPATTERN_FONT");
   EXPECT_EQ(choice.file, "");
   EXPECT_NE(choice.error.find("DOTPATTERN_FONT"), std::string::npos);
@@ -229,7 +229,7 @@ SDL_Event key(Uint32 type, SDL_Scancode scancode, Uint8 repeat = 0) {
 using Kind = platform::PointerEvent::Kind;
 
 TEST(SdlInput, FirstFingerPlaysInPixelsAndMadeUpMouseEventsAreIgnored) {
-  platform::SdlInput input;
+  hosts::sdl::SdlInput input;
   input.setSizes(450, 800, 900, 1600);
   input.handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
   // SDL's copies of the touch as mouse events, and a second finger, are not the stroke.
@@ -252,7 +252,7 @@ TEST(SdlInput, FirstFingerPlaysInPixelsAndMadeUpMouseEventsAreIgnored) {
 }
 
 TEST(SdlInput, LeftButtonStrokeIsTheTouchAndHoverComesBetweenStrokes) {
-  platform::SdlInput input;
+  hosts::sdl::SdlInput input;
   // A HiDPI window: two pixels to each window unit.
   input.setSizes(450, 800, 900, 1600);
   input.handle(mouseMotion(10, 20));
@@ -273,7 +273,7 @@ TEST(SdlInput, LeftButtonStrokeIsTheTouchAndHoverComesBetweenStrokes) {
 }
 
 TEST(SdlInput, BackKeyTappedWithinAFrameIsSeenOnceAndAUsedPressIsHidden) {
-  platform::SdlInput input;
+  hosts::sdl::SdlInput input;
   input.handle(key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
   input.handle(key(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
   EXPECT_TRUE(input.take().back);
@@ -291,7 +291,7 @@ TEST(SdlInput, BackKeyTappedWithinAFrameIsSeenOnceAndAUsedPressIsHidden) {
 }
 
 TEST(SdlInput, TapOnTheBackButtonPressesBackInsteadOfReachingTheGame) {
-  platform::SdlInput input;
+  hosts::sdl::SdlInput input;
   input.setSizes(100, 100, 100, 100);
   input.setBackButton([](Vec2 p) { return p.x < 20 && p.y < 20; });
   input.handle(finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f));
@@ -311,7 +311,7 @@ TEST(SdlInput, TapOnTheBackButtonPressesBackInsteadOfReachingTheGame) {
 // --- The house ads ---
 
 TEST(HouseAds, CardsFillAfterTheLoadAndAtMostOncePerCap) {
-  platform::HouseAds ads({}, {.loadDelay = 2, .frequencyCap = 180, .firstAfter = 60});
+  hosts::HouseAds ads({}, {.loadDelay = 2, .frequencyCap = 180, .firstAfter = 60});
   auto interstitial = ads.createInterstitial("unit");
   bool coveredAtClose = true;
   int closed = 0;
@@ -345,7 +345,7 @@ TEST(HouseAds, CardsFillAfterTheLoadAndAtMostOncePerCap) {
 }
 
 TEST(HouseAds, OneCardAtATime) {
-  platform::HouseAds ads({}, {.loadDelay = 0, .frequencyCap = 0, .firstAfter = 0});
+  hosts::HouseAds ads({}, {.loadDelay = 0, .frequencyCap = 0, .firstAfter = 0});
   auto first = ads.createInterstitial("a");
   auto second = ads.createInterstitial("b");
   first->load({});
@@ -359,7 +359,7 @@ TEST(HouseAds, OneCardAtATime) {
 // --- The tune ---
 
 TEST(Tune, IsSoftAndLoopsWithoutASeam) {
-  std::vector<float> tune = platform::synthesiseTune(8000);
+  std::vector<float> tune = hosts::synthesiseTune(8000);
   ASSERT_GT(tune.size(), 8000u * 5);
   float peak = 0, steepest = 0;
   for (std::size_t i = 0; i < tune.size(); ++i) {
@@ -369,16 +369,16 @@ TEST(Tune, IsSoftAndLoopsWithoutASeam) {
   EXPECT_GT(peak, 0.1f);
   EXPECT_LE(peak, 0.5f);
   EXPECT_LE(std::abs(tune.front() - tune.back()), steepest);
-  EXPECT_FALSE(platform::synthesiseClick(8000).empty());
+  EXPECT_FALSE(hosts::synthesiseClick(8000).empty());
 }
 
 TEST(Tune, MadeInSmallStepsIsTheSameTune) {
-  platform::TuneSynthesiser stepped(8000);
+  hosts::TuneSynthesiser stepped(8000);
   int steps = 0;
   while (!stepped.step(997))
     ++steps;
   EXPECT_GT(steps, 100);
-  EXPECT_EQ(stepped.samples(), platform::synthesiseTune(8000));
+  EXPECT_EQ(stepped.samples(), hosts::synthesiseTune(8000));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 class SimulatedAdsTest : public testing::Test {
  protected:
   std::vector<std::string> lines;
-  platform::SimulatedAds ads{[this](std::string line) { lines.push_back(std::move(line)); }};
+  hosts::headless::SimulatedAds ads{[this](std::string line) { lines.push_back(std::move(line)); }};
 
   void advanceFrames(int frames) {
     for (int i = 0; i < frames; ++i)
@@ -98,7 +98,7 @@ TEST_F(SimulatedAdsTest, ResetForgetsInterstitialsButKeepsDelayAndCount) {
 TEST(SimulatedAds, InterstitialOutlivesTheService) {
   std::shared_ptr<platform::Interstitial> kept;
   {
-    platform::SimulatedAds ads;
+    hosts::headless::SimulatedAds ads;
     ads.setLoadDelay(0);
     kept = ads.createInterstitial("kept");
     kept->load({});

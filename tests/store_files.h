@@ -105,7 +105,7 @@ inline int query_int(const fs::path& db, const std::string& sql) {
 // A store file holding these values.
 inline void seed_store(const fs::path& db,
                        std::initializer_list<std::pair<const char*, std::int32_t>> values) {
-  platform::SqliteStore store(db.string(), [](const std::string&) {});
+  hosts::SqliteStore store(db.string(), [](const std::string&) {});
   for (const auto& [key, value] : values)
     store.set(key, value);
 }

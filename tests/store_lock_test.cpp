@@ -66,16 +66,16 @@ TEST_P(CrashAndLock, TheBetterMedalStaysWhenAWorseOneIsPlayedUnderTheLock) {
   fs::remove_all(db.string() + "-journal");
   fs::remove(db);
   auto quiet = [](const std::string&) {};
-  platform::SqliteStore(db.string(), quiet).set(kKey, 3);
+  hosts::SqliteStore(db.string(), quiet).set(kKey, 3);
 
   platform::game_state::resetAll();
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SimulatedAds ads;
-  std::unique_ptr<platform::SqliteStore> store;
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads;
+  std::unique_ptr<hosts::SqliteStore> store;
   std::unique_ptr<platform::Engine> engine;
   auto startGame = [&] {
-    store = std::make_unique<platform::SqliteStore>(db.string(), quiet);
+    store = std::make_unique<hosts::SqliteStore>(db.string(), quiet);
     engine = std::make_unique<platform::Engine>(platform::Services{*store, device, ads, log});
   };
   if (trial.openedBeforeTheLock) startGame();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::StoreNotice;
+using hosts::StoreNotice;
 
 constexpr const char* kLine = "Progress not saved yet: the disk is full";
 

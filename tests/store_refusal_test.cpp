@@ -20,7 +20,7 @@
 namespace {
 
 using namespace store_files;
-using platform::SqliteStore;
+using hosts::SqliteStore;
 
 // ---------------------------------------------------------------------------------------------
 // Media that refuse writes

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace store_files;
-using platform::SqliteStore;
+using hosts::SqliteStore;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

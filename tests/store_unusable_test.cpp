@@ -23,10 +23,10 @@ namespace fs = std::filesystem;
 using namespace testing_support::state;
 using store_files::TempFolder;
 
-constexpr platform::SqliteStore::Timing kRetryAtOnce{.busyMs = 10,
-                                                     .firstRetry = std::chrono::milliseconds{0},
-                                                     .lastRetry = std::chrono::milliseconds{0},
-                                                     .closingBusyMs = 10};
+constexpr hosts::SqliteStore::Timing kRetryAtOnce{.busyMs = 10,
+                                                  .firstRetry = std::chrono::milliseconds{0},
+                                                  .lastRetry = std::chrono::milliseconds{0},
+                                                  .closingBusyMs = 10};
 
 // The game on a store at `path`, with its own screens.
 struct Game {
@@ -55,10 +55,10 @@ struct Game {
     return engine.find(button)->button()->interactable;
   }
 
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SimulatedAds ads;
-  platform::SqliteStore store;
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads;
+  hosts::SqliteStore store;
   platform::Engine engine{platform::Services{store, device, ads, log}};
 };
 
@@ -117,7 +117,7 @@ TEST(StoreUnusable, ALockHeldFromTheStartJoinsTheFilesMedalsOnceItGoes) {
   EXPECT_TRUE(game.interactable("Level4_btn"));
   EXPECT_TRUE(game.store.trouble().empty());
 
-  platform::SqliteStore beside(db.string(), [](const std::string&) {});
+  hosts::SqliteStore beside(db.string(), [](const std::string&) {});
   EXPECT_EQ(beside.get("mygame_level1"), 3);
   EXPECT_EQ(beside.get("mygame_level2"), 2) << "the bronze won under the lock lowers nothing";
 }

@@ -40,7 +40,7 @@ TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
   storage = {};
   storage.items["mygame_level1"] = 3;
   std::vector<std::string> log;
-  platform::WebStore store([&](std::string line) { log.push_back(std::move(line)); });
+  hosts::web::WebStore store([&](std::string line) { log.push_back(std::move(line)); });
 
   storage.refuseWrites = storage.refuseReads = true;  // private browsing, or storage full
   EXPECT_EQ(store.read("mygame_level1"), std::nullopt) << "cannot read is not 0";
@@ -63,7 +63,7 @@ TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
 TEST(WebStore, BestOfWritesRaiseResultsAndReplaceWhatIsNoResult) {
   storage = {};
   storage.items = {{"mygame_level1", 7}, {"mygame_level2", 3}, {"highScore1", -5}};
-  platform::WebStore store([](const std::string&) {});
+  hosts::web::WebStore store([](const std::string&) {});
   store.keepAtLeast("mygame_level1", 1, 3);
   store.keepAtLeast("mygame_level2", 1, 3);
   store.keepAtLeast("highScore1", 300, 60000);

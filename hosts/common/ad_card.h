@@ -6,7 +6,7 @@
 
 #include "platform/ads.h"
 
-namespace platform {
+namespace hosts {
 
 struct AdCard {
   std::string title;
@@ -14,7 +14,7 @@ struct AdCard {
   std::string closeText = "Close";
 };
 
-class CardAds : public Ads {
+class CardAds : public platform::Ads {
  public:
   // The card on screen, for the painter; null when none is shown.
   virtual const AdCard* shownCard() const = 0;
@@ -23,4 +23,4 @@ class CardAds : public Ads {
   virtual bool closeShown() = 0;
 };
 
-}  // namespace platform
+}  // namespace hosts

@@ -6,7 +6,9 @@
 #include "platform/game_field.h"
 #include "platform/object.h"
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 namespace {
 
 std::string textOf(const Engine& engine, std::string_view name) {
@@ -125,4 +127,4 @@ std::string Announcer::step(const Engine& engine) {
   return said;
 }
 
-}  // namespace platform
+}  // namespace hosts

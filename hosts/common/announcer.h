@@ -8,19 +8,19 @@
 
 #include "platform/engine.h"
 
-namespace platform {
+namespace hosts {
 
 class Announcer {
  public:
   // After the engine's frame: what changed that the player should hear, "" when nothing did.
-  std::string step(const Engine& engine);
+  std::string step(const platform::Engine& engine);
 
  private:
-  std::string arrival(const Engine& engine);
-  std::string countdown(const Engine& engine);
+  std::string arrival(const platform::Engine& engine);
+  std::string countdown(const platform::Engine& engine);
 
   bool started_ = false;
-  Fader::Phase phase_ = Fader::Phase::Idle;
+  platform::Fader::Phase phase_ = platform::Fader::Phase::Idle;
   // The screen on show has faded in and been told.
   bool arrived_ = false;
   bool leaving_ = false;
@@ -33,4 +33,4 @@ class Announcer {
   int seconds_ = -1;
 };
 
-}  // namespace platform
+}  // namespace hosts

@@ -3,7 +3,9 @@
 
 #include <cstring>
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 
 void SignaturePainter::mixBytes(const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
@@ -89,4 +91,4 @@ void SignaturePainter::text(const std::string& text, const Rect& rect, float siz
   mixColour(colour);
 }
 
-}  // namespace platform
+}  // namespace hosts

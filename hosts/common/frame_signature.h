@@ -9,25 +9,30 @@
 
 #include "platform/painter.h"
 
-namespace platform {
+namespace hosts {
 
-class SignaturePainter final : public Painter {
+class SignaturePainter final : public platform::Painter {
  public:
-  explicit SignaturePainter(ScreenSize size) : size_(size) { mix(size.width, size.height); }
+  explicit SignaturePainter(platform::ScreenSize size) : size_(size) {
+    mix(size.width, size.height);
+  }
 
   std::uint64_t signature() const { return hash_; }
 
-  ScreenSize size() const override { return size_; }
-  void clear(Color colour) override;
-  void clip(const Rect& pixels) override;
+  platform::ScreenSize size() const override { return size_; }
+  void clear(platform::Color colour) override;
+  void clip(const platform::Rect& pixels) override;
   void unclip() override;
-  void fillRoundedRect(const Rect& rect, float radius, Color colour) override;
-  void strokeRoundedRect(const Rect& rect, float radius, float width, Color colour) override;
-  void fillCircle(Vec2 centre, float radius, Color colour) override;
-  void strokeCircle(Vec2 centre, float radius, float width, Color colour) override;
-  void polyline(const std::vector<Vec2>& points, float width, Color colour) override;
-  void text(const std::string& text, const Rect& rect, float size, Color colour,
-            Align align) override;
+  void fillRoundedRect(const platform::Rect& rect, float radius, platform::Color colour) override;
+  void strokeRoundedRect(const platform::Rect& rect, float radius, float width,
+                         platform::Color colour) override;
+  void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
+  void strokeCircle(platform::Vec2 centre, float radius, float width,
+                    platform::Color colour) override;
+  void polyline(const std::vector<platform::Vec2>& points, float width,
+                platform::Color colour) override;
+  void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
+            platform::Align align) override;
 
   // Folds in anything else the picture depends on (where the frame stands on the surface).
   void mix(float a, float b);
@@ -35,11 +40,11 @@ class SignaturePainter final : public Painter {
  private:
   void mixBytes(const void* data, std::size_t size);
   void mixTag(char tag) { mixBytes(&tag, 1); }
-  void mixRect(const Rect& r);
-  void mixColour(Color c);
+  void mixRect(const platform::Rect& r);
+  void mixColour(platform::Color c);
 
-  ScreenSize size_;
+  platform::ScreenSize size_;
   std::uint64_t hash_ = 14695981039346656037ull;
 };
 
-}  // namespace platform
+}  // namespace hosts

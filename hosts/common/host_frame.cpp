@@ -7,7 +7,9 @@
 #include "hosts/common/scene_painter.h"
 #include "platform/design_mapping.h"
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
@@ -119,4 +121,4 @@ bool HostFrame::paint(Painter& painter) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace hosts

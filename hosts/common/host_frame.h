@@ -18,12 +18,12 @@
 #include "platform/engine.h"
 #include "platform/painter.h"
 
-namespace platform {
+namespace hosts {
 
 class HostFrame {
  public:
   // `click` plays the dot's soft click. The engine, ads and input outlive the host frame.
-  HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click);
+  HostFrame(platform::Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click);
   ~HostFrame();
   HostFrame(const HostFrame&) = delete;
   HostFrame& operator=(const HostFrame&) = delete;
@@ -46,7 +46,7 @@ class HostFrame {
   // was laid out for, with the card, the back button, the focus ring and the store's notice. A
   // frame that would show the same picture as the last one painted is left as it is: false, and
   // the host has nothing to present.
-  bool paint(Painter& painter);
+  bool paint(platform::Painter& painter);
   // The next paint draws even an unchanged picture (the surface lost what it showed).
   void repaint() { painted_ = false; }
   const Letterbox& letterbox() const { return letterbox_; }
@@ -55,14 +55,14 @@ class HostFrame {
   KeyboardPlay& keyboard() { return keyboard_; }
 
  private:
-  InputFrame gameInput();
+  platform::InputFrame gameInput();
   // Where the on-screen back button is drawn: on the frame the painter is given (the laid-out one
   // while letterboxed), and in the engine's pixels.
-  Rect backButtonOnFrame() const;
-  Rect backButtonPlace() const;
-  void draw(Painter& painter, const FrameOptions& options) const;
+  platform::Rect backButtonOnFrame() const;
+  platform::Rect backButtonPlace() const;
+  void draw(platform::Painter& painter, const FrameOptions& options) const;
 
-  Engine& engine_;
+  platform::Engine& engine_;
   CardAds& ads_;
   HostInput& input_;
   bool backButton_ = false;
@@ -74,7 +74,7 @@ class HostFrame {
   // The game saw a stroke begin and not yet end.
   bool gameStroke_ = false;
   // The lift of the game's stroke that came while a card covered the screen.
-  std::optional<PointerEvent> pendingUp_;
+  std::optional<platform::PointerEvent> pendingUp_;
   KeyboardPlay keyboard_;
   Letterbox letterbox_;
   // The signature of the picture last painted.
@@ -82,4 +82,4 @@ class HostFrame {
   bool painted_ = false;
 };
 
-}  // namespace platform
+}  // namespace hosts

@@ -3,7 +3,9 @@
 
 #include <utility>
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 
 void HostInput::pointer(PointerEvent::Kind kind, Vec2 pixels) {
   last_ = pixels;
@@ -93,4 +95,4 @@ InputFrame HostInput::take() {
   return std::exchange(frame_, {});
 }
 
-}  // namespace platform
+}  // namespace hosts

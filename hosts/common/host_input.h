@@ -9,21 +9,23 @@
 #include "platform/input.h"
 #include "platform/types.h"
 
-namespace platform {
+namespace hosts {
 
 class HostInput {
  public:
   // The on-screen back button: a stroke that begins where this answers true presses the back key
   // for one frame and never reaches the game.
-  void setBackButton(std::function<bool(Vec2 pixels)> hit) { backButton_ = std::move(hit); }
+  void setBackButton(std::function<bool(platform::Vec2 pixels)> hit) {
+    backButton_ = std::move(hit);
+  }
 
   // Positions are screen pixels. A finger is known by the host's identifier for it.
-  void fingerDown(long finger, Vec2 pixels);
-  void fingerMove(long finger, Vec2 pixels);
-  void fingerUp(long finger, Vec2 pixels);
-  void mouseDown(int button, Vec2 pixels);
-  void mouseMove(Vec2 pixels);
-  void mouseUp(int button, Vec2 pixels);
+  void fingerDown(long finger, platform::Vec2 pixels);
+  void fingerMove(long finger, platform::Vec2 pixels);
+  void fingerUp(long finger, platform::Vec2 pixels);
+  void mouseDown(int button, platform::Vec2 pixels);
+  void mouseMove(platform::Vec2 pixels);
+  void mouseUp(int button, platform::Vec2 pixels);
   void backDown(bool repeat);
   void backUp();
 
@@ -35,22 +37,22 @@ class HostInput {
   void consumeBack();
 
   // What happened since the previous take. A back key pressed and released in between is seen.
-  InputFrame take();
+  platform::InputFrame take();
 
  private:
   enum class Source { None, Mouse, Finger };
 
-  void pointer(PointerEvent::Kind kind, Vec2 pixels);
+  void pointer(platform::PointerEvent::Kind kind, platform::Vec2 pixels);
 
-  InputFrame frame_;
+  platform::InputFrame frame_;
   Source source_ = Source::None;
   long finger_ = 0;
   bool swallowing_ = false;
-  Vec2 last_;
+  platform::Vec2 last_;
   bool backHeld_ = false;
   bool backPressed_ = false;
   bool backConsumed_ = false;
-  std::function<bool(Vec2)> backButton_;
+  std::function<bool(platform::Vec2)> backButton_;
 };
 
-}  // namespace platform
+}  // namespace hosts

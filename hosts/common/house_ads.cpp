@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 namespace {
 
 // Frame times arrive as floats; a two-second load must not need one frame more than that.
@@ -175,4 +177,4 @@ int HouseAds::shownCount() const {
   return state_->shownCount;
 }
 
-}  // namespace platform
+}  // namespace hosts

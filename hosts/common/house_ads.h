@@ -10,7 +10,7 @@
 
 #include "hosts/common/ad_card.h"
 
-namespace platform {
+namespace hosts {
 
 struct HouseAdSettings {
   // Game time a load takes once a card may be shown.
@@ -32,7 +32,7 @@ class HouseAds final : public CardAds {
   void initialize(const std::string& appId) override;
   // An interstitial is loaded while a load has run its delay and the frequency cap allows a card;
   // until then isLoaded() is false, as with a network that has nothing to fill.
-  std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnitId) override;
+  std::shared_ptr<platform::Interstitial> createInterstitial(const std::string& adUnitId) override;
   void advance(float seconds) override;
   bool covering() const override;
 
@@ -46,4 +46,4 @@ class HouseAds final : public CardAds {
   std::shared_ptr<State> state_;
 };
 
-}  // namespace platform
+}  // namespace hosts

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace hosts {
 
 struct KeptWrite {
   std::int32_t value;
@@ -42,4 +42,4 @@ inline std::int32_t keptValue(const KeptWrites& writes, std::string_view key) {
   return it != writes.end() ? it->second.value : 0;
 }
 
-}  // namespace platform
+}  // namespace hosts

@@ -6,7 +6,9 @@
 
 #include "platform/object.h"
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 namespace {
 
 // The finger the keyboard plays with; no touch screen numbers a finger so.
@@ -185,4 +187,4 @@ bool KeyboardPlay::press(const std::string& name) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace hosts

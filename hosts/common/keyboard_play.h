@@ -16,7 +16,7 @@
 #include "hosts/common/screen_controls.h"
 #include "platform/engine.h"
 
-namespace platform {
+namespace hosts {
 
 // Reads typed dot numbers on a board of `dots` dots. On the 3×3 board every digit is a dot; on the
 // 4×4 board a number ends at a space, at Enter, or as soon as no longer number can start with it
@@ -47,18 +47,20 @@ class KeyboardPlay {
     char character = 0;
   };
 
-  KeyboardPlay(const Engine& engine, HostInput& input) : engine_(engine), input_(input) {}
+  KeyboardPlay(const platform::Engine& engine, HostInput& input) : engine_(engine), input_(input) {}
 
   // Where the engine's pixels stand on the host's surface (the host input takes surface pixels):
   // the same point unless the host shows the frame letterboxed.
-  void setSurfaceMapping(std::function<Vec2(Vec2)> toSurface) { toSurface_ = std::move(toSurface); }
+  void setSurfaceMapping(std::function<platform::Vec2(platform::Vec2)> toSurface) {
+    toSurface_ = std::move(toSurface);
+  }
 
   // A key went down; true when it was used (the host then keeps it from doing anything else).
   bool key(const Key& key);
 
   // Once a frame, before the engine's: the screen's controls are read again, the next step of a
   // typed pattern goes to the input, and a pattern the game has moved on from is lifted.
-  void step(const AdCard* card, std::optional<Rect> backButton);
+  void step(const AdCard* card, std::optional<platform::Rect> backButton);
 
   const std::vector<ScreenControl>& controls() const { return controls_; }
   // The control with the focus, or null.
@@ -70,8 +72,8 @@ class KeyboardPlay {
 
  private:
   struct Step {
-    PointerEvent::Kind kind;
-    Vec2 pixels;
+    platform::PointerEvent::Kind kind;
+    platform::Vec2 pixels;
   };
 
   bool typing() const { return stroke_ || reader_.reading(); }
@@ -79,9 +81,9 @@ class KeyboardPlay {
   bool moveFocus(bool backwards);
   void lift();
 
-  const Engine& engine_;
+  const platform::Engine& engine_;
   HostInput& input_;
-  std::function<Vec2(Vec2)> toSurface_;
+  std::function<platform::Vec2(platform::Vec2)> toSurface_;
   std::vector<ScreenControl> controls_;
   std::string focus_;
   std::string screen_;
@@ -93,4 +95,4 @@ class KeyboardPlay {
   std::deque<Step> queue_;
 };
 
-}  // namespace platform
+}  // namespace hosts

@@ -6,7 +6,9 @@
 #include "platform/camera.h"
 #include "platform/object.h"
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 namespace {
 
 bool same(ScreenSize a, ScreenSize b) {
@@ -157,4 +159,4 @@ void LetterboxPainter::text(const std::string& text, const Rect& r, float size, 
   target_.text(text, rect(r), size * scale_, colour, align);
 }
 
-}  // namespace platform
+}  // namespace hosts

@@ -8,7 +8,9 @@
 #include "platform/design_mapping.h"
 #include "platform/look.h"
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 namespace {
 
 using Mapping = DesignMapping;
@@ -70,4 +72,4 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   if (options.focusRing) look.paintFocusRing(painter, *options.focusRing);
 }
 
-}  // namespace platform
+}  // namespace hosts

@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/painter.h"
 
-namespace platform {
+namespace hosts {
 
 struct FrameOptions {
   // The small on-screen back button (top left) of touch screens without a back key.
@@ -23,10 +23,10 @@ struct FrameOptions {
   // button is never smaller than a fingertip.
   float cssPixel = 1;
   // The keyboard's focus, drawn as a ring around it (screen pixels); none without a focus.
-  std::optional<Rect> focusRing = std::nullopt;
+  std::optional<platform::Rect> focusRing = std::nullopt;
   // Where the back button goes in place of its own spot (a letterbox puts it beside the picture
   // as shown, at a fingertip's size); none for its own spot.
-  std::optional<Rect> backButtonPlace = std::nullopt;
+  std::optional<platform::Rect> backButtonPlace = std::nullopt;
   // One short line about the player's progress (it cannot be saved), drawn over everything along
   // the bottom; empty for none.
   std::string_view notice = {};
@@ -35,12 +35,13 @@ struct FrameOptions {
 // Where the on-screen back button and the interstitial's close button are, in screen pixels, so
 // the host can route a tap on them. The back button stands in a letterbox bar when one has room
 // for it, otherwise in the top left corner of the game, a strip no screen puts text in.
-Rect backButtonRect(const Engine& engine, float cssPixel = 1);
+platform::Rect backButtonRect(const platform::Engine& engine, float cssPixel = 1);
 // The back button beside a picture whose viewport stands at `viewport` on the surface (a
 // letterboxed frame's, as shown).
-Rect backButtonBeside(const Rect& viewport, float cssPixel);
-Rect adCloseRect(const Engine& engine);
+platform::Rect backButtonBeside(const platform::Rect& viewport, float cssPixel);
+platform::Rect adCloseRect(const platform::Engine& engine);
 
-void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& options = {});
+void paintFrame(const platform::Engine& engine, platform::Painter& painter,
+                const FrameOptions& options = {});
 
-}  // namespace platform
+}  // namespace hosts

@@ -6,7 +6,9 @@
 #include "platform/object.h"
 #include "platform/short_sort.h"
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 namespace {
 
 Rect toScreen(const Engine& engine, const Rect& design) {
@@ -58,4 +60,4 @@ std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* ca
   return out;
 }
 
-}  // namespace platform
+}  // namespace hosts

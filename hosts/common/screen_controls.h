@@ -10,26 +10,26 @@
 #include "hosts/common/ad_card.h"
 #include "platform/engine.h"
 
-namespace platform {
+namespace hosts {
 
 struct ScreenControl {
-  using Kind = Role;
+  using Kind = platform::Role;
   Kind kind;
   std::string name;
   std::string text;
   // What a closed control needs before it opens; empty for an open one.
   std::string locked;
-  Rect pixels;
+  platform::Rect pixels;
   // A switch that is on.
   bool on = false;
 
   bool pressable() const { return kind == Kind::Button || kind == Kind::Switch; }
-  Vec2 centre() const { return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2}; }
+  platform::Vec2 centre() const { return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2}; }
 };
 
 // `card` is the interstitial on screen (it hides the game), `backButton` where the on-screen back
 // button is drawn (screen pixels), none when it is not shown.
-std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
-                                          std::optional<Rect> backButton);
+std::vector<ScreenControl> screenControls(const platform::Engine& engine, const AdCard* card,
+                                          std::optional<platform::Rect> backButton);
 
-}  // namespace platform
+}  // namespace hosts

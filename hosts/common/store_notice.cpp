@@ -4,7 +4,9 @@
 #include <chrono>
 #include <utility>
 
-namespace platform {
+namespace hosts {
+
+using namespace platform;
 
 std::string_view StoreNotice::line(const Store& store) {
   if (done_) return {};
@@ -30,4 +32,4 @@ std::string_view StoreNotice::line(std::string trouble, double seconds) {
   return shown_;
 }
 
-}  // namespace platform
+}  // namespace hosts

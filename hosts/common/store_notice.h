@@ -7,7 +7,7 @@
 
 #include "platform/store.h"
 
-namespace platform {
+namespace hosts {
 
 class StoreNotice {
  public:
@@ -16,7 +16,7 @@ class StoreNotice {
   static constexpr double kForSeconds = 5.0;
 
   // The line to draw this frame (empty for none), from the store's trouble now.
-  std::string_view line(const Store& store);
+  std::string_view line(const platform::Store& store);
   // The same at `seconds` of any steady clock.
   std::string_view line(std::string trouble, double seconds);
 
@@ -27,4 +27,4 @@ class StoreNotice {
   bool done_ = false;
 };
 
-}  // namespace platform
+}  // namespace hosts

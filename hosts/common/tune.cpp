@@ -7,7 +7,7 @@
 #include <numbers>
 #include <utility>
 
-namespace platform {
+namespace hosts {
 namespace {
 
 constexpr double kBeatsPerMinute = 84;
@@ -166,4 +166,4 @@ std::vector<float> synthesiseClick(int sampleRate) {
   return click;
 }
 
-}  // namespace platform
+}  // namespace hosts

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace platform {
+namespace hosts {
 
 // Four bars of arpeggios over a bass line, mono samples from -1 to 1 at `sampleRate`. The last
 // sample runs into the first: notes ringing past the end sound again at the start, so the tune
@@ -46,4 +46,4 @@ class TuneSynthesiser {
 // A short, soft tick for the finger entering a dot.
 std::vector<float> synthesiseClick(int sampleRate);
 
-}  // namespace platform
+}  // namespace hosts

@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
-namespace platform {
+namespace hosts::headless {
+
+using namespace platform;
 
 void HeadlessDevice::vibrate() {
   calls_.add("vibrate");
@@ -31,4 +33,4 @@ void HeadlessDevice::setScreen(int width, int height) {
   screen_ = {width, height};
 }
 
-}  // namespace platform
+}  // namespace hosts::headless

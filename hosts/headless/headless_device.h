@@ -11,24 +11,24 @@
 #include "platform/device.h"
 #include "platform/format.h"
 
-namespace platform {
+namespace hosts::headless {
 
 // Implements every Device call by recording it as one line ("vibrate", "mute true",
 // "open \"https://...\"", "quit") for a test to read back. Nothing here buzzes, plays sound, opens
 // a browser or ends the process: quit() only raises quitRequested(), and the host decides whether
 // the run goes on. The screen size and number format are whatever the host set.
-class HeadlessDevice final : public Device {
+class HeadlessDevice final : public platform::Device {
  public:
   void vibrate() override;
   void mute(bool muted) override;
   void openLink(const std::string& url) override;
   void quit() override;
-  ScreenSize screenSize() const override { return screen_; }
-  NumberFormat numberFormat() const override { return numberFormat_; }
+  platform::ScreenSize screenSize() const override { return screen_; }
+  platform::NumberFormat numberFormat() const override { return numberFormat_; }
 
   // Both sides must be positive; anything else throws std::invalid_argument.
   void setScreen(int width, int height);
-  void setNumberFormat(NumberFormat format) { numberFormat_ = std::move(format); }
+  void setNumberFormat(platform::NumberFormat format) { numberFormat_ = std::move(format); }
 
   // The calls recorded since the previous take, oldest first; pendingCalls() holds the same, for
   // a reader that consumes them in place. An untaken backlog is bounded (see RecordedLines).
@@ -38,9 +38,9 @@ class HeadlessDevice final : public Device {
 
  private:
   RecordedLines calls_;
-  ScreenSize screen_;
-  NumberFormat numberFormat_;
+  platform::ScreenSize screen_;
+  platform::NumberFormat numberFormat_;
   bool quitRequested_ = false;
 };
 
-}  // namespace platform
+}  // namespace hosts::headless

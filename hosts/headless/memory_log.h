@@ -9,13 +9,13 @@
 #include "hosts/headless/recorded_lines.h"
 #include "platform/log.h"
 
-namespace platform {
+namespace hosts::headless {
 
 // Keeps the lines of a run until a reader takes them, in installments with takeLines() or in
 // place through pending(); lines once taken are gone, and an untaken backlog is bounded (see
 // RecordedLines). With an echo stream each line is also written there as it comes, for watching
 // a run live.
-class MemoryLog final : public LogSink {
+class MemoryLog final : public platform::LogSink {
  public:
   explicit MemoryLog(std::ostream* echo = nullptr) : echo_(echo) {}
 
@@ -34,4 +34,4 @@ class MemoryLog final : public LogSink {
   RecordedLines pending_;
 };
 
-}  // namespace platform
+}  // namespace hosts::headless

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace hosts::headless {
 
 // The lines not yet taken, oldest first. Past kKept of them the oldest goes and is counted in
 // dropped(), so a reader can say that it missed some; a reader that takes as it goes misses none.
@@ -53,4 +53,4 @@ class RecordedLines {
   std::size_t dropped_ = 0;
 };
 
-}  // namespace platform
+}  // namespace hosts::headless

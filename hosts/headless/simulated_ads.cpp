@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace hosts::headless {
+
+using namespace platform;
 namespace {
 
 // Frame times arrive as floats; without some slack a one-second load could need a 61st frame.
@@ -201,4 +203,4 @@ const std::string& SimulatedAds::appId() const {
   return network_->appId;
 }
 
-}  // namespace platform
+}  // namespace hosts::headless

@@ -7,7 +7,7 @@
 
 #include "hosts/common/ad_card.h"
 
-namespace platform {
+namespace hosts::headless {
 
 // Implements the Ads service without a network: a load completes after a settable delay of game
 // time (counted by advance(), which the engine calls each frame), show() covers the screen with a
@@ -28,7 +28,7 @@ class SimulatedAds final : public CardAds {
   SimulatedAds& operator=(const SimulatedAds&) = delete;
 
   void initialize(const std::string& appId) override;
-  std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnitId) override;
+  std::shared_ptr<platform::Interstitial> createInterstitial(const std::string& adUnitId) override;
   void advance(float seconds) override;
   bool covering() const override;
 
@@ -51,4 +51,4 @@ class SimulatedAds final : public CardAds {
   std::shared_ptr<Network> network_;
 };
 
-}  // namespace platform
+}  // namespace hosts::headless

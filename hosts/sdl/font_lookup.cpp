@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace platform {
+namespace hosts::sdl {
 namespace {
 
 constexpr const char* kFamily = "DejaVu Sans";
@@ -72,4 +72,4 @@ FontChoice findFont() {
   return fromFontconfig();
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

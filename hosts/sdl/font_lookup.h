@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace platform {
+namespace hosts::sdl {
 
 struct FontChoice {
   // The font file to open; empty when none was found.
@@ -19,4 +19,4 @@ struct FontChoice {
 // "DejaVu Sans" (another installed family is taken, with a note, when DejaVu is missing).
 FontChoice findFont();
 
-}  // namespace platform
+}  // namespace hosts::sdl

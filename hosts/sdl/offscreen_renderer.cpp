@@ -6,7 +6,9 @@
 
 #include "hosts/sdl/font_lookup.h"
 
-namespace platform {
+namespace hosts::sdl {
+
+using namespace platform;
 
 OffscreenRenderer::OffscreenRenderer(std::function<void(std::string)> log) : log_(std::move(log)) {
   FontChoice font = findFont();
@@ -56,4 +58,4 @@ std::string OffscreenRenderer::save(const std::string& file) {
   return "";
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -12,7 +12,7 @@
 #include "hosts/sdl/sdl_painter.h"
 #include "platform/types.h"
 
-namespace platform {
+namespace hosts::sdl {
 
 class OffscreenRenderer {
  public:
@@ -26,12 +26,12 @@ class OffscreenRenderer {
 
   // The painter on a picture of `size`: the same picture while the size stays, a new blank one
   // when it changes. Null when none can be made (error() says why).
-  Painter* surface(ScreenSize size);
+  platform::Painter* surface(platform::ScreenSize size);
   // Writes the picture as last painted to `file` as PNG; returns why it could not, or "".
   std::string save(const std::string& file);
 
  private:
-  bool fit(ScreenSize size);
+  bool fit(platform::ScreenSize size);
 
   std::function<void(std::string)> log_;
   std::string fontFile_;
@@ -41,4 +41,4 @@ class OffscreenRenderer {
   std::unique_ptr<SdlPainter> painter_;
 };
 
-}  // namespace platform
+}  // namespace hosts::sdl

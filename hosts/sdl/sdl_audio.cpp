@@ -6,7 +6,7 @@
 
 #include "hosts/common/tune.h"
 
-namespace platform {
+namespace hosts::sdl {
 namespace {
 
 // A switch flipped mid-note fades over about 20 ms instead of cutting the wave with a pop.
@@ -104,4 +104,4 @@ void SdlAudio::mix(float* out, int frames) {
   }
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

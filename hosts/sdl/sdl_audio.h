@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace hosts::sdl {
 
 class SdlAudio {
  public:
@@ -63,4 +63,4 @@ class SdlAudio {
   float gain_ = 1;
 };
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -8,15 +8,15 @@
 
 #include "platform/types.h"
 
-namespace platform {
+namespace hosts::sdl {
 
 inline Uint8 sdlChannel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-inline SDL_Color sdlColour(Color colour, float alphaScale = 1) {
+inline SDL_Color sdlColour(platform::Color colour, float alphaScale = 1) {
   return {sdlChannel(colour.r), sdlChannel(colour.g), sdlChannel(colour.b),
           sdlChannel(colour.a * alphaScale)};
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

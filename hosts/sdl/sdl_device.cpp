@@ -3,7 +3,9 @@
 
 #include <utility>
 
-namespace platform {
+namespace hosts::sdl {
+
+using namespace platform;
 namespace {
 
 // A short, gentle buzz, as a phone gives for a wrong answer.
@@ -75,4 +77,4 @@ std::string SdlDevice::preferredLocale() {
   return tag;
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -11,9 +11,9 @@
 #include "hosts/sdl/sdl_audio.h"
 #include "platform/device.h"
 
-namespace platform {
+namespace hosts::sdl {
 
-class SdlDevice final : public Device {
+class SdlDevice final : public platform::Device {
  public:
   // `renderer` gives the screen size and `audio` is muted by the sound switch; both must outlive
   // the device.
@@ -27,8 +27,8 @@ class SdlDevice final : public Device {
   void openLink(const std::string& url) override;
   // Ends the game after the frame under way; the host's loop reads quitRequested().
   void quit() override { quitRequested_ = true; }
-  ScreenSize screenSize() const override;
-  NumberFormat numberFormat() const override { return numberFormat_; }
+  platform::ScreenSize screenSize() const override;
+  platform::NumberFormat numberFormat() const override { return numberFormat_; }
 
   bool quitRequested() const { return quitRequested_; }
   // Reads the system's preferred language again (SDL_LOCALECHANGED).
@@ -45,7 +45,7 @@ class SdlDevice final : public Device {
   bool hapticSubsystem_ = false;
   bool noRumbleNoted_ = false;
   bool quitRequested_ = false;
-  NumberFormat numberFormat_;
+  platform::NumberFormat numberFormat_;
 };
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -20,7 +20,9 @@
 #include "platform/engine.h"
 #include "platform/game_field.h"
 
-namespace platform {
+namespace hosts::sdl {
+
+using namespace platform;
 namespace {
 
 // A phone held upright: 9:16, as the game is laid out.
@@ -337,4 +339,4 @@ int runSdlHost(const SdlHostOptions& options) {
   return kHostQuit;
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

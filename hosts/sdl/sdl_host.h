@@ -9,11 +9,11 @@
 #include "hosts/common/house_ads.h"
 #include "platform/scene.h"
 
-namespace platform {
+namespace hosts::sdl {
 
 struct SdlHostOptions {
   // Registers the game's scenes on the engine.
-  std::function<void(SceneRegistry&)> registerScenes;
+  std::function<void(platform::SceneRegistry&)> registerScenes;
   std::string firstScene = "Home";
   // Also logs "screen NAME" as each screen has faded in, for watching a run (and for a test to
   // follow it).
@@ -33,4 +33,4 @@ inline constexpr int kHostNoDisplay = 3;  // SDL's video could not start: there 
 // player must act on (no font) also to a message box.
 int runSdlHost(const SdlHostOptions& options);
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -3,7 +3,9 @@
 
 #include <utility>
 
-namespace platform {
+namespace hosts::sdl {
+
+using namespace platform;
 namespace {
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
@@ -103,4 +105,4 @@ InputFrame SdlInput::take() {
   return input_.take();
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -14,7 +14,7 @@
 #include "platform/input.h"
 #include "platform/types.h"
 
-namespace platform {
+namespace hosts::sdl {
 
 class SdlInput {
  public:
@@ -24,7 +24,9 @@ class SdlInput {
 
   // The on-screen back button: a stroke that begins where this answers true presses the back key
   // for one frame and never reaches the game. Unset, every stroke is the game's.
-  void setBackButton(std::function<bool(Vec2 pixels)> hit) { input_.setBackButton(std::move(hit)); }
+  void setBackButton(std::function<bool(platform::Vec2 pixels)> hit) {
+    input_.setBackButton(std::move(hit));
+  }
 
   void handle(const SDL_Event& event);
 
@@ -38,11 +40,11 @@ class SdlInput {
   HostInput& hostInput() { return input_; }
 
   // What happened since the previous take. A back key pressed and released in between is seen.
-  InputFrame take();
+  platform::InputFrame take();
 
  private:
-  Vec2 fromWindow(float x, float y) const;
-  Vec2 fromFinger(float x, float y) const;
+  platform::Vec2 fromWindow(float x, float y) const;
+  platform::Vec2 fromFinger(float x, float y) const;
 
   HostInput input_;
   float scaleX_ = 1, scaleY_ = 1;
@@ -52,4 +54,4 @@ class SdlInput {
 // Tab, Enter, Space, the digits and letters go to the keyboard's play; true when it used the key.
 bool playKey(KeyboardPlay& keyboard, const SDL_KeyboardEvent& key);
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -9,7 +9,9 @@
 
 #include "hosts/sdl/sdl_colour.h"
 
-namespace platform {
+namespace hosts::sdl {
+
+using namespace platform;
 namespace {
 
 // The soft edge: one pixel across the true outline, fading from the colour to nothing, which
@@ -329,4 +331,4 @@ void SdlPainter::polyline(const std::vector<Vec2>& points, float width, Color co
   flush();
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

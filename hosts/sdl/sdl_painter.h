@@ -14,9 +14,9 @@
 #include "hosts/sdl/text_cache.h"
 #include "platform/painter.h"
 
-namespace platform {
+namespace hosts::sdl {
 
-class SdlPainter final : public Painter {
+class SdlPainter final : public platform::Painter {
  public:
   // Draws through `renderer`, which must outlive the painter. Text uses the font at `fontFile`;
   // when it cannot be opened, fontError() says why, and text is left out (said once on `log`).
@@ -35,24 +35,27 @@ class SdlPainter final : public Painter {
   // The renderer lost its textures (a device reset): forget every rendered text.
   void dropTextures() { text_.dropTextures(); }
 
-  ScreenSize size() const override;
-  void clear(Color colour) override;
-  void clip(const Rect& pixels) override;
+  platform::ScreenSize size() const override;
+  void clear(platform::Color colour) override;
+  void clip(const platform::Rect& pixels) override;
   void unclip() override;
-  void fillRoundedRect(const Rect& rect, float radius, Color colour) override;
-  void strokeRoundedRect(const Rect& rect, float radius, float width, Color colour) override;
-  void fillCircle(Vec2 centre, float radius, Color colour) override;
-  void strokeCircle(Vec2 centre, float radius, float width, Color colour) override;
-  void polyline(const std::vector<Vec2>& points, float width, Color colour) override;
-  void text(const std::string& text, const Rect& rect, float size, Color colour,
-            Align align) override;
+  void fillRoundedRect(const platform::Rect& rect, float radius, platform::Color colour) override;
+  void strokeRoundedRect(const platform::Rect& rect, float radius, float width,
+                         platform::Color colour) override;
+  void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
+  void strokeCircle(platform::Vec2 centre, float radius, float width,
+                    platform::Color colour) override;
+  void polyline(const std::vector<platform::Vec2>& points, float width,
+                platform::Color colour) override;
+  void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
+            platform::Align align) override;
 
  private:
   // A closed outline of the shape grown outwards by `offset` pixels (inwards when negative).
   using Outline = std::function<void(float offset, std::vector<SDL_FPoint>& out)>;
 
-  void fillOutline(const Outline& outline, SDL_FPoint centre, Color colour);
-  void strokeOutline(const Outline& outline, float width, Color colour);
+  void fillOutline(const Outline& outline, SDL_FPoint centre, platform::Color colour);
+  void strokeOutline(const Outline& outline, float width, platform::Color colour);
   void ring(const std::vector<SDL_FPoint>& a, SDL_Color ca, const std::vector<SDL_FPoint>& b,
             SDL_Color cb, bool closed);
   void flush();
@@ -66,4 +69,4 @@ class SdlPainter final : public Painter {
   std::vector<SDL_FPoint> rings_[4];
 };
 
-}  // namespace platform
+}  // namespace hosts::sdl

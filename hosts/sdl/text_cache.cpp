@@ -7,7 +7,9 @@
 
 #include "hosts/sdl/sdl_colour.h"
 
-namespace platform {
+namespace hosts::sdl {
+
+using namespace platform;
 namespace {
 
 // Text is rendered once per font size; a window dragged through many sizes keeps only so many.
@@ -203,4 +205,4 @@ void TextCache::draw(const std::string& text, const Rect& rect, float size, Colo
   }
 }
 
-}  // namespace platform
+}  // namespace hosts::sdl

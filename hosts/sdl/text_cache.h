@@ -16,7 +16,7 @@
 #include "platform/types.h"
 #include "platform/widgets.h"
 
-namespace platform {
+namespace hosts::sdl {
 
 class TextCache {
  public:
@@ -38,7 +38,8 @@ class TextCache {
   void dropTextures();
 
   // `text` at `size` pixels, wrapped at the width of `rect` and centred in it vertically.
-  void draw(const std::string& text, const Rect& rect, float size, Color colour, Align align);
+  void draw(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
+            platform::Align align);
 
  private:
   struct Line {
@@ -69,4 +70,4 @@ class TextCache {
   std::size_t blockLimit_ = 256;
 };
 
-}  // namespace platform
+}  // namespace hosts::sdl

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-namespace platform::sqlite_rows {
+namespace hosts::sqlite_rows {
 namespace {
 
 // A rollback journal with the directory synced after it is removed: a commit that has returned is
@@ -181,4 +181,4 @@ Outcome write(sqlite3* db, const KeptWrites& changes, Rows& written) {
   return outcome;
 }
 
-}  // namespace platform::sqlite_rows
+}  // namespace hosts::sqlite_rows

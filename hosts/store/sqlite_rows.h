@@ -10,7 +10,7 @@
 
 struct sqlite3;
 
-namespace platform::sqlite_rows {
+namespace hosts::sqlite_rows {
 
 using Rows = std::map<std::string, std::int32_t, std::less<>>;
 
@@ -38,4 +38,4 @@ Rows salvage(sqlite3* db);
 // changed key has in the file.
 Outcome write(sqlite3* db, const KeptWrites& changes, Rows& written);
 
-}  // namespace platform::sqlite_rows
+}  // namespace hosts::sqlite_rows

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-namespace platform {
+namespace hosts {
 namespace {
 
 namespace rows = sqlite_rows;
@@ -275,4 +275,4 @@ void SqliteStore::note(std::string line) noexcept {
   }
 }
 
-}  // namespace platform
+}  // namespace hosts

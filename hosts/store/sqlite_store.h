@@ -13,7 +13,7 @@
 
 struct sqlite3;
 
-namespace platform {
+namespace hosts {
 
 // Keeps keys and 32-bit values in one SQLite table, every row also held in memory so a frame
 // never waits on the file: the rows are read when the file opens, and every write goes to the
@@ -24,7 +24,7 @@ namespace platform {
 // trouble is logged once per spell and offered to the player through trouble(). A file that is not
 // a readable database is moved aside (never deleted) and every row that can still be read is
 // carried into a new one. Pass ":memory:" for a store that lives only as long as the object.
-class SqliteStore final : public Store {
+class SqliteStore final : public platform::Store {
  public:
   struct Timing {
     // The longest a call waits for another program's lock; shorter than a frame.
@@ -86,4 +86,4 @@ class SqliteStore final : public Store {
   std::string trouble_;  // the player's line for the spell of trouble under way
 };
 
-}  // namespace platform
+}  // namespace hosts

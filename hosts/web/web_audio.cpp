@@ -9,7 +9,7 @@
 #include "hosts/common/tune.h"
 #include "hosts/web/web_js.h"
 
-namespace platform {
+namespace hosts::web {
 namespace {
 
 constexpr int kSampleRate = 44100;
@@ -58,4 +58,4 @@ void WebAudio::click() {
   if (available_) dp_audio_click();
 }
 
-}  // namespace platform
+}  // namespace hosts::web

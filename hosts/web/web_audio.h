@@ -10,7 +10,7 @@
 
 #include "hosts/common/tune.h"
 
-namespace platform {
+namespace hosts::web {
 
 class WebAudio {
  public:
@@ -38,4 +38,4 @@ class WebAudio {
   std::size_t handed_ = 0;
 };
 
-}  // namespace platform
+}  // namespace hosts::web

@@ -16,7 +16,9 @@ void dp_controls_focus(const char* name);
 void dp_announce(const char* text);
 }
 
-namespace platform {
+namespace hosts::web {
+
+using namespace platform;
 namespace {
 
 WebControls* current = nullptr;
@@ -119,16 +121,16 @@ void WebControls::pressed(const std::string& name) {
     emscripten_log(EM_LOG_CONSOLE, "dotpattern: no control \"%s\" to press", name.c_str());
 }
 
-}  // namespace platform
+}  // namespace hosts::web
 
 // --- The page's calls back (controls.js) ---
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void dp_control_focused(const char* name) {
-  if (platform::current) platform::current->focused(name);
+  if (hosts::web::current) hosts::web::current->focused(name);
 }
 
 EMSCRIPTEN_KEEPALIVE void dp_control_pressed(const char* name) {
-  if (platform::current) platform::current->pressed(name);
+  if (hosts::web::current) hosts::web::current->pressed(name);
 }
 }

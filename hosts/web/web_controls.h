@@ -13,7 +13,7 @@
 #include "hosts/common/letterbox.h"
 #include "platform/engine.h"
 
-namespace platform {
+namespace hosts::web {
 
 class WebControls {
  public:
@@ -25,7 +25,7 @@ class WebControls {
   // After each painted frame: the page's controls follow the screen, the focus follows the
   // keyboard's, and what changed is announced. `pixelRatio` is screen pixels per CSS pixel.
   // `box` places the controls where the frame is shown on the page.
-  void frame(const Engine& engine, float pixelRatio, const Letterbox& box);
+  void frame(const platform::Engine& engine, float pixelRatio, const Letterbox& box);
   // A key down or up; true when the game played it (the browser then does nothing more with it).
   bool key(int type, const EmscriptenKeyboardEvent& event);
   // The page's own focus or press of a control (a screen reader's, or a click on it).
@@ -42,4 +42,4 @@ class WebControls {
   std::string focus_;
 };
 
-}  // namespace platform
+}  // namespace hosts::web

@@ -3,7 +3,9 @@
 
 #include "hosts/web/web_js.h"
 
-namespace platform {
+namespace hosts::web {
+
+using namespace platform;
 namespace {
 
 constexpr int kVibrationMilliseconds = 60;
@@ -28,4 +30,4 @@ void WebDevice::openLink(const std::string& url) {
   dp_open_link(url.c_str());
 }
 
-}  // namespace platform
+}  // namespace hosts::web

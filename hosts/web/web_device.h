@@ -11,9 +11,9 @@
 #include "hosts/web/web_painter.h"
 #include "platform/device.h"
 
-namespace platform {
+namespace hosts::web {
 
-class WebDevice final : public Device {
+class WebDevice final : public platform::Device {
  public:
   // `painter` gives the screen size and `audio` is muted by the sound switch; both must outlive
   // the device.
@@ -24,8 +24,8 @@ class WebDevice final : public Device {
   void openLink(const std::string& url) override;
   // Shows the closing screen after the frame under way; the host's loop reads quitRequested().
   void quit() override { quitRequested_ = true; }
-  ScreenSize screenSize() const override { return painter_.size(); }
-  NumberFormat numberFormat() const override { return numberFormat_; }
+  platform::ScreenSize screenSize() const override { return painter_.size(); }
+  platform::NumberFormat numberFormat() const override { return numberFormat_; }
 
   bool quitRequested() const { return quitRequested_; }
 
@@ -35,7 +35,7 @@ class WebDevice final : public Device {
   std::function<void(std::string)> log_;
   bool noVibrationNoted_ = false;
   bool quitRequested_ = false;
-  NumberFormat numberFormat_;
+  platform::NumberFormat numberFormat_;
 };
 
-}  // namespace platform
+}  // namespace hosts::web

@@ -23,7 +23,9 @@
 #include "platform/game_field.h"
 #include "platform/object.h"
 
-namespace platform {
+namespace hosts::web {
+
+using namespace platform;
 namespace {
 
 class ConsoleLog final : public LogSink {
@@ -283,14 +285,14 @@ bool startWebHost(const WebHostOptions& options) {
   return true;
 }
 
-}  // namespace platform
+}  // namespace hosts::web
 
 // --- The test page's hooks (read through window.dotpatternTest) ---
 extern "C" {
 
 // The scene on screen once its fade has ended; "" while one is under way.
 EMSCRIPTEN_KEEPALIVE const char* dp_test_scene() {
-  using platform::host;
+  using hosts::web::host;
   if (!host || !host->engine.fader().idle()) return "";
   return host->engine.sceneName().c_str();
 }
@@ -298,7 +300,7 @@ EMSCRIPTEN_KEEPALIVE const char* dp_test_scene() {
 // The named object's widget on the page in CSS pixels: x, y, width, height, visible, interactable.
 // Null when the screen has no such object, or it carries no widget.
 EMSCRIPTEN_KEEPALIVE const float* dp_test_rect(const char* name) {
-  using platform::host;
+  using hosts::web::host;
   static float out[6];
   if (!host) return nullptr;
   platform::Object* object = host->engine.find(name);
@@ -306,7 +308,7 @@ EMSCRIPTEN_KEEPALIVE const float* dp_test_rect(const char* name) {
   const platform::Widget& widget = *object->widget();
   float r = host->ratio();
   // Where the picture shows it, letterboxed while the page has another shape than its screen.
-  const platform::Letterbox& box = host->hostFrame.letterbox();
+  const hosts::Letterbox& box = host->hostFrame.letterbox();
   platform::Vec2 from = box.toSurface(host->engine.designToScreen({widget.rect.x, widget.rect.y}));
   platform::Vec2 to = box.toSurface(
       host->engine.designToScreen({widget.rect.x + widget.rect.w, widget.rect.y + widget.rect.h}));

@@ -10,11 +10,11 @@
 #include "hosts/common/house_ads.h"
 #include "platform/scene.h"
 
-namespace platform {
+namespace hosts::web {
 
 struct WebHostOptions {
   // Registers the game's scenes on the engine.
-  std::function<void(SceneRegistry&)> registerScenes;
+  std::function<void(platform::SceneRegistry&)> registerScenes;
   std::string firstScene = "Home";
   HouseAdSettings ads;
 };
@@ -23,4 +23,4 @@ struct WebHostOptions {
 // the first screen is missing.
 bool startWebHost(const WebHostOptions& options);
 
-}  // namespace platform
+}  // namespace hosts::web

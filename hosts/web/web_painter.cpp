@@ -5,7 +5,9 @@
 
 #include "hosts/web/web_js.h"
 
-namespace platform {
+namespace hosts::web {
+
+using namespace platform;
 
 void WebPainter::updateSize() {
   int pixels[2] = {1, 1};
@@ -58,4 +60,4 @@ void WebPainter::text(const std::string& text, const Rect& r, float size, Color 
   dp_text(text.c_str(), r.x, r.y, r.w, r.h, size, c.r, c.g, c.b, c.a, code);
 }
 
-}  // namespace platform
+}  // namespace hosts::web

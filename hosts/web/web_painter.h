@@ -5,28 +5,31 @@
 
 #include "platform/painter.h"
 
-namespace platform {
+namespace hosts::web {
 
-class WebPainter final : public Painter {
+class WebPainter final : public platform::Painter {
  public:
   // Reads the canvas's size in pixels (its size on the page times the screen's density) and
   // resizes its pixels to it; called once a frame, before drawing.
   void updateSize();
 
-  ScreenSize size() const override { return size_; }
-  void clear(Color colour) override;
-  void clip(const Rect& pixels) override;
+  platform::ScreenSize size() const override { return size_; }
+  void clear(platform::Color colour) override;
+  void clip(const platform::Rect& pixels) override;
   void unclip() override;
-  void fillRoundedRect(const Rect& rect, float radius, Color colour) override;
-  void strokeRoundedRect(const Rect& rect, float radius, float width, Color colour) override;
-  void fillCircle(Vec2 centre, float radius, Color colour) override;
-  void strokeCircle(Vec2 centre, float radius, float width, Color colour) override;
-  void polyline(const std::vector<Vec2>& points, float width, Color colour) override;
-  void text(const std::string& text, const Rect& rect, float size, Color colour,
-            Align align) override;
+  void fillRoundedRect(const platform::Rect& rect, float radius, platform::Color colour) override;
+  void strokeRoundedRect(const platform::Rect& rect, float radius, float width,
+                         platform::Color colour) override;
+  void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
+  void strokeCircle(platform::Vec2 centre, float radius, float width,
+                    platform::Color colour) override;
+  void polyline(const std::vector<platform::Vec2>& points, float width,
+                platform::Color colour) override;
+  void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
+            platform::Align align) override;
 
  private:
-  ScreenSize size_{1, 1};
+  platform::ScreenSize size_{1, 1};
 };
 
-}  // namespace platform
+}  // namespace hosts::web

@@ -3,7 +3,7 @@
 
 #include "hosts/web/web_js.h"
 
-namespace platform {
+namespace hosts::web {
 namespace {
 
 // Storage refusals rarely mend within seconds; trying again is a cheap JavaScript call.
@@ -75,4 +75,4 @@ void WebStore::refused() {
         "saved when the browser takes it");
 }
 
-}  // namespace platform
+}  // namespace hosts::web

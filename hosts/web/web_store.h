@@ -13,9 +13,9 @@
 #include "hosts/common/kept_writes.h"
 #include "platform/store.h"
 
-namespace platform {
+namespace hosts::web {
 
-class WebStore final : public Store {
+class WebStore final : public platform::Store {
  public:
   explicit WebStore(std::function<void(std::string)> log) : log_(std::move(log)) {}
 
@@ -39,4 +39,4 @@ class WebStore final : public Store {
   bool troubled_ = false;
 };
 
-}  // namespace platform
+}  // namespace hosts::web

@@ -48,14 +48,14 @@ struct Outcome {
 };
 
 Outcome run(const std::string& text) {
-  platform::RunnerOptions options;
+  sim::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   options.seed = 1;
   options.frameLimit = kFrameLimit;
   std::istringstream script(text);
   HashingBuffer answers, errors;
   std::ostream out(&answers), err(&errors);
-  const int status = platform::runScenario(script, out, err, options);
+  const int status = sim::runScenario(script, out, err, options);
   return {status, answers.hash(), errors.hash()};
 }
 

@@ -62,13 +62,13 @@ struct Game {
   explicit Game(const std::string& path)
       : store(
             path, [](std::string) {},
-            platform::SqliteStore::Timing{0, std::chrono::milliseconds{0},
-                                          std::chrono::milliseconds{0}, 0}),
+            hosts::SqliteStore::Timing{0, std::chrono::milliseconds{0},
+                                       std::chrono::milliseconds{0}, 0}),
         engine(platform::Services{store, device, ads, log}) {}
-  platform::MemoryLog log;
-  platform::HeadlessDevice device;
-  platform::SimulatedAds ads;
-  platform::SqliteStore store;
+  hosts::headless::MemoryLog log;
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads;
+  hosts::SqliteStore store;
   platform::Engine engine;
 };
 
@@ -159,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A stored result only rises; anything else is written over. A key whose value is not
         // known (after damage) holds the value or a greater result.
         if (auto known = model.find(key); known != model.end()) {
-          if (after != platform::afterWrite(known->second, {value, true, most}))
+          if (after != hosts::afterWrite(known->second, {value, true, most}))
             fail("a best-of write kept neither the best nor the new value", key);
         } else if (after != value && (after < value || after > most)) {
           fail("a best-of write was not kept", key);

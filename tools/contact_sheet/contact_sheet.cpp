@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   if (!sheet) return fail(std::string("cannot make the sheet: ") + SDL_GetError());
   SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, kSheet[0], kSheet[1], kSheet[2]));
 
-  platform::FontChoice font = platform::findFont();
+  hosts::sdl::FontChoice font = hosts::sdl::findFont();
   TTF_Font* open = nullptr;
   if (font.file.empty() || TTF_Init() != 0 ||
       !(open = TTF_OpenFont(font.file.c_str(), kCaptionPixels))) {

@@ -6,7 +6,9 @@
 #include "platform/format.h"
 #include "tools/sim/script_words.h"
 
-namespace platform::sim {
+namespace sim {
+
+using namespace platform;
 
 Answer& Answer::word(const std::string& w) {
   append(renderWord(w));
@@ -62,4 +64,4 @@ const char* phaseName(Fader::Phase phase) {
   return "unknown";
 }
 
-}  // namespace platform::sim
+}  // namespace sim

@@ -6,7 +6,7 @@
 
 #include "platform/fader.h"
 
-namespace platform::sim {
+namespace sim {
 
 // A query's answer: the line it prints, and the words an expect compares it by, so that quoting
 // and spacing in the expect do not matter.
@@ -31,6 +31,6 @@ Answer logAnswer(const std::string& line);
 Answer callAnswer(const std::string& call);
 
 // The fader's phase as the script names it: idle, out or in.
-const char* phaseName(Fader::Phase phase);
+const char* phaseName(platform::Fader::Phase phase);
 
-}  // namespace platform::sim
+}  // namespace sim

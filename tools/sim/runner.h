@@ -24,7 +24,7 @@
 #include "tools/sim/scenario_runner.h"
 #include "tools/sim/script_words.h"
 
-namespace platform::sim {
+namespace sim {
 
 // Ends the run from deep inside a command; the main loop adds the line number.
 struct Stop {
@@ -36,8 +36,9 @@ struct Stop {
 
 class Runner {
  public:
-  Runner(const RunnerOptions& options, std::ostream& out, MemoryLog& log, HeadlessDevice& device,
-         SimulatedAds& ads, Store& store);
+  Runner(const RunnerOptions& options, std::ostream& out, hosts::headless::MemoryLog& log,
+         hosts::headless::HeadlessDevice& device, hosts::headless::SimulatedAds& ads,
+         platform::Store& store);
   ~Runner();
 
   Runner(const Runner&) = delete;
@@ -103,18 +104,18 @@ class Runner {
   void needFingerDown() const;
   void tap(const std::string& name);
   // A touch down and up at a spot of the screen, in one frame.
-  void tapAt(Vec2 at);
+  void tapAt(platform::Vec2 at);
   void press(const std::string& name);
   void slide(const std::string& name);
   void lift();
 
   // --- Objects of the current scene, and queries over them (runner_queries.cpp) ---
-  Object& object(const std::string& name) const;
-  Widget& widget(const std::string& name) const;
+  platform::Object& object(const std::string& name) const;
+  platform::Widget& widget(const std::string& name) const;
   // Where a point of the engine's pixels is on the screen for the next frame's input (not the
   // same while the frame is letterboxed), and the named widget's centre there.
-  Vec2 onScreen(Vec2 pixels) const;
-  Vec2 centre(const std::string& name) const;
+  platform::Vec2 onScreen(platform::Vec2 pixels) const;
+  platform::Vec2 centre(const std::string& name) const;
   Answer query(std::string_view kind, const std::string& name);
   std::string textOf(const std::string& name) const;
   std::string pictureOf(const std::string& name) const;
@@ -122,31 +123,31 @@ class Runner {
   // --- Recorded lines ---
   // The log lines and device calls not yet printed or consumed by an expect: the log's and the
   // device's own, so a run that never asks keeps only their bounded backlog.
-  void printRecorded(RecordedLines& pending, Answer (*render)(const std::string&));
-  void expectRecorded(RecordedLines& pending, Answer (*render)(const std::string&),
+  void printRecorded(hosts::headless::RecordedLines& pending, Answer (*render)(const std::string&));
+  void expectRecorded(hosts::headless::RecordedLines& pending, Answer (*render)(const std::string&),
                       const Words& expected, const char* none);
 
   const RunnerOptions& options_;
   std::ostream& out_;
-  MemoryLog& log_;
-  HeadlessDevice& device_;
-  SimulatedAds& ads_;
-  Store& store_;
-  Services services_;
-  std::unique_ptr<Engine> engine_;
-  HostInput input_;
+  hosts::headless::MemoryLog& log_;
+  hosts::headless::HeadlessDevice& device_;
+  hosts::headless::SimulatedAds& ads_;
+  platform::Store& store_;
+  platform::Services services_;
+  std::unique_ptr<platform::Engine> engine_;
+  hosts::HostInput input_;
   // Made with each engine, and gone before it.
-  std::unique_ptr<HostFrame> hostFrame_;
+  std::unique_ptr<hosts::HostFrame> hostFrame_;
   // The picture's size when last painted: a new size is a new, blank picture.
-  ScreenSize pictureSize_{};
+  platform::ScreenSize pictureSize_{};
   const Line* line_ = nullptr;
   const Command* command_ = nullptr;
 
   bool fingerDown_ = false;
   // Where the finger is, in screen pixels.
-  Vec2 finger_;
+  platform::Vec2 finger_;
   // Every frame of the run, across starts, against the frame limit.
   long long framesPlayed_ = 0;
 };
 
-}  // namespace platform::sim
+}  // namespace sim

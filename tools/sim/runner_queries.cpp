@@ -12,7 +12,9 @@
 #include "platform/widgets.h"
 #include "tools/sim/runner.h"
 
-namespace platform::sim {
+namespace sim {
+
+using namespace platform;
 namespace {
 
 // The queries an expect can check by re-running them, with how many names each takes.
@@ -60,7 +62,7 @@ Widget& Runner::widget(const std::string& name) const {
 
 Vec2 Runner::onScreen(Vec2 pixels) const {
   // The letterbox as the next frame follows it: the screen may have changed size since the last.
-  Letterbox shown = hostFrame_->letterbox();
+  hosts::Letterbox shown = hostFrame_->letterbox();
   shown.follow(*engine_);
   return shown.toSurface(pixels);
 }
@@ -173,12 +175,13 @@ namespace {
 // of them.
 std::string droppedNote(std::size_t dropped) {
   return "# " + std::to_string(dropped) + " earlier lines dropped: the runner keeps the latest " +
-         std::to_string(RecordedLines::kKept) + " not yet printed";
+         std::to_string(hosts::headless::RecordedLines::kKept) + " not yet printed";
 }
 
 }  // namespace
 
-void Runner::printRecorded(RecordedLines& pending, Answer (*render)(const std::string&)) {
+void Runner::printRecorded(hosts::headless::RecordedLines& pending,
+                           Answer (*render)(const std::string&)) {
   if (pending.dropped() > 0) out_ << droppedNote(pending.dropped()) << '\n';
   for (const auto& line : pending.lines())
     out_ << render(line).text << '\n';
@@ -187,8 +190,9 @@ void Runner::printRecorded(RecordedLines& pending, Answer (*render)(const std::s
 
 // Passes when a pending line matches, and consumes the lines up to it so that consecutive
 // expects check the order of events.
-void Runner::expectRecorded(RecordedLines& pending, Answer (*render)(const std::string&),
-                            const Words& expected, const char* none) {
+void Runner::expectRecorded(hosts::headless::RecordedLines& pending,
+                            Answer (*render)(const std::string&), const Words& expected,
+                            const char* none) {
   std::deque<std::string>& lines = pending.lines();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (render(lines[i]).words == expected) {
@@ -203,4 +207,4 @@ void Runner::expectRecorded(RecordedLines& pending, Answer (*render)(const std::
   fail("expected " + line_->from(1) + ", got " + (got.empty() ? std::string(none) : got));
 }
 
-}  // namespace platform::sim
+}  // namespace sim

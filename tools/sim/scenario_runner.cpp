@@ -17,8 +17,9 @@
 #include "platform/random.h"
 #include "tools/sim/runner.h"
 
-namespace platform {
 namespace sim {
+
+using namespace platform;
 namespace {
 
 constexpr double kFramesPerSecond = 60;
@@ -74,8 +75,9 @@ const Runner::Command Runner::kCommands[] = {
     {"expect", "", 1, kAny, &Runner::expectCommand},
 };
 
-Runner::Runner(const RunnerOptions& options, std::ostream& out, MemoryLog& log,
-               HeadlessDevice& device, SimulatedAds& ads, Store& store)
+Runner::Runner(const RunnerOptions& options, std::ostream& out, hosts::headless::MemoryLog& log,
+               hosts::headless::HeadlessDevice& device, hosts::headless::SimulatedAds& ads,
+               Store& store)
     : options_(options),
       out_(out),
       log_(log),
@@ -142,8 +144,8 @@ void Runner::startCommand(const Words& w) {
   engine_ = std::make_unique<Engine>(services_);
   ads_.reset();
   if (options_.registerScenes) options_.registerScenes(engine_->scenes());
-  input_ = HostInput();
-  hostFrame_ = std::make_unique<HostFrame>(*engine_, ads_, input_, nullptr);
+  input_ = hosts::HostInput();
+  hostFrame_ = std::make_unique<hosts::HostFrame>(*engine_, ads_, input_, nullptr);
   hostFrame_->showBackButton(options_.backButton);
   hostFrame_->setCssPixel(options_.cssPixel);
   hostFrame_->setMotion(options_.motion);
@@ -320,7 +322,7 @@ void Runner::adCommand(const Words& w) {
     }
     // The player taps the card's close button.
     needFingerUp();
-    tapAt(onScreen(adCloseRect(*engine_).centre()));
+    tapAt(onScreen(hosts::adCloseRect(*engine_).centre()));
     if (ads_.covering()) fail("the card's close button did not close it");
   } else if (w.size() == 3 && w[1] == "delay") {
     auto seconds = parseSeconds(w[2]);
@@ -362,15 +364,13 @@ void Runner::snapCommand(const Words& w) {
   if (std::string error = options_.save(w[1]); !error.empty()) fail(error);
 }
 
-}  // namespace sim
-
 int runScenario(std::istream& script, std::ostream& out, std::ostream& err,
                 const RunnerOptions& options) {
-  MemoryLog log;
+  hosts::headless::MemoryLog log;
   auto note = [&log](std::string line) { log.write(std::move(line)); };
-  HeadlessDevice device;
-  SimulatedAds ads(note);
-  SqliteStore store(options.storePath.empty() ? ":memory:" : options.storePath, note);
+  hosts::headless::HeadlessDevice device;
+  hosts::headless::SimulatedAds ads(note);
+  hosts::SqliteStore store(options.storePath.empty() ? ":memory:" : options.storePath, note);
   if (options.seed) seedRandom(*options.seed);
   sim::Runner runner(options, out, log, device, ads, store);
 
@@ -408,4 +408,4 @@ int runScenario(std::istream& script, std::ostream& out, std::ostream& err,
   return kScenarioPassed;
 }
 
-}  // namespace platform
+}  // namespace sim

@@ -11,7 +11,7 @@
 #include "platform/painter.h"
 #include "platform/scene.h"
 
-namespace platform {
+namespace sim {
 
 struct RunnerOptions {
   // The SQLite file that keeps the stored integers; empty keeps them in memory for the run.
@@ -19,7 +19,7 @@ struct RunnerOptions {
   // Seeds the game's random source before the first command.
   std::optional<std::uint32_t> seed;
   // Registers the game's scenes on each fresh engine (every `start`).
-  std::function<void(SceneRegistry&)> registerScenes;
+  std::function<void(platform::SceneRegistry&)> registerScenes;
   // Prints each command as "> line" before its answers, for a readable transcript.
   bool echo = false;
   // Frames a run may play before it stops as failed; 0 for no limit. For a fuzzer, whose scripts
@@ -36,7 +36,7 @@ struct RunnerOptions {
   // `surface` gives the painter on a picture of the screen's size (a new, blank one when the size
   // changes), or null when none can be made; `save` writes the picture to FILE and returns why it
   // could not, or "".
-  std::function<Painter*(ScreenSize)> surface;
+  std::function<platform::Painter*(platform::ScreenSize)> surface;
   std::function<std::string(const std::string& file)> save;
 };
 
@@ -56,4 +56,4 @@ inline constexpr int kScenarioBadCommand = 2;  // a line that is not a command o
 int runScenario(std::istream& script, std::ostream& out, std::ostream& err,
                 const RunnerOptions& options);
 
-}  // namespace platform
+}  // namespace sim

@@ -7,7 +7,9 @@
 
 #include "platform/format.h"
 
-namespace platform::sim {
+namespace sim {
+
+using namespace platform;
 namespace {
 
 bool isBlank(char c) {
@@ -127,4 +129,4 @@ std::optional<long long> parseInRange(const std::string& text, long long low, lo
   return value;
 }
 
-}  // namespace platform::sim
+}  // namespace sim

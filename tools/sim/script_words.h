@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sim {
+namespace sim {
 
 // The text without the blanks around it (space, tab, \r, \v, \f).
 std::string trimmed(std::string_view text);
@@ -40,4 +40,4 @@ std::optional<double> parseSeconds(const std::string& text);
 // An integer from `low` to `high`, both included, or nothing.
 std::optional<long long> parseInRange(const std::string& text, long long low, long long high);
 
-}  // namespace platform::sim
+}  // namespace sim
