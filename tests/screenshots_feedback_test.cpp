@@ -36,7 +36,7 @@ TEST_F(Screenshots, BoardShowsThePathTheWrongDotAndTheTimeRunningOut) {
     Picture p(file("path.png"));
     ASSERT_TRUE(p.loaded());
     View v = View::whole(p);
-    expectBoard(p, v, kBoard3, {2, 1});
+    expectBoard(p, v, kBoard3, {2, 1}, true);
     Vec2 a = kBoard3.centre(2), b = kBoard3.centre(1);
     EXPECT_TRUE(shows(p, v, {(a.x + b.x) / 2, (a.y + b.y) / 2},
                       over(palette::kPath, palette::kBackground), kShape, "the path"));
