@@ -200,6 +200,46 @@ TEST_F(Screenshots, MenusShowLocksAndMedalsOfTheProgress) {
     }
   }
   {
+    // How to play: the 3×3 board with its numbers and the stroke of 8 3 2 over it, and the 4×4
+    // board beside it.
+    Picture p(file("how-to-play.png"));
+    View v = View::whole(p);
+    auto dot = [](Rect board, int side, int number) {
+      float spacing = board.w / static_cast<float>(side);
+      int row = (number - 1) / side, column = (number - 1) % side;
+      return Vec2{board.x + (static_cast<float>(column) + 0.5f) * spacing,
+                  board.y + (static_cast<float>(row) + 0.5f) * spacing};
+    };
+    constexpr Rect kSmall{60, 215, 290, 290}, kLarge{370, 215, 290, 290};
+    for (int number : {8, 3, 2}) {
+      Vec2 c = dot(kSmall, 3, number);
+      // Left of the number, away from the stroke.
+      EXPECT_TRUE(shows(p, v, {c.x - 24, c.y + 6}, palette::kDotDrawn, kShape,
+                        "drawn dot " + std::to_string(number)));
+    }
+    for (int number = 1; number <= 9; ++number) {
+      Vec2 c = dot(kSmall, 3, number);
+      EXPECT_GT(inkAround(p, v, c, 16, palette::kBackground), 10) << "number " << number;
+    }
+    for (int number : {1, 16}) {
+      Vec2 c = dot(kLarge, 4, number);
+      EXPECT_TRUE(shows(p, v, {c.x, c.y + 0.36f * 72.5f - 3.5f}, palette::kDotIdle, kShape,
+                        "4x4 dot " + std::to_string(number)));
+      EXPECT_GT(inkAround(p, v, c, 14, palette::kBackground), 10) << "4x4 number " << number;
+    }
+  }
+  {
+    // Beside each chapter button, its gold medals or what opens it.
+    for (const char* name : {"chapters-locked.png", "chapters-open.png"}) {
+      Picture p(file(name));
+      View v = View::whole(p);
+      for (const Chapter& chapter : kChapters) {
+        EXPECT_GT(inkAround(p, v, {570, chapter.y + 73}, 100, palette::kBackground), 300)
+            << name << ": " << chapter.name << " count";
+      }
+    }
+  }
+  {
     Picture p(file("chapters-open.png"));
     View v = View::whole(p);
     for (const Chapter& chapter : kChapters) {
