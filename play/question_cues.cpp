@@ -17,7 +17,9 @@ using Mark = platform::Feedback::Mark;
 constexpr int kLevelsWithDotNumbers = 3;
 
 template <class Mode>
-constexpr bool kCountsQuestions = requires { Mode::Questions::questionCount; };
+constexpr bool kCountsQuestions = requires {
+  Mode::Questions::questionCount;
+};
 
 template <class Mode>
 constexpr float holdSeconds() {

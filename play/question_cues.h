@@ -42,7 +42,7 @@ class QuestionCues final : public platform::Component {
  private:
   void judge();
   void show(OutcomeState::Kind kind, const std::string& words, float at);
-  void markExpectedDot(int wrongStep);
+  void markExpectedDot(int number);
   void showHidingCue() const;
 
   platform::Label* words_ = nullptr;

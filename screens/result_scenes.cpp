@@ -59,8 +59,8 @@ void buildLevelResult(platform::Scene& scene) {
 
 void buildClassicResult(platform::Scene& scene) {
   buildLevelResult<statistics::statistics_setter, statistics::statistics_setterState,
-                   display_level_number, retry, nextLevel, reslut_TO_ChapterScreens,
-                   result_to_home, showAd>(scene);
+                   display_level_number, retry, nextLevel, reslut_TO_ChapterScreens, result_to_home,
+                   showAd>(scene);
 }
 
 void buildAdvancedResult(platform::Scene& scene) {

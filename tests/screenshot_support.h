@@ -240,15 +240,22 @@ inline float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+// Pixels of a design rectangle whose colour `counts`.
+template <class Counts>
+long pixelsIn(const Picture& p, const View& v, Rect design, Counts counts) {
+  long n = 0;
+  Vec2 from = v.pixel({design.x, design.y}),
+       to = v.pixel({design.x + design.w, design.y + design.h});
+  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+      n += counts(p.at(x, y)) ? 1 : 0;
+  return n;
+}
+
 // Pixels of a square of `side` design units around `centre` that differ from `from`.
 inline long inkAround(const Picture& p, const View& v, Vec2 centre, float side, Color from) {
-  long ink = 0;
-  Vec2 a = v.pixel({centre.x - side / 2, centre.y - side / 2}),
-       b = v.pixel({centre.x + side / 2, centre.y + side / 2});
-  for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
-    for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
-      ink += difference(p.at(x, y), rgbOf(from)) > kFlat;
-  return ink;
+  return pixelsIn(p, v, {centre.x - side / 2, centre.y - side / 2, side, side},
+                  [&](Rgb c) { return difference(c, rgbOf(from)) > kFlat; });
 }
 
 // The board with the dots `drawn` (in the order drawn): an undrawn dot is a pale ring with the

@@ -19,8 +19,8 @@ TEST_F(Screenshots, QuestionScreensShowTheBoardWithTheDotsDrawnSoFar) {
   ASSERT_TRUE(renderScript("questions"));
   const Question questions[] = {
       {"normal.png", kBoard3, {2, 1}, true}, {"memorize.png", kBoard3, {2, 5}},
-      {"reverse.png", kBoard3, {7, 6}},    {"alfabeto.png", kBoard3, {5, 9}},
-      {"advanced.png", kBoard4, {14, 12}}, {"arcade.png", kBoard3, {3, 2, 5}},
+      {"reverse.png", kBoard3, {7, 6}},      {"alfabeto.png", kBoard3, {5, 9}},
+      {"advanced.png", kBoard4, {14, 12}},   {"arcade.png", kBoard3, {3, 2, 5}},
       {"normal-level4.png", kBoard3, {}},
   };
   for (const Question& question : questions) {

@@ -17,13 +17,8 @@ Color over(Color top, Color under) {
 
 // Pixels of a design rectangle that are not the background.
 long inkIn(const Picture& p, const View& v, Rect design) {
-  long ink = 0;
-  Vec2 from = v.pixel({design.x, design.y}),
-       to = v.pixel({design.x + design.w, design.y + design.h});
-  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
-    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
-      ink += difference(p.at(x, y), rgbOf(palette::kBackground)) > kFlat;
-  return ink;
+  return pixelsIn(p, v, design,
+                  [](Rgb c) { return difference(c, rgbOf(palette::kBackground)) > kFlat; });
 }
 
 // The countdown's label on the classic screens, and the bar under it.
@@ -102,13 +97,7 @@ TEST_F(Screenshots, BoardShowsThePathTheWrongDotAndTheTimeRunningOut) {
 // The outcome's words, between the pattern and the board: pixels of its colour there.
 constexpr Rect kOutcome{110, 378, 500, 92};
 long outcomeInk(const Picture& p, const View& v, Color colour) {
-  long ink = 0;
-  Vec2 from = v.pixel({kOutcome.x, kOutcome.y}),
-       to = v.pixel({kOutcome.x + kOutcome.w, kOutcome.y + kOutcome.h});
-  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
-    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
-      ink += difference(p.at(x, y), rgbOf(colour)) <= kShape;
-  return ink;
+  return pixelsIn(p, v, kOutcome, [&](Rgb c) { return difference(c, rgbOf(colour)) <= kShape; });
 }
 
 TEST_F(Screenshots, EveryOutcomeStaysInSightPastTheFade) {

@@ -53,16 +53,17 @@ void expectAnswers(const Picture& p, const std::string& answers) {
   View v = View::whole(p);
   for (std::size_t question = 0; question < answers.size(); ++question) {
     Vec2 upper{250 + 110 * static_cast<float>(question), 535 - 25};
-    EXPECT_TRUE(shows(p, v, upper, answers[question] == 'R' ? palette::kDotRight : palette::kDotWrong,
-                      kShape, "answer " + std::to_string(question + 1)));
+    EXPECT_TRUE(shows(p, v, upper,
+                      answers[question] == 'R' ? palette::kDotRight : palette::kDotWrong, kShape,
+                      "answer " + std::to_string(question + 1)));
   }
 }
 
 // "Next level" (or "Play again") stands apart from the buttons beside it.
 void expectPrimary(const Picture& p, Rect primary, Rect other) {
   View v = View::whole(p);
-  EXPECT_TRUE(shows(p, v, {primary.x + 16, primary.y + primary.h / 2}, palette::kPrimaryFace,
-                    kFlat, "the next step"));
+  EXPECT_TRUE(shows(p, v, {primary.x + 16, primary.y + primary.h / 2}, palette::kPrimaryFace, kFlat,
+                    "the next step"));
   EXPECT_TRUE(shows(p, v, {other.x + 16, other.y + other.h / 2}, palette::kButtonFace, kFlat,
                     "another button"));
 }

@@ -78,7 +78,8 @@ std::vector<Vec2> star(Vec2 centre, float outer, float inner, int points) {
   for (int i = 0; i <= 2 * points; ++i) {
     float radius = i % 2 == 0 ? outer : inner;
     // From straight up, turning by half a point each step.
-    float angle = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / static_cast<float>(points));
+    float angle =
+        std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / static_cast<float>(points));
     line.push_back({centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)});
   }
   return line;
@@ -179,9 +180,8 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, const std::vector<
                 (static_cast<float>(row) + 0.5f) * spacing);
   };
   const float radius = q.length(spacing * 0.36f);
-  std::vector<Vec2> line;
-  for (int dot : stroke)
-    line.push_back(centre(dot));
+  std::vector<Vec2> line(stroke.size());
+  std::transform(stroke.begin(), stroke.end(), line.begin(), centre);
   if (line.size() >= 2) p.polyline(line, q.length(spacing * 0.12f), palette::kPath);
   for (int dot = 1; dot <= side * side; ++dot) {
     const Vec2 c = centre(dot);

@@ -63,7 +63,7 @@ void paintButton(Painter& p, const Mapping& m, const Button& button, bool presse
   const bool primary = open && button.feedback.primary;
   if (face) {
     p.fillRoundedRect(r, radius,
-                      primary ? (pressed ? palette::kPrimaryPressed : palette::kPrimaryFace)
+                      primary   ? (pressed ? palette::kPrimaryPressed : palette::kPrimaryFace)
                       : pressed ? palette::kButtonPressed
                       : open    ? palette::kButtonFace
                                 : palette::kButtonDimmed);
