@@ -67,9 +67,9 @@ void buildHowToPlay(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "How to play");
   // The two boards with their numbers, the small one with the stroke of "8 3 2" on it.
-  scene.add("Board3x3").makeImage({60, 215, 290, 290}, {"boardNumbers3", "board-numbers-3x3"});
-  scene.add("Board4x4").makeImage({370, 215, 290, 290}, {"boardNumbers4", "board-numbers-4x4"});
-  auto& text = addLabel(scene, "Instructions", {50, 530, 620, 720},
+  scene.add("Board3x3").makeImage({60, 250, 290, 290}, {"boardNumbers3", "board-numbers-3x3"});
+  scene.add("Board4x4").makeImage({370, 250, 290, 290}, {"boardNumbers4", "board-numbers-4x4"});
+  auto& text = addLabel(scene, "Instructions", {50, 570, 620, 690},
                         "The dots are numbered row by row. The pattern 8 3 2 means: start on "
                         "8, slide to 3, then to 2.\n"
                         "Draw it with one finger before the time runs out. Lifting the finger "

@@ -211,7 +211,7 @@ TEST_F(Screenshots, MenusShowLocksAndMedalsOfTheProgress) {
       return Vec2{board.x + (static_cast<float>(column) + 0.5f) * spacing,
                   board.y + (static_cast<float>(row) + 0.5f) * spacing};
     };
-    constexpr Rect kSmall{60, 215, 290, 290}, kLarge{370, 215, 290, 290};
+    constexpr Rect kSmall{60, 250, 290, 290}, kLarge{370, 250, 290, 290};
     for (int number : {8, 3, 2}) {
       Vec2 c = dot(kSmall, 3, number);
       // Left of the number, away from the stroke.

@@ -191,8 +191,10 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, const std::vector<
     } else {
       p.strokeCircle(c, radius - q.length(0.012f), q.length(0.024f), palette::kDotIdle);
     }
+    // Two digits are set smaller, to stay inside the ring.
     p.text(std::to_string(dot), {c.x - radius, c.y - radius, 2 * radius, 2 * radius},
-           radius * 1.05f, drawn ? palette::kMedalInk : palette::kText, Align::Centre);
+           radius * (dot < 10 ? 1.05f : 0.8f), drawn ? palette::kMedalInk : palette::kText,
+           Align::Centre);
   }
   if (stroke.size() >= 2) {
     // The arrow's head points on from the last step, just outside the last dot.

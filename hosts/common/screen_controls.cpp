@@ -60,9 +60,25 @@ bool controlOf(const Engine& engine, const Object& object, ScreenControl& out) {
   return !out.text.empty();
 }
 
+// Pictures that say something besides the medals: the answers' marks and How to play's boards.
+struct SpokenArt {
+  std::string_view art;
+  std::string_view words;
+};
+constexpr SpokenArt kSpokenArts[] = {
+    {"answer-right", "Right"},
+    {"answer-wrong", "Wrong"},
+    {"answer-time", "Time's up"},
+    {"board-numbers-3x3", "The 3 by 3 board: 1 2 3 on top, 7 8 9 at the bottom."},
+    {"board-numbers-4x4", "The 4 by 4 board: 1 to 4 on top, 13 to 16 at the bottom."},
+};
+
 }  // namespace
 
 std::string spokenPicture(const std::string& art) {
+  for (const SpokenArt& row : kSpokenArts) {
+    if (row.art == art) return std::string(row.words);
+  }
   if (art.rfind("medal-", 0) != 0) return {};
   std::string kind = art.substr(6);
   if (kind == "none") return "No medal";
