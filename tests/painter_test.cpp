@@ -92,13 +92,22 @@ TEST_F(PainterTest, DotTheFingerEnteredDiffersInShapeFromTheOthers) {
   ASSERT_EQ(engine->find("Dot1")->button()->picture.art, "dot-drawn");
   ASSERT_EQ(engine->find("Dot2")->button()->picture.art, "dot");
 
+  // Two dots the finger has not entered; when dot 1 was wrong, the dot that was due is ringed
+  // and is neither.
+  std::vector<std::string> untouched;
+  for (int n = 2; n <= 9; ++n) {
+    std::string name = "Dot" + std::to_string(n);
+    if (engine->find(name)->widget()->feedback.mark == platform::Feedback::Mark::None)
+      untouched.push_back(name);
+  }
+  ASSERT_GE(untouched.size(), 2u);
   std::vector<PaintCall> calls = paint();
   auto drawn = circleShapesAt(calls, widgetPixels("Dot1").centre());
-  auto undrawn = circleShapesAt(calls, widgetPixels("Dot2").centre());
+  auto undrawn = circleShapesAt(calls, widgetPixels(untouched.front()).centre());
   ASSERT_FALSE(drawn.empty());
   ASSERT_FALSE(undrawn.empty());
   EXPECT_NE(drawn, undrawn);
-  EXPECT_EQ(circleShapesAt(calls, widgetPixels("Dot9").centre()), undrawn);
+  EXPECT_EQ(circleShapesAt(calls, widgetPixels(untouched.back()).centre()), undrawn);
 }
 
 TEST_F(PainterTest, EveryScreenIsDrawnInsideTheViewportWithBarsAroundIt) {
