@@ -1,9 +1,11 @@
-// The board's answer to the finger: the path, the pops, the shake and flash, the countdown's bar.
+// The board's answer to the finger: the path, the pops, the shake and flash, the dot that was due,
+// the dots' numbers, the countdown's bar and the cue of a pattern about to hide.
 #include "look/board_feedback.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "look/palette.h"
 #include "look/pictures.h"
@@ -26,6 +28,8 @@ constexpr float kShakeSeconds = 0.15f;
 constexpr float kShakeCycles = 2;
 constexpr float kShakeReach = 0.14f;  // of the dot's width
 constexpr float kFlashSeconds = 0.25f;
+// The ring that spreads from the dot that was due, once, as the wrong dot is entered.
+constexpr float kExpectedSeconds = 0.3f;
 
 constexpr float kPathWidth = 16;
 constexpr float kFingerLineWidth = 10;
@@ -85,9 +89,26 @@ void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
   }
 }
 
+// A dot's number, faint, in its middle: light on a ring, dark on a disc.
+void paintHint(Painter& p, const Rect& dot, int number, bool onDisc) {
+  if (number <= 0) return;
+  Color ink = onDisc ? faded(palette::kMedalInk, 0.55f) : faded(palette::kDotIdle, 0.5f);
+  p.text(std::to_string(number), dot, std::min(dot.w, dot.h) * 0.5f, ink, Align::Centre);
+}
+
 bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& dot) const {
   const Feedback& mark = dot.feedback;
-  if (mark.step < 0 || mark.mark == Mark::None) return false;
+  if (mark.mark == Mark::Expected) {
+    paintExpected(p, m, dot);
+    return true;
+  }
+  if (mark.step < 0 || mark.mark == Mark::None) {
+    if (mark.hint <= 0) return false;
+    Rect r = m.rect(dot.rect);
+    drawPicture(p, dot.picture.art, r);
+    paintHint(p, r, mark.hint, false);
+    return true;
+  }
   Rect r = m.rect(dot.rect);
   const bool wrong = &dot == wrong_;
   const bool right = right_ && !wrong;
@@ -113,7 +134,42 @@ bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& d
     }
   }
   drawPicture(p, wrong ? "dot-wrong" : right ? "dot-right" : dot.picture.art, r);
+  if (!wrong && !right) paintHint(p, r, mark.hint, true);
   return true;
+}
+
+void BoardFeedback::paintExpected(Painter& p, const DesignMapping& m, const Button& dot) const {
+  Rect r = m.rect(dot.rect);
+  float age = static_cast<float>(now_ - dot.feedback.markedAt);
+  float side = std::min(r.w, r.h);
+  if (!motion_) {
+    p.strokeCircle(r.centre(), side * 0.68f, side * 0.08f, faded(palette::kDotRight, 0.5f));
+  } else if (age >= 0 && age < kExpectedSeconds) {
+    float t = age / kExpectedSeconds;
+    p.strokeCircle(r.centre(), side * (0.55f + 0.4f * t), side * 0.1f,
+                   faded(palette::kDotRight, 1 - t));
+  }
+  drawPicture(p, "dot-expected", r);
+}
+
+bool BoardFeedback::overFade() const {
+  return std::any_of(path_.begin(), path_.end(),
+                     [](const Button* dot) { return dot->feedback.overFade; });
+}
+
+void BoardFeedback::paintCue(Painter& p, const DesignMapping& m, const Label& label) const {
+  const Feedback& cue = label.feedback;
+  if (cue.cueTotal <= 0) return;
+  // A thin bar under the text, empty when the text goes.
+  const Rect& r = label.rect;
+  Rect track{r.x + r.w * 0.25f, r.y + r.h - 4, r.w * 0.5f, 8};
+  Rect bar = track;
+  bar.w *= std::clamp(cue.cueLeft / cue.cueTotal, 0.0f, 1.0f);
+  Rect trackPixels = m.rect(track);
+  p.fillRoundedRect(trackPixels, trackPixels.h / 2, palette::kTimeTrack);
+  if (bar.w <= 0) return;
+  Rect barPixels = m.rect(bar);
+  p.fillRoundedRect(barPixels, std::min(barPixels.h, barPixels.w) / 2, palette::kTimeBar);
 }
 
 bool BoardFeedback::paintCountdown(Painter& p, const DesignMapping& m, const Label& label) const {

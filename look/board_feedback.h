@@ -1,6 +1,7 @@
 // What the board and the countdown tell the player while a question is played: the path drawn so
-// far, each dot's pop as the finger enters it, a wrong dot's shake, a right answer's flash, and
-// the time running out. Read from the widgets' feedback marks; motion follows game time.
+// far, each dot's pop as the finger enters it, a wrong dot's shake, a right answer's flash, the
+// dot that was due, the time running out, the dots' numbers for a new player, and the cue of a
+// pattern about to hide. Read from the widgets' feedback marks; motion follows game time.
 #pragma once
 
 #include <vector>
@@ -21,14 +22,23 @@ class BoardFeedback {
   // Lines through the dots of the answer in the order drawn, under the dots; while the finger is
   // still drawing, one more from the last dot to the finger.
   void paintPath(platform::Painter& p, const platform::DesignMapping& m) const;
-  // A dot the finger has entered, with its mark and motion; false for any other button.
+  // A dot the finger has entered, with its mark and motion, the dot that was due where a wrong
+  // one was entered, or a dot with its number in it; false for any other button.
   bool paintDot(platform::Painter& p, const platform::DesignMapping& m,
                 const platform::Button& dot) const;
+  // Whether the answer's path is drawn above the fade (the answer was judged).
+  bool overFade() const;
+  // The bar under a text about to go, running out with its seconds; nothing for another label.
+  void paintCue(platform::Painter& p, const platform::DesignMapping& m,
+                const platform::Label& label) const;
   // A countdown's label with the bar of the time left; false for any other label.
   bool paintCountdown(platform::Painter& p, const platform::DesignMapping& m,
                       const platform::Label& label) const;
 
  private:
+  void paintExpected(platform::Painter& p, const platform::DesignMapping& m,
+                     const platform::Button& dot) const;
+
   double now_;
   bool motion_;
   // The dots of the answer, first drawn first.

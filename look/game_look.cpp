@@ -55,18 +55,26 @@ void paintButton(Painter& p, const Mapping& m, const Button& button, bool presse
   // Pressed, it sinks: smaller and deeper, so it is told by its size as well as its colour.
   if (pressed) r = inset(r, std::min(r.w, r.h) * 0.04f);
   float radius = std::min(r.w, r.h) * 0.22f;
+  // The screen's next step stands apart by its warm face and dark words, and a thicker edge.
+  const bool primary = open && button.feedback.primary;
   if (face) {
     p.fillRoundedRect(r, radius,
-                      pressed ? palette::kButtonPressed
-                      : open  ? palette::kButtonFace
-                              : palette::kButtonDimmed);
-    p.strokeRoundedRect(r, radius, m.length(3),
-                        open ? palette::kButtonEdge : palette::kButtonEdgeDimmed);
+                      primary   ? (pressed ? palette::kPrimaryPressed : palette::kPrimaryFace)
+                      : pressed ? palette::kButtonPressed
+                      : open    ? palette::kButtonFace
+                                : palette::kButtonDimmed);
+    p.strokeRoundedRect(r, radius, m.length(primary ? 6 : 3),
+                        primary ? palette::kPrimaryEdge
+                        : open  ? palette::kButtonEdge
+                                : palette::kButtonEdgeDimmed);
   }
   drawPicture(p, button.picture.art, r);
   if (!button.text.empty()) {
     p.text(button.text, inset(r, m.length(8)), m.length(buttonTextSize(button.rect)),
-           open ? palette::kText : palette::kTextDimmed, Align::Centre);
+           primary ? palette::kPrimaryText
+           : open  ? palette::kText
+                   : palette::kTextDimmed,
+           Align::Centre);
   }
   if (open) return;
   if (!face) p.fillRoundedRect(r, radius, palette::kDimVeil);
@@ -76,6 +84,17 @@ void paintButton(Painter& p, const Mapping& m, const Button& button, bool presse
 void paintLabel(Painter& p, const Mapping& m, const Label& label) {
   if (label.text().empty()) return;
   p.text(label.text(), m.rect(label.rect), m.length(label.size), label.colour, label.align);
+}
+
+// An answer's outcome: its words on a dark pill, mint for a right answer and coral otherwise.
+void paintOutcome(Painter& p, const Mapping& m, const Label& label) {
+  if (label.text().empty()) return;
+  Rect r = m.rect(label.rect);
+  p.fillRoundedRect(r, r.h / 2, palette::kOutcomePill);
+  const bool right = label.feedback.mark == Feedback::Mark::Right;
+  p.strokeRoundedRect(r, r.h / 2, m.length(4), right ? palette::kDotRight : palette::kDotWrong);
+  p.text(label.text(), inset(r, m.length(12)), m.length(label.size),
+         right ? palette::kDotRight : palette::kDotWrong, Align::Centre);
 }
 
 // A pill-shaped track with a knob: on is a filled green track with the knob on the right, off an
@@ -113,7 +132,12 @@ void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const Board
   if (const auto* button = widgetAs<Button>(&widget)) {
     if (!board.paintDot(p, m, *button)) paintButton(p, m, *button, fingerOn(engine, *button));
   } else if (const auto* label = widgetAs<Label>(&widget)) {
-    if (!board.paintCountdown(p, m, *label)) paintLabel(p, m, *label);
+    if (label->feedback.overFade) {
+      paintOutcome(p, m, *label);
+    } else if (!board.paintCountdown(p, m, *label)) {
+      board.paintCue(p, m, *label);
+      paintLabel(p, m, *label);
+    }
   } else if (const auto* image = widgetAs<Image>(&widget)) {
     drawPicture(p, image->picture.art, m.rect(image->rect));
   } else if (const auto* toggle = widgetAs<Switch>(&widget)) {
@@ -156,13 +180,17 @@ void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double
   flush();
 }
 
-void paintObjects(const Engine& engine, Painter& p, const Mapping& m, bool motion) {
+// The scene under the fade, or (`overFade`) what stays in sight above it: a judged answer's path
+// and marks, and its outcome in words.
+void paintObjects(const Engine& engine, Painter& p, const Mapping& m, bool motion, bool overFade) {
   BoardFeedback board(engine, motion);
-  board.paintPath(p, m);
+  if (board.overFade() == overFade) board.paintPath(p, m);
   for (const auto& object : engine.objects()) {
     if (object->destroyed()) continue;
-    if (const Widget* widget = object->widget(); widget && widget->visible)
+    if (const Widget* widget = object->widget();
+        widget && widget->visible && widget->feedback.overFade == overFade)
       paintWidget(p, m, *widget, board, engine, motion);
+    if (overFade) continue;
     if (const auto* trail = object->get<TrailRenderer>(); trail && trail->enabled)
       paintTrail(p, m, *trail, engine.time());
   }
@@ -220,7 +248,12 @@ void GameLook::paintScreen(Painter& p, const DesignMapping& m, const Engine& eng
   // Filled a pixel past the viewport on every side and clipped back to it: a painter's soft edge
   // must not leave a half-tone line along the picture's border.
   p.fillRoundedRect(inset(m.viewport, -1), 0, palette::kBackground);
-  paintObjects(engine, p, m, motion);
+  paintObjects(engine, p, m, motion, false);
+}
+
+void GameLook::paintOverFade(Painter& p, const DesignMapping& m, const Engine& engine,
+                             bool motion) const {
+  paintObjects(engine, p, m, motion, true);
 }
 
 void GameLook::paintBackButton(Painter& p, const Rect& pixels) const {

@@ -11,6 +11,8 @@ class GameLook final : public platform::Look {
   void paintBars(platform::Painter& p) const override;
   void paintScreen(platform::Painter& p, const platform::DesignMapping& m,
                    const platform::Engine& engine, bool motion) const override;
+  void paintOverFade(platform::Painter& p, const platform::DesignMapping& m,
+                     const platform::Engine& engine, bool motion) const override;
   void paintBackButton(platform::Painter& p, const platform::Rect& pixels) const override;
   void paintCard(platform::Painter& p, const platform::DesignMapping& m,
                  const platform::CardText& card, const platform::Rect& close) const override;

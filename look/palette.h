@@ -26,6 +26,11 @@ inline constexpr platform::Color kButtonEdge = rgb(0xa9c4ff);
 inline constexpr platform::Color kButtonPressed = rgb(0x2a55b0);
 inline constexpr platform::Color kButtonDimmed = rgb(0x2e3a5c);
 inline constexpr platform::Color kButtonEdgeDimmed = rgb(0x4a5678);
+// The screen's next step ("Next level"): a warm face with dark words, apart from the others.
+inline constexpr platform::Color kPrimaryFace = rgb(0xffc53d);
+inline constexpr platform::Color kPrimaryEdge = rgb(0xfff1c2);
+inline constexpr platform::Color kPrimaryPressed = rgb(0xe0a52a);
+inline constexpr platform::Color kPrimaryText = rgb(0x2a2a33);
 // Laid over a closed button that is only a picture.
 inline constexpr platform::Color kDimVeil = rgb(0x1f2b4d, 0.6f);
 
@@ -41,6 +46,9 @@ inline constexpr platform::Color kDotWrong = rgb(0xff5a5f);
 inline constexpr platform::Color kDotWrongMark = rgb(0x3a0d14);
 inline constexpr platform::Color kDotRight = rgb(0x5ee08f);
 inline constexpr platform::Color kDotRightMark = rgb(0x0d3a22);
+
+// An answer's outcome in words, on a dark pill that reads over the fade as well as the board.
+inline constexpr platform::Color kOutcomePill = rgb(0x0a0e1a, 0.92f);
 
 // The countdown's bar: calm while there is time, coral in the last seconds.
 inline constexpr platform::Color kTimeTrack = rgb(0xffffff, 0.16f);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,12 +74,29 @@ void drawRightDot(Painter& p, const Square& q) {
 // Where a medal's disc sits: below its ribbon, in the lower part of the square.
 constexpr float kDiscY = 0.63f, kDiscRadius = 0.36f;
 
+// A star of `points` points, as a closed line around its centre.
+std::vector<Vec2> star(Vec2 centre, float outer, float inner, int points) {
+  std::vector<Vec2> line;
+  for (int i = 0; i <= 2 * points; ++i) {
+    float radius = i % 2 == 0 ? outer : inner;
+    // From straight up, turning by half a point each step.
+    float angle =
+        std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / static_cast<float>(points));
+    line.push_back({centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)});
+  }
+  return line;
+}
+
+// What a medal's disc carries, so the three are told apart by shape as well as metal, with no
+// digit that reads as a score: gold a star, silver a ring, bronze a plain disc.
+enum class Emblem { Star, Ring, Plain };
+
 struct Metal {
   Color face, rim;
-  const char* rank;
+  Emblem emblem;
 };
 
-// A ribbon in two colours, a disc with a rim, and the rank written on the disc.
+// A ribbon in two colours, a disc with a rim, and its emblem on the disc.
 void drawMedal(Painter& p, const Square& q, const Metal& metal) {
   float ribbon = q.length(0.16f);
   p.polyline({q.at(0.3f, 0.08f), q.at(0.46f, 0.4f)}, ribbon, palette::kRibbonLeft);
@@ -87,8 +105,15 @@ void drawMedal(Painter& p, const Square& q, const Metal& metal) {
   float rim = q.length(0.05f);
   p.fillCircle(centre, q.length(kDiscRadius), metal.face);
   p.strokeCircle(centre, q.length(kDiscRadius) - rim / 2, rim, metal.rim);
-  Rect disc = q.rect(0.5f - kDiscRadius, kDiscY - kDiscRadius, 2 * kDiscRadius, 2 * kDiscRadius);
-  p.text(metal.rank, disc, q.length(0.4f), palette::kMedalInk, Align::Centre);
+  if (metal.emblem == Emblem::Star) {
+    std::vector<Vec2> outline = star(centre, q.length(0.2f), q.length(0.085f), 5);
+    // Filled from its middle by strokes out to each point, then outlined.
+    for (const Vec2& point : outline)
+      p.polyline({centre, point}, q.length(0.075f), metal.rim);
+    p.polyline(outline, q.length(0.03f), metal.rim);
+  } else if (metal.emblem == Emblem::Ring) {
+    p.strokeCircle(centre, q.length(0.17f), q.length(0.05f), metal.rim);
+  }
 }
 
 // No medal: an empty grey medal with a sad face.
@@ -115,13 +140,82 @@ void drawLock(Painter& p, const Square& q) {
 }
 
 void drawGold(Painter& p, const Square& q) {
-  drawMedal(p, q, {palette::kGold, palette::kGoldRim, "1"});
+  drawMedal(p, q, {palette::kGold, palette::kGoldRim, Emblem::Star});
 }
 void drawSilver(Painter& p, const Square& q) {
-  drawMedal(p, q, {palette::kSilver, palette::kSilverRim, "2"});
+  drawMedal(p, q, {palette::kSilver, palette::kSilverRim, Emblem::Ring});
 }
 void drawBronze(Painter& p, const Square& q) {
-  drawMedal(p, q, {palette::kBronze, palette::kBronzeRim, "3"});
+  drawMedal(p, q, {palette::kBronze, palette::kBronzeRim, Emblem::Plain});
+}
+
+// The dot that was due where a wrong one was entered: a thick mint ring around a mint core.
+void drawExpectedDot(Painter& p, const Square& q) {
+  float width = q.length(0.16f);
+  p.strokeCircle(q.at(0.5f, 0.5f), q.length(0.5f) - width / 2, width, palette::kDotRight);
+  p.fillCircle(q.at(0.5f, 0.5f), q.length(0.16f), palette::kDotRight);
+}
+
+// The result's marks of one answer each: a mint disc with a tick, a coral one with a cross, and a
+// coral clock for an answer the time ran out on.
+void drawAnswerRight(Painter& p, const Square& q) {
+  drawRightDot(p, q);
+}
+void drawAnswerWrong(Painter& p, const Square& q) {
+  drawWrongDot(p, q);
+}
+void drawAnswerTime(Painter& p, const Square& q) {
+  p.fillCircle(q.at(0.5f, 0.5f), q.length(0.5f), palette::kDotWrong);
+  float width = q.length(0.08f);
+  p.strokeCircle(q.at(0.5f, 0.5f), q.length(0.3f), width, palette::kDotWrongMark);
+  p.polyline({q.at(0.5f, 0.3f), q.at(0.5f, 0.5f), q.at(0.64f, 0.6f)}, width,
+             palette::kDotWrongMark);
+}
+
+// A board with each dot's number in it, as How to play shows it; the 3×3 one with the stroke of
+// the pattern 8 3 2 over it, an arrow at its end.
+void drawNumberedBoard(Painter& p, const Square& q, int side, const std::vector<int>& stroke) {
+  const float spacing = 1.0f / static_cast<float>(side);
+  auto centre = [&](int dot) {
+    int row = (dot - 1) / side, column = (dot - 1) % side;
+    return q.at((static_cast<float>(column) + 0.5f) * spacing,
+                (static_cast<float>(row) + 0.5f) * spacing);
+  };
+  const float radius = q.length(spacing * 0.36f);
+  std::vector<Vec2> line(stroke.size());
+  std::transform(stroke.begin(), stroke.end(), line.begin(), centre);
+  if (line.size() >= 2) p.polyline(line, q.length(spacing * 0.12f), palette::kPath);
+  for (int dot = 1; dot <= side * side; ++dot) {
+    const Vec2 c = centre(dot);
+    const bool drawn = std::find(stroke.begin(), stroke.end(), dot) != stroke.end();
+    if (drawn) {
+      p.fillCircle(c, radius, palette::kDotDrawn);
+    } else {
+      p.strokeCircle(c, radius - q.length(0.012f), q.length(0.024f), palette::kDotIdle);
+    }
+    // Two digits are set smaller, to stay inside the ring.
+    p.text(std::to_string(dot), {c.x - radius, c.y - radius, 2 * radius, 2 * radius},
+           radius * (dot < 10 ? 1.05f : 0.8f), drawn ? palette::kMedalInk : palette::kText,
+           Align::Centre);
+  }
+  if (stroke.size() >= 2) {
+    // The arrow's head points on from the last step, just outside the last dot.
+    Vec2 from = centre(stroke[stroke.size() - 2]), to = centre(stroke.back());
+    float dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+    Vec2 d{dx / length, dy / length}, n{-d.y, d.x};
+    Vec2 tip{to.x - d.x * radius * 1.05f, to.y - d.y * radius * 1.05f};
+    float head = radius * 0.55f;
+    p.polyline({{tip.x - d.x * head + n.x * head, tip.y - d.y * head + n.y * head},
+                tip,
+                {tip.x - d.x * head - n.x * head, tip.y - d.y * head - n.y * head}},
+               q.length(spacing * 0.07f), palette::kDotDrawn);
+  }
+}
+void drawBoardNumbers3(Painter& p, const Square& q) {
+  drawNumberedBoard(p, q, 3, {8, 3, 2});
+}
+void drawBoardNumbers4(Painter& p, const Square& q) {
+  drawNumberedBoard(p, q, 4, {});
 }
 
 struct Art {
@@ -140,6 +234,12 @@ constexpr Art kArts[] = {
     {"medal-bronze", drawBronze},
     {"medal-none", drawNoMedal},
     {"lock", drawLock},
+    {"dot-expected", drawExpectedDot},
+    {"answer-right", drawAnswerRight},
+    {"answer-wrong", drawAnswerWrong},
+    {"answer-time", drawAnswerTime},
+    {"board-numbers-3x3", drawBoardNumbers3},
+    {"board-numbers-4x4", drawBoardNumbers4},
 };
 
 }  // namespace

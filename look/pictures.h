@@ -1,4 +1,5 @@
-// The game's pictures, drawn by code through the painter: dots, medals, the empty medal, the lock.
+// The game's pictures, drawn by code through the painter: dots, medals, the empty medal, the lock,
+// the answers' marks and the numbered boards of How to play.
 #pragma once
 
 #include <string>

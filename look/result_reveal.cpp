@@ -45,12 +45,17 @@ void paintBurst(Painter& p, const Rect& square, float age) {
   }
 }
 
-// A gold pill with the words on it: told by its shape and words, not by its colour alone.
-void paintRibbon(Painter& p, const DesignMapping& m, const Rect& design) {
-  Rect r = m.rect(design);
+// A gold pill with the words on it: told by its shape and words, not by its colour alone. Its
+// words are as large as a phone's body text (17 CSS pixels of a 390 pixel wide page).
+constexpr float kRibbonWidth = 250, kRibbonHeight = 52, kRibbonText = 32;
+
+// Centred under `above`, a little below it, so it stands clear of the number or medal.
+void paintRibbon(Painter& p, const DesignMapping& m, const Rect& above) {
+  Rect r = m.rect({above.x + above.w / 2 - kRibbonWidth / 2, above.y + above.h + 6, kRibbonWidth,
+                   kRibbonHeight});
   p.fillRoundedRect(r, r.h / 2, palette::kGold);
   p.strokeRoundedRect(r, r.h / 2, m.length(3), palette::kGoldRim);
-  p.text("New best", r, r.h * 0.62f, palette::kMedalInk, Align::Centre);
+  p.text("New best", r, m.length(kRibbonText), palette::kMedalInk, Align::Centre);
 }
 
 }  // namespace
@@ -58,7 +63,8 @@ void paintRibbon(Painter& p, const DesignMapping& m, const Rect& design) {
 bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, double now,
                  bool motion) {
   const Feedback& result = widget.feedback;
-  if (result.mark == Feedback::Mark::None) return false;
+  // An answer's outcome in words is no result.
+  if (result.mark == Feedback::Mark::None || result.overFade) return false;
   const auto* image = widgetAs<Image>(&widget);
   const auto* label = widgetAs<Label>(&widget);
   if (!image && !label) return false;
@@ -67,8 +73,7 @@ bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, doubl
   if (image) {
     if (motion && image->picture.art != "medal-none") paintBurst(p, m.rect(r), age);
     drawPicture(p, image->picture.art, m.rect(r));
-    // Across the foot of the medal, below its disc.
-    if (result.newBest) paintRibbon(p, m, {r.x + r.w / 2 - 120, r.y + r.h - 52, 240, 40});
+    if (result.newBest) paintRibbon(p, m, r);
     if (image->picture.art == "medal-none") {
       p.text("No medal this time", m.rect({r.x - 60, r.y + r.h - 8, r.w + 120, 40}), m.length(30),
              palette::kTextDimmed, Align::Centre);
@@ -76,7 +81,7 @@ bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, doubl
   } else if (!label->text().empty()) {
     const float scale = revealScale(age, motion);
     p.text(label->text(), m.rect(r), m.length(label->size * scale), label->colour, label->align);
-    if (result.newBest) paintRibbon(p, m, {r.x + r.w / 2 - 110, r.y + r.h - 4, 220, 36});
+    if (result.newBest) paintRibbon(p, m, r);
   }
   return true;
 }

@@ -5,7 +5,8 @@
 namespace platform {
 
 struct Feedback {
-  enum class Mark { None, Entered, Wrong, Right };
+  // Expected: the dot that was due where a wrong one was entered.
+  enum class Mark { None, Entered, Wrong, Right, Expected };
 
   // The dot's last judgement and the game time it was made, for a short pop, shake or flash.
   Mark mark = Mark::None;
@@ -21,6 +22,20 @@ struct Feedback {
   // `total` is 0.
   float timeLeft = 0;
   float total = 0;
+
+  // A text about to go (a pattern that hides): a thin bar under it runs out with the seconds
+  // left; none when `cueTotal` is 0.
+  float cueLeft = 0;
+  float cueTotal = 0;
+
+  // A dot's number, shown faintly inside it for a new player; 0 for none.
+  int hint = 0;
+
+  // The button of the screen's next step, drawn apart from the others.
+  bool primary = false;
+
+  // An answer's outcome: drawn above the fade while the screen darkens and the next one appears.
+  bool overFade = false;
 
   void markAs(Mark newMark, double now) {
     mark = newMark;

@@ -28,6 +28,9 @@ class Look {
   // play marked on them. Without motion nothing moves (a player who asked for less motion).
   virtual void paintScreen(Painter& p, const DesignMapping& m, const Engine& engine,
                            bool motion) const = 0;
+  // What stays in sight above the fader's overlay while the screen darkens and the next one
+  // appears (a judged answer and its outcome); nothing by default.
+  virtual void paintOverFade(Painter&, const DesignMapping&, const Engine&, bool) const {}
   // What a host lays over the screen: the on-screen back button at `pixels`, an interstitial's
   // card with its close button at `close`, a line about the player's progress, and the ring
   // around the control with the keyboard's focus.

@@ -34,6 +34,9 @@ struct ScreenDescription {
   const Field<int>* rightAnswers = nullptr;
   // The label whose text is a countdown's seconds left.
   std::string countdown;
+  // The label that tells a question's outcome in the screen's own words ("Time's up", the dot
+  // that was due); none where the outcome is only right or wrong.
+  std::string outcome;
 
   bool question() const { return !dots.empty() && !pattern.empty(); }
 };

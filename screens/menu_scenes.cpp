@@ -1,4 +1,7 @@
 // The menus: the home screen, the chapter choice screen and the instructions.
+#include <string>
+
+#include "progress/chapter_counts.h"
 #include "progress/chapter_lock.h"
 #include "screens/advertising.h"
 #include "screens/app_buttons.h"
@@ -15,14 +18,16 @@ using namespace kit;
 namespace {
 
 // A chapter button, with the lock image that shows on it while the chapter is closed and what
-// opens it.
+// opens it, and beside it the label of its gold medals (or of what opens it).
 template <class Navigation>
 void addChapterButton(platform::Scene& scene, const char* name, const char* text, const char* lock,
                       float y, const char* opens = "") {
-  addButton<Navigation>(scene, name, {120, y, 480, kMinButtonSide}, text);
+  addButton<Navigation>(scene, name, {40, y, 400, kMinButtonSide}, text);
   if (*opens) scene.objects().back()->button()->lockHint = opens;
   // On the button's top right corner, where a closed button carries its lock mark anyway.
-  if (lock) scene.add(lock).makeImage({554, y + 6, 40, 40}, {"lockOpen", "none"});
+  if (lock) scene.add(lock).makeImage({394, y + 6, 40, 40}, {"lockOpen", "none"});
+  addLabel(scene, std::string(name) + "_golds", {460, y, 220, kMinButtonSide}, "", 30).align =
+      platform::Align::Left;
 }
 
 }  // namespace
@@ -59,30 +64,33 @@ void buildChapterChoice(platform::Scene& scene) {
   addLabel(scene, "Unlocking", {40, 1080, 640, 120},
            "18 gold medals in Normal open Memorize;\n15 in each chapter open the next.", 28);
   addBehaviour<chapterLock>(scene, "ChapterLock");
+  addBehaviour<chapterCounts>(scene, "ChapterCounts");
   addBehaviour<chapter_to_Home>(scene, "BackKey");
 }
 
 void buildHowToPlay(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "How to play");
-  auto& text = addLabel(scene, "Instructions", {50, 210, 620, 1040},
-                        "A pattern of dots is shown as a row of numbers. The dots are numbered "
-                        "row by row: 1 2 3 on top, 7 8 9 at the bottom.\n\n"
-                        "Remember it, then draw it: slide one finger over the dots in the same "
-                        "order before the time runs out. Going back over a dot you drew is fine; "
-                        "a dot out of order is wrong. Lifting your finger ends the answer.\n\n"
-                        "Classic: three questions a level. 3 right is gold, 2 silver, 1 bronze.\n"
-                        "Memorize hides the pattern after a few seconds.\n"
-                        "Reverse writes it backwards: draw it from right to left.\n"
-                        "Alfabeto writes it in letters: A is 1, B is 2, up to I for 9.\n\n"
-                        "Advanced: a 4x4 board. In Blink the pattern flashes with the clock.\n\n"
-                        "Arcade: as many patterns as you can in 60 seconds. A wrong dot or a "
-                        "lifted finger ends the run. Each right answer scores 100.\n\n"
-                        "Keyboard: Tab moves to a button, Enter presses it. On a question, type "
-                        "the dot numbers (a space ends a number on the 4x4 board); Enter lifts "
-                        "your finger. Escape goes back. A screen reader hears each screen, the "
-                        "pattern, the time left and the result.",
-                        26);
+  // The two boards with their numbers, the small one with the stroke of "8 3 2" on it.
+  scene.add("Board3x3")
+      .makeImage({60, 250, 290, 290}, {"boardNumbers3", "board-numbers-3x3",
+                                       "The 3 by 3 board: 1 2 3 on top, 7 8 9 at the bottom."});
+  scene.add("Board4x4")
+      .makeImage({370, 250, 290, 290},
+                 {"boardNumbers4", "board-numbers-4x4",
+                  "The 4 by 4 board: 1 to 4 on top, 13 to 16 at the bottom."});
+  auto& text = addLabel(scene, "Instructions", {50, 570, 620, 690},
+                        "The dots are numbered row by row. The pattern 8 3 2 means: start on "
+                        "8, slide to 3, then to 2.\n"
+                        "Draw it with one finger before the time runs out. Lifting the finger "
+                        "ends the answer.\n"
+                        "Three right in a level win gold, two silver, one bronze. Gold medals "
+                        "open the next chapter.\n"
+                        "Memorize hides the pattern, Reverse writes it backwards, Alfabeto in "
+                        "letters (A is 1).\n"
+                        "Arcade: as many patterns as you can in 60 seconds.\n"
+                        "Keyboard: Tab and Enter press buttons; type the dot numbers to draw.",
+                        32);
   text.align = platform::Align::Left;
   addBehaviour<chapter_to_Home>(scene, "BackKey");
 }

@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "core/programx.h"
 #include "play/countdown_script.h"
+#include "play/question_cues.h"
 #include "play/result_display.h"
 #include "play/touch_detect.h"
 #include "progress/arcade_scoring.h"
@@ -53,6 +54,15 @@ platform::Object& addTimer(platform::Scene& scene) {
   return scene.add("Timer");
 }
 
+// The answer's outcome in words, between the pattern and the board, where it covers neither the
+// next question's pattern nor its dots. After the dots and before the sequencer.
+template <class Mode>
+void addOutcome(platform::Scene& scene) {
+  scene.description().outcome = "Outcome";
+  addLabel(scene, "Outcome", {110, 378, 500, 92}, "", 44);
+  scene.objects().back()->add<play::QuestionCues<Mode>>();
+}
+
 }  // namespace
 
 void buildClassicQuestion(platform::Scene& scene, bool letters) {
@@ -64,6 +74,7 @@ void buildClassicQuestion(platform::Scene& scene, bool letters) {
   auto& timer = addTimer(scene);
   timer.add<clock_counter::CountdownScript>().uiText = &timer.makeLabel(kTimerRect, "");
   addBoard<detect_touch::Touch_detect>(scene, kBoard3x3);
+  addOutcome<play::ClassicPlay>(scene);
   addBehaviour<display_Result::Result_display>(scene, "Sequencer");
   addTrail(scene, kBoard3x3);
   addLevelNumber<display_level_number>(scene);
@@ -77,6 +88,7 @@ void buildAdvancedQuestion(platform::Scene& scene) {
   auto& timer = addTimer(scene);
   timer.add<clock_counter::CountdownScript>().uiText = &timer.makeLabel(kTimerRect, "");
   addBoard<detectTouchx::Touch_detectX>(scene, kBoard4x4);
+  addOutcome<play::AdvancedPlay>(scene);
   addBehaviour<resultDisplayX::Result_displayX>(scene, "Sequencer");
   addTrail(scene, kBoard4x4);
   addLevelNumber<Display_level_numberX>(scene);
@@ -91,6 +103,7 @@ void buildArcadeQuestion(platform::Scene& scene) {
   timer.makeLabel(kArcadeTimerRect, "60.00").align = platform::Align::Left;
   timer.add<arcadecountdown::Arcade_Countdown_Script>();
   addBoard<arcadedetecttouch::Arcade_Touch_Detect>(scene, kBoard3x3);
+  addOutcome<play::ArcadePlay>(scene);
   addBehaviour<Arcade_Result_Display>(scene, "Sequencer");
   addTrail(scene, kBoard3x3);
   // Three numbers in a row beside the back button's corner, each under its caption.

@@ -1,6 +1,9 @@
 // The result screens of a classic or advanced level, and the arcade's screens around a run.
+#include <string>
+
 #include "levels/arcade_difficulty.h"
 #include "play/game_script.h"
+#include "play/question_cues.h"
 #include "progress/arcade_scoring.h"
 #include "progress/statistics_setter.h"
 #include "screens/advertising.h"
@@ -15,25 +18,38 @@ using namespace kit;
 
 namespace {
 
-// The medal, right and wrong answers, and the four ways on; the same on both result screens.
-template <class Stats, class LevelLabel, class Retry, class Next, class Chapter, class Home,
-          class AdTrigger>
+// The medal with the answers in order under it, the right and wrong answers, and the four ways
+// on, "Next level" first among them; the same on both result screens.
+template <class Stats, class Answers, class LevelLabel, class Retry, class Next, class Chapter,
+          class Home, class AdTrigger>
 void buildLevelResult(platform::Scene& scene) {
   addCameraAndMusic(scene);
-  addLabel(scene, "LevelCaption", {160, 70, 220, 90}, "Level", 60).align = platform::Align::Right;
+  // "Level 7" as one phrase: the word ends where the number begins.
+  addLabel(scene, "LevelCaption", {140, 60, 250, 90}, "Level", 60).align = platform::Align::Right;
   auto& level = scene.add("LevelNumber");
-  level.makeLabel({400, 70, 160, 90}).size = 60;
+  auto& number = level.makeLabel({402, 60, 220, 90});
+  number.size = 60;
+  number.align = platform::Align::Left;
   level.add<LevelLabel>();
-  addLabel(scene, "RightCaption", {100, 560, 240, 50}, "Right", 36);
-  addLabel(scene, "RightCnt", {100, 610, 240, 100}, "", 80);
-  addLabel(scene, "WrongCaption", {380, 560, 240, 50}, "Wrong", 36);
-  addLabel(scene, "WrongCnt", {380, 610, 240, 100}, "", 80);
-  // The medal object comes after the two count labels it fills in.
+  addLabel(scene, "RightCaption", {100, 590, 240, 46}, "Right", 36);
+  addLabel(scene, "RightCnt", {100, 632, 240, 100}, "", 80);
+  addLabel(scene, "WrongCaption", {380, 590, 240, 46}, "Wrong", 36);
+  addLabel(scene, "WrongCnt", {380, 632, 240, 100}, "", 80);
+  // The medal object comes after the two count labels it fills in; a new best is written under
+  // it, clear of the marks.
   auto& medal = scene.add("Medal");
-  medal.makeImage({210, 190, 300, 330});
+  medal.makeImage({230, 160, 260, 260});
   medal.add<Stats>();
+  for (int question = 1; question <= 3; ++question) {
+    scene.add("Answer" + std::to_string(question))
+        .makeImage({95.0f + 110 * static_cast<float>(question), 490, 90, 90},
+                   {"answerWrong", "answer-wrong", "Wrong"});
+  }
+  addBehaviour<play::AnswerMarks<Answers>>(scene, "AnswerMarks");
   addButton<Retry>(scene, "Retry_btn", {60, 770, 290, kMinButtonSide}, "Retry");
-  addButton<Next>(scene, "Next_btn", {370, 770, 290, kMinButtonSide}, "Next level");
+  auto& next = scene.add("Next_btn");
+  next.makeButton({370, 770, 290, kMinButtonSide}, "Next level").feedback.primary = true;
+  next.add<Next>();
   addButton<Chapter>(scene, "Chapter_btn", {60, 934, 290, kMinButtonSide}, "Levels");
   addButton<Home>(scene, "Home_btn", {370, 934, 290, kMinButtonSide}, "Home");
   addBehaviour<AdTrigger>(scene, "AdTrigger");
@@ -46,13 +62,15 @@ void buildLevelResult(platform::Scene& scene) {
 }  // namespace
 
 void buildClassicResult(platform::Scene& scene) {
-  buildLevelResult<statistics::statistics_setter, display_level_number, retry, nextLevel,
-                   reslut_TO_ChapterScreens, result_to_home, showAd>(scene);
+  buildLevelResult<statistics::statistics_setter, statistics::statistics_setterState,
+                   display_level_number, retry, nextLevel, reslut_TO_ChapterScreens, result_to_home,
+                   showAd>(scene);
 }
 
 void buildAdvancedResult(platform::Scene& scene) {
-  buildLevelResult<statisticsx::statistics_Setter_4x, Display_level_numberX, retryX, nextLevelX,
-                   Resultx_to_ChapterScreen, resultX_to_home, displayAd>(scene);
+  buildLevelResult<statisticsx::statistics_Setter_4x, statisticsx::statistics_Setter_4xState,
+                   Display_level_numberX, retryX, nextLevelX, Resultx_to_ChapterScreen,
+                   resultX_to_home, displayAd>(scene);
 }
 
 void buildArcadeDifficulty(platform::Scene& scene) {
@@ -83,18 +101,24 @@ void buildArcadeDifficulty(platform::Scene& scene) {
 void buildArcadeResult(platform::Scene& scene) {
   addCameraAndMusic(scene);
   addTitle(scene, "Run over");
-  addLabel(scene, "ScoreCaption", {160, 300, 400, 60}, "Score", 40);
+  auto& reason = scene.add("RunEnd");
+  reason.makeLabel({40, 236, 640, 60}).size = 34;
+  reason.add<play::RunEndReason>();
+  addLabel(scene, "ScoreCaption", {160, 320, 400, 56}, "Score", 40);
+  // A new best is written under the score, clear of "Best" below it.
   auto& score = scene.add("Score");
-  score.makeLabel({160, 360, 400, 130}).size = 110;
+  score.makeLabel({160, 376, 400, 130}).size = 110;
   score.add<arcadestatistics::Arcaade_Statistics_Setter>();
-  addLabel(scene, "BestCaption", {160, 520, 400, 50}, "Best", 34);
+  addLabel(scene, "BestCaption", {160, 590, 400, 50}, "Best", 34);
   auto& best = scene.add("HighScore");
-  best.makeLabel({160, 570, 400, 80}).size = 60;
+  best.makeLabel({160, 640, 400, 80}).size = 60;
   best.add<arcade_High_Score>();
-  addButton<Arcaderetry>(scene, "Retry_btn", {160, 700, 400, kMinButtonSide}, "Play again");
-  addButton<Arcade_result_back_to_Score>(scene, "Difficulty_btn", {160, 860, 400, kMinButtonSide},
+  auto& again = scene.add("Retry_btn");
+  again.makeButton({160, 760, 400, kMinButtonSide}, "Play again").feedback.primary = true;
+  again.add<Arcaderetry>();
+  addButton<Arcade_result_back_to_Score>(scene, "Difficulty_btn", {160, 920, 400, kMinButtonSide},
                                          "Difficulty");
-  addButton<Arcade_result_back_to_Home>(scene, "Home_btn", {160, 1020, 400, kMinButtonSide},
+  addButton<Arcade_result_back_to_Home>(scene, "Home_btn", {160, 1080, 400, kMinButtonSide},
                                         "Home");
   addBehaviour<GameScript>(scene, "GameOver");
   addBehaviour<AdScript>(scene, "GameOverAd");

@@ -81,16 +81,16 @@ TEST_F(ScreenReaderTest, EachScreenIsToldAsItArrivesAndThePlayAsItGoes) {
       {"Classic_screen", {"Classic"}},
       {"chapterScreen", {"Normal"}},
       {"gameScreen",
-       {"Level 1. Pattern 1 5 8 . 5 seconds", "Right", "Pattern 4 2 7 ", "Wrong", "Pattern 2 3 4 ",
-        "Right"}},
+       {"Level 1. Pattern 1 5 8 . 5 seconds", "Right", "Pattern 4 2 7 ", "Wrong: 4 was next",
+        "Pattern 2 3 4 ", "Right"}},
       {"Result", {"Level 1 result. 2 right. 1 wrong. Silver medal"}},
       {"Arcade_Lvl_Difficulty", {"Arcade"}},
       // The next pattern is the same screen again: its score, not its title; the countdown at
-      // its tens and its last three seconds, and the run's end at no time left.
+      // its tens and its last three seconds, and the run's end when the time is up.
       {"Arcade",
        {"Arcade run. score 0. Pattern 1268. 60 seconds", "Right", "score 100. Pattern 986",
         "50 seconds", "40 seconds", "30 seconds", "20 seconds", "10 seconds", "3 seconds",
-        "2 seconds", "1 second", "Wrong"}},
+        "2 seconds", "1 second", "Time's up"}},
       {"ArcadeResult", {"Run over. score 100. best 100"}},
   };
   EXPECT_EQ(told, expected);
@@ -127,11 +127,15 @@ TEST_F(ScreenReaderTest, ControlsReadTopToBottomWithTheirRolesAndWhatOpensALocke
         "button HowToPlay_btn: How to play", "button Rate_btn: Rate", "button Exit_btn: Quit",
         "switch Sound_toggle: Mute music"}},
       {"Classic_screen",
-       {"heading Title: Classic", "button normal: 1  Normal",
+       {"heading Title: Classic", "button normal: 1  Normal", "text normal_golds: 0/20 gold",
         "button memorize: 2  Memorize [Locked: 18 gold medals in Normal open it.]",
+        "text memorize_golds: Needs 18 gold in Normal",
         "button reverse: 3  Reverse [Locked: 15 gold medals in Memorize open it.]",
+        "text reverse_golds: Needs 15 gold in Memorize",
         "button alfabeto: 4  Alfabeto [Locked: 15 gold medals in Reverse open it.]",
-        "button advanced: Advanced 4x4 [Locked: 15 gold medals in Alfabeto open it.]", unlocking}},
+        "text alfabeto_golds: Needs 15 gold in Reverse",
+        "button advanced: Advanced 4x4 [Locked: 15 gold medals in Alfabeto open it.]",
+        "text advanced_golds: Needs 15 gold in Alfabeto", unlocking}},
       {"chapterScreen", levels},
   };
   for (const Screen& screen : screens) {

@@ -51,6 +51,35 @@ TEST_F(LayoutTest, ButtonsAreAFingertipHighAndTheBackButtonsCornerIsFree) {
   }
 }
 
+// An answer's outcome is written on the next question as it appears: between its pattern and its
+// board, covering neither.
+TEST_F(LayoutTest, OutcomeWordsCoverNeitherThePatternNorTheBoard) {
+  for (const char* scene : {"gameScreen", "gameScreenTest2", "gameScreen_4x", "Arcade"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(engine->load(scene));
+    frames(1);
+    ASSERT_NE(engine->find("Outcome"), nullptr);
+    const Rect words = engine->find("Outcome")->widget()->rect;
+    for (const auto& object : engine->objects()) {
+      const bool dot = object->name().rfind("Dot", 0) == 0;
+      if (!dot && object->name() != "Pattern") continue;
+      EXPECT_FALSE(overlap(words, object->widget()->rect)) << object->name();
+    }
+  }
+}
+
+// How to play is read on a phone: no text under 16 CSS pixels of a 390 pixel wide page.
+TEST_F(LayoutTest, HowToPlayReadsAtPhoneSize) {
+  ASSERT_TRUE(engine->load("How_to_Play"));
+  frames(1);
+  constexpr float kLeastText = 16 * 720 / 390.0f;
+  for (const auto& object : engine->objects()) {
+    if (const auto* label = platform::widgetAs<platform::Label>(object->widget())) {
+      EXPECT_GE(label->size, kLeastText) << object->name();
+    }
+  }
+}
+
 TEST_F(LayoutTest, ArcadeNumbersStandUnderTheirCaptions) {
   ASSERT_TRUE(engine->load(scene::kArcadeQuestion));
   frames(2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,13 +92,22 @@ TEST_F(PainterTest, DotTheFingerEnteredDiffersInShapeFromTheOthers) {
   ASSERT_EQ(engine->find("Dot1")->button()->picture.art, "dot-drawn");
   ASSERT_EQ(engine->find("Dot2")->button()->picture.art, "dot");
 
+  // Two dots the finger has not entered; when dot 1 was wrong, the dot that was due is ringed
+  // and is neither.
+  std::vector<std::string> untouched;
+  for (int n = 2; n <= 9; ++n) {
+    std::string name = "Dot" + std::to_string(n);
+    if (engine->find(name)->widget()->feedback.mark == platform::Feedback::Mark::None)
+      untouched.push_back(name);
+  }
+  ASSERT_GE(untouched.size(), 2u);
   std::vector<PaintCall> calls = paint();
   auto drawn = circleShapesAt(calls, widgetPixels("Dot1").centre());
-  auto undrawn = circleShapesAt(calls, widgetPixels("Dot2").centre());
+  auto undrawn = circleShapesAt(calls, widgetPixels(untouched.front()).centre());
   ASSERT_FALSE(drawn.empty());
   ASSERT_FALSE(undrawn.empty());
   EXPECT_NE(drawn, undrawn);
-  EXPECT_EQ(circleShapesAt(calls, widgetPixels("Dot9").centre()), undrawn);
+  EXPECT_EQ(circleShapesAt(calls, widgetPixels(untouched.back()).centre()), undrawn);
 }
 
 TEST_F(PainterTest, EveryScreenIsDrawnInsideTheViewportWithBarsAroundIt) {
@@ -355,41 +365,41 @@ TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
   checkLevelCompletion badges;
   chapterLock locks;
 
+  // A medal's rank, told by the shape on its disc and never by a digit that reads as a score.
   struct Case {
     std::string art;
-    const char* rank;  // the rank a medal shows, so its colour is not all that tells it
+    int rank;  // 1 gold, 2 silver, 3 bronze; 0 for a picture that is no medal
   } cases[] = {
-      {dot.button()->picture.art, nullptr},
-      {dot.get<detect_touch::Touch_detect>()->image.art, nullptr},
-      {classicResult.Gold.art, "1"},
-      {classicResult.Silver.art, "2"},
-      {classicResult.Bronze.art, "3"},
-      {classicResult.Wrong.art, nullptr},
-      {advancedResult.goldMedal.art, "1"},
-      {advancedResult.silverMedal.art, "2"},
-      {advancedResult.bronzeMedal.art, "3"},
-      {advancedResult.sad.art, nullptr},
-      {badges.childGold.art, "1"},
-      {badges.childSilver.art, "2"},
-      {badges.childBronze.art, "3"},
-      {locks.lockSymbol.art, nullptr},
+      {dot.button()->picture.art, 0},      {dot.get<detect_touch::Touch_detect>()->image.art, 0},
+      {classicResult.Gold.art, 1},         {classicResult.Silver.art, 2},
+      {classicResult.Bronze.art, 3},       {classicResult.Wrong.art, 0},
+      {advancedResult.goldMedal.art, 1},   {advancedResult.silverMedal.art, 2},
+      {advancedResult.bronzeMedal.art, 3}, {advancedResult.sad.art, 0},
+      {badges.childGold.art, 1},           {badges.childSilver.art, 2},
+      {badges.childBronze.art, 3},         {locks.lockSymbol.art, 0},
   };
   // A result screen's tall medal place, and a level button's small badge.
   for (Rect place : {Rect{210, 190, 300, 330}, Rect{700, 40, 58, 58}}) {
+    std::map<int, std::vector<Kind>> shapes;
     for (const Case& c : cases) {
       SCOPED_TRACE(c.art + " in " + describe(place));
       RecordingPainter painter({1080, 1920});
       look::drawPicture(painter, c.art, place);
       EXPECT_FALSE(painter.calls.empty()) << "draws nothing";
-      std::vector<std::string> texts;
+      std::vector<Kind> kinds;
       for (const PaintCall& call : painter.calls) {
         EXPECT_TRUE(inside(call.bounds(), place)) << describe(call.bounds());
-        if (call.kind == Kind::Text) texts.push_back(call.text);
+        if (c.rank) {
+          EXPECT_NE(call.kind, Kind::Text) << "a medal with words on it";
+        }
+        kinds.push_back(call.kind);
       }
-      if (c.rank) {
-        EXPECT_EQ(texts, std::vector<std::string>{c.rank});
-      }
+      if (c.rank) shapes[c.rank] = kinds;
     }
+    ASSERT_EQ(shapes.size(), 3u);
+    EXPECT_NE(shapes[1], shapes[2]);
+    EXPECT_NE(shapes[2], shapes[3]);
+    EXPECT_NE(shapes[1], shapes[3]);
   }
 
   for (const char* nothing : {"none", "", "badge-empty", "no-such-art"}) {

@@ -240,11 +240,30 @@ inline float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
+// Pixels of a design rectangle whose colour `counts`.
+template <class Counts>
+long pixelsIn(const Picture& p, const View& v, Rect design, Counts counts) {
+  long n = 0;
+  Vec2 from = v.pixel({design.x, design.y}),
+       to = v.pixel({design.x + design.w, design.y + design.h});
+  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
+      n += counts(p.at(x, y)) ? 1 : 0;
+  return n;
+}
+
+// Pixels of a square of `side` design units around `centre` that differ from `from`.
+inline long inkAround(const Picture& p, const View& v, Vec2 centre, float side, Color from) {
+  return pixelsIn(p, v, {centre.x - side / 2, centre.y - side / 2, side, side},
+                  [&](Rgb c) { return difference(c, rgbOf(from)) > kFlat; });
+}
+
 // The board with the dots `drawn` (in the order drawn): an undrawn dot is a pale ring with the
 // background in its middle, a drawn one a warm disc with a bright core (or the trail over it),
-// and the background lies between the dots, wherever the trail cannot be.
+// and the background lies between the dots, wherever the trail cannot be. A `numbered` board (the
+// first levels of Normal) writes each undrawn dot's number faintly in its middle instead.
 inline void expectBoard(const Picture& p, const View& v, const Board& board,
-                        const std::vector<int>& drawn) {
+                        const std::vector<int>& drawn, bool numbered = false) {
   // The middle of a dot's ring, on a unit square of the dot's size: from 0.36 to 0.48.
   const float ring = 0.42f * board.diameter();
   for (int dot = 1; dot <= board.side * board.side; ++dot) {
@@ -265,12 +284,24 @@ inline void expectBoard(const Picture& p, const View& v, const Board& board,
         misses += std::string("\n  ") + result.message();
       }
     }
+    // The number's glyph lies within a fifth of the dot's width either side of its middle.
+    const float glyphBox = 0.4f * board.diameter();
     if (isDrawn) {
       // The trail may cross a drawn disc on its way in and out.
       EXPECT_GE(ringMatches, 6) << misses;
-      EXPECT_TRUE(shows(p, v, c, palette::kDotDrawnCore, kShape, name + " (drawn) core") ||
-                  shows(p, v, c, palette::kTrail, kShape, name + " (drawn) under the trail"))
-          << shows(p, v, c, palette::kDotDrawnCore, kShape, name + " (drawn) core").message();
+      if (!numbered) {
+        EXPECT_TRUE(shows(p, v, c, palette::kDotDrawnCore, kShape, name + " (drawn) core") ||
+                    shows(p, v, c, palette::kTrail, kShape, name + " (drawn) under the trail"))
+            << shows(p, v, c, palette::kDotDrawnCore, kShape, name + " (drawn) core").message();
+      }
+    } else if (numbered) {
+      EXPECT_EQ(ringMatches, 8) << misses;
+      EXPECT_GT(inkAround(p, v, c, glyphBox, palette::kBackground), 0.04 * glyphBox * glyphBox)
+          << name << " carries no number";
+      // Off the glyph, inside the ring.
+      const float off = 0.22f * board.diameter();
+      EXPECT_TRUE(shows(p, v, {c.x + off, c.y - off}, palette::kBackground, kFlat,
+                        name + " middle beside its number"));
     } else {
       EXPECT_EQ(ringMatches, 8) << misses;
       EXPECT_TRUE(shows(p, v, c, palette::kBackground, kFlat, name + " middle"));

@@ -12,21 +12,23 @@ struct Question {
   const char* picture;
   Board board;
   std::vector<int> drawn;
+  bool numbered = false;  // the first levels of Normal number their dots
 };
 
 TEST_F(Screenshots, QuestionScreensShowTheBoardWithTheDotsDrawnSoFar) {
   ASSERT_TRUE(renderScript("questions"));
   const Question questions[] = {
-      {"normal.png", kBoard3, {2, 1}},     {"memorize.png", kBoard3, {2, 5}},
-      {"reverse.png", kBoard3, {7, 6}},    {"alfabeto.png", kBoard3, {5, 9}},
-      {"advanced.png", kBoard4, {14, 12}}, {"arcade.png", kBoard3, {3, 2, 5}},
+      {"normal.png", kBoard3, {2, 1}, true}, {"memorize.png", kBoard3, {2, 5}},
+      {"reverse.png", kBoard3, {7, 6}},      {"alfabeto.png", kBoard3, {5, 9}},
+      {"advanced.png", kBoard4, {14, 12}},   {"arcade.png", kBoard3, {3, 2, 5}},
+      {"normal-level4.png", kBoard3, {}},
   };
   for (const Question& question : questions) {
     SCOPED_TRACE(question.picture);
     Picture p(file(question.picture));
     if (!p.loaded()) continue;
     expectDrawnScreen(p, 1080, 1920);
-    expectBoard(p, View::whole(p), question.board, question.drawn);
+    expectBoard(p, View::whole(p), question.board, question.drawn, question.numbered);
   }
   // The trail follows the finger: its newest part, from the second dot to the third, is opaque.
   Picture arcade(file("arcade.png"));
@@ -83,7 +85,7 @@ TEST_F(Screenshots, LetterboxBarsLieExactlyOutsideTheCamerasViewport) {
     EXPECT_EQ(wide.height(), 1600);
     View v{0.125f * 1200, 0, 0.75f * 1200, 1600};
     expectBars(wide, v);
-    expectBoard(wide, v, kBoard3, {2, 1});
+    expectBoard(wide, v, kBoard3, {2, 1}, true);
   }
   {
     // 9:20, taller than the game: bars above and below, the viewport y 0.1 h 0.8.
@@ -93,7 +95,7 @@ TEST_F(Screenshots, LetterboxBarsLieExactlyOutsideTheCamerasViewport) {
     EXPECT_EQ(tall.height(), 2000);
     View v{0, 0.1f * 2000, 900, 0.8f * 2000};
     expectBars(tall, v);
-    expectBoard(tall, v, kBoard3, {2, 1});
+    expectBoard(tall, v, kBoard3, {2, 1}, true);
   }
 }
 

@@ -1,6 +1,7 @@
 // Pictures of what the board says back, drawn offscreen by `dotpattern-sim --render` from the
 // scripts in scenarios/screenshots: the path held still, a wrong dot, the countdown's last
-// seconds, the arcade's captions, and the phone page's back button in a strip of its own.
+// seconds, each outcome held past the fade, the memorize cue, the arcade's captions, and the phone
+// page's back button in a strip of its own.
 #include "tests/screenshot_support.h"
 
 namespace {
@@ -16,13 +17,8 @@ Color over(Color top, Color under) {
 
 // Pixels of a design rectangle that are not the background.
 long inkIn(const Picture& p, const View& v, Rect design) {
-  long ink = 0;
-  Vec2 from = v.pixel({design.x, design.y}),
-       to = v.pixel({design.x + design.w, design.y + design.h});
-  for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
-    for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
-      ink += difference(p.at(x, y), rgbOf(palette::kBackground)) > kFlat;
-  return ink;
+  return pixelsIn(p, v, design,
+                  [](Rgb c) { return difference(c, rgbOf(palette::kBackground)) > kFlat; });
 }
 
 // The countdown's label on the classic screens, and the bar under it.
@@ -36,7 +32,7 @@ TEST_F(Screenshots, BoardShowsThePathTheWrongDotAndTheTimeRunningOut) {
     Picture p(file("path.png"));
     ASSERT_TRUE(p.loaded());
     View v = View::whole(p);
-    expectBoard(p, v, kBoard3, {2, 1});
+    expectBoard(p, v, kBoard3, {2, 1}, true);
     Vec2 a = kBoard3.centre(2), b = kBoard3.centre(1);
     EXPECT_TRUE(shows(p, v, {(a.x + b.x) / 2, (a.y + b.y) / 2},
                       over(palette::kPath, palette::kBackground), kShape, "the path"));
@@ -95,6 +91,68 @@ TEST_F(Screenshots, BoardShowsThePathTheWrongDotAndTheTimeRunningOut) {
       EXPECT_GT(inkIn(p, v, caption), 100) << "caption at x " << caption.x;
       EXPECT_GT(inkIn(p, v, {caption.x, 70, caption.w, 70}), 100) << "number at x " << caption.x;
     }
+  }
+}
+
+// The outcome's words, between the pattern and the board: pixels of its colour there.
+constexpr Rect kOutcome{110, 378, 500, 92};
+long outcomeInk(const Picture& p, const View& v, Color colour) {
+  return pixelsIn(p, v, kOutcome, [&](Rgb c) { return difference(c, rgbOf(colour)) <= kShape; });
+}
+
+TEST_F(Screenshots, EveryOutcomeStaysInSightPastTheFade) {
+  ASSERT_TRUE(renderScript("outcomes"));
+  const float ring = 0.42f * kBoard3.diameter();
+  {
+    // Half way into the fade: the judged path and its marks in their own colours above it, the
+    // dot that was due (6) ringed in mint; the rest of the board darkened.
+    Picture p(file("wrong-fading.png"));
+    ASSERT_TRUE(p.loaded());
+    View v = View::whole(p);
+    Vec2 due = kBoard3.centre(6), wrong = kBoard3.centre(4), other = kBoard3.centre(9);
+    EXPECT_TRUE(shows(p, v, {due.x, due.y + ring}, palette::kDotRight, kShape, "the dot due"));
+    EXPECT_TRUE(shows(p, v, due, palette::kDotRight, kShape, "the dot due's core"));
+    EXPECT_TRUE(shows(p, v, {wrong.x, wrong.y - ring}, palette::kDotWrong, kShape, "wrong dot"));
+    EXPECT_GT(difference(p.at(v.pixel({other.x, other.y + ring})), rgbOf(palette::kDotIdle)),
+              kShape)
+        << "a dot of the board not darkened";
+    EXPECT_GT(outcomeInk(p, v, palette::kDotWrong), 500) << "the outcome's words";
+  }
+  {
+    // The next question as it appears: the words still there, and gone once the outcome's time
+    // is over.
+    Picture next(file("wrong-next.png")), gone(file("wrong-gone.png"));
+    ASSERT_TRUE(next.loaded() && gone.loaded());
+    View v = View::whole(next);
+    EXPECT_GT(outcomeInk(next, v, palette::kDotWrong), 500);
+    EXPECT_EQ(outcomeInk(gone, v, palette::kDotWrong), 0);
+  }
+  {
+    Picture p(file("timeup.png"));
+    ASSERT_TRUE(p.loaded());
+    EXPECT_GT(outcomeInk(p, View::whole(p), palette::kDotWrong), 500) << "\"Time's up\"";
+  }
+  {
+    // The arcade's right answer: the ticked dots and the words in mint, above its fade and on
+    // the next pattern.
+    Picture fading(file("right-fading.png")), next(file("right-next.png"));
+    ASSERT_TRUE(fading.loaded() && next.loaded());
+    View v = View::whole(fading);
+    Vec2 last = kBoard3.centre(9);
+    EXPECT_TRUE(shows(fading, v, {last.x, last.y - ring}, palette::kDotRight, kShape, "a tick"));
+    EXPECT_GT(outcomeInk(fading, v, palette::kDotRight), 500);
+    EXPECT_GT(outcomeInk(next, v, palette::kDotRight), 500);
+  }
+  {
+    // Memorize: a bar under the pattern runs out over the time it is shown, and goes with it.
+    Picture cue(file("memorize-cue.png")), hidden(file("memorize-hidden.png"));
+    ASSERT_TRUE(cue.loaded() && hidden.loaded());
+    View v = View::whole(cue);
+    constexpr Vec2 kFull{210, 350}, kEmpty{510, 350};
+    EXPECT_TRUE(shows(cue, v, kFull, palette::kTimeBar, kShape, "the cue"));
+    EXPECT_TRUE(shows(cue, v, kEmpty, over(palette::kTimeTrack, palette::kBackground), kShape,
+                      "the cue's time gone"));
+    EXPECT_TRUE(shows(hidden, v, kFull, palette::kBackground, kFlat, "no cue once hidden"));
   }
 }
 

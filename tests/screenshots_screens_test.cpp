@@ -14,18 +14,22 @@ using namespace shots;
 
 // --- Medals ---
 
-// The medal of both result screens, in its square of 300 at (210, 205): the disc's middle at
-// (360, 394), radius 108, its rim 15 wide.
-constexpr Vec2 kMedalCentre{360, 394};
-constexpr float kMedalRimMiddle = 108 - 7.5f;
+// The medal of both result screens, in its square of 260 at (230, 160): the disc's middle at
+// (360, 323.8), radius 93.6, its rim 13 wide.
+constexpr Vec2 kMedalCentre{360, 323.8f};
+constexpr float kMedalRimMiddle = 93.6f - 6.5f;
 
 Vec2 diagonal(Vec2 centre, float radius, int quarter) {
   float angle = (quarter + 0.5f) * static_cast<float>(M_PI) / 2;
   return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
-// A metal face either side of the rank written on it, and the metal's rim around it.
-void expectMedal(const Picture& p, Color face, Color rim) {
+// What a medal's disc carries instead of a digit: gold a star, silver a ring, bronze nothing.
+enum class Emblem { Star, Ring, Plain, Empty };
+
+// A metal face either side of its emblem, the metal's rim around it, and the emblem in the
+// rim's colour (a star over the middle, a ring a little inside the face).
+void expectMedal(const Picture& p, Color face, Color rim, Emblem emblem) {
   View v = View::whole(p);
   for (float side : {-70.0f, 70.0f}) {
     EXPECT_TRUE(shows(p, v, {kMedalCentre.x + side, kMedalCentre.y}, face, kShape, "medal face"));
@@ -34,6 +38,41 @@ void expectMedal(const Picture& p, Color face, Color rim) {
     EXPECT_TRUE(
         shows(p, v, diagonal(kMedalCentre, kMedalRimMiddle, quarter), rim, kShape, "medal rim"));
   }
+  if (emblem == Emblem::Empty) return;
+  EXPECT_TRUE(shows(p, v, kMedalCentre, emblem == Emblem::Star ? rim : face, kShape,
+                    "the middle of the disc"));
+  for (float side : {-44.2f, 44.2f}) {
+    EXPECT_TRUE(shows(p, v, {kMedalCentre.x + side, kMedalCentre.y},
+                      emblem == Emblem::Ring ? rim : face, kShape, "the disc's ring"));
+  }
+}
+
+// The answers of the level under the medal, in order: a mint disc for a right one, a coral one
+// for one that was not.
+void expectAnswers(const Picture& p, const std::string& answers) {
+  View v = View::whole(p);
+  for (std::size_t question = 0; question < answers.size(); ++question) {
+    Vec2 upper{250 + 110 * static_cast<float>(question), 535 - 25};
+    EXPECT_TRUE(shows(p, v, upper,
+                      answers[question] == 'R' ? palette::kDotRight : palette::kDotWrong, kShape,
+                      "answer " + std::to_string(question + 1)));
+  }
+}
+
+// "Next level" (or "Play again") stands apart from the buttons beside it.
+void expectPrimary(const Picture& p, Rect primary, Rect other) {
+  View v = View::whole(p);
+  EXPECT_TRUE(shows(p, v, {primary.x + 16, primary.y + primary.h / 2}, palette::kPrimaryFace, kFlat,
+                    "the next step"));
+  EXPECT_TRUE(shows(p, v, {other.x + 16, other.y + other.h / 2}, palette::kButtonFace, kFlat,
+                    "another button"));
+}
+
+// The gold "New best" pill under a result, clear of it: its left end beside its words.
+void expectNewBestUnder(const Picture& p, Rect result) {
+  View v = View::whole(p);
+  EXPECT_TRUE(shows(p, v, {result.x + result.w / 2 - 112, result.y + result.h + 32}, palette::kGold,
+                    kShape, "New best"));
 }
 
 TEST_F(Screenshots, ResultScreensShowTheMedalWon) {
@@ -43,26 +82,45 @@ TEST_F(Screenshots, ResultScreensShowTheMedalWon) {
     Picture p(file(name));
     if (p.loaded()) expectDrawnScreen(p, 1080, 1920);
   }
+  constexpr Rect kMedal{230, 160, 260, 260};
+  constexpr Rect kNext{370, 770, 290, 146}, kRetry{60, 770, 290, 146};
   {
     Picture p(file("gold.png"));
-    expectMedal(p, palette::kGold, palette::kGoldRim);
+    expectMedal(p, palette::kGold, palette::kGoldRim, Emblem::Star);
+    expectAnswers(p, "RRR");
+    expectPrimary(p, kNext, kRetry);
+    expectNewBestUnder(p, kMedal);
   }
   {
     Picture p(file("silver.png"));
-    expectMedal(p, palette::kSilver, palette::kSilverRim);
+    expectMedal(p, palette::kSilver, palette::kSilverRim, Emblem::Ring);
+    expectAnswers(p, "RRW");
   }
   {
     Picture p(file("bronze.png"));
-    expectMedal(p, palette::kBronze, palette::kBronzeRim);
+    expectMedal(p, palette::kBronze, palette::kBronzeRim, Emblem::Plain);
+    expectAnswers(p, "RWW");
   }
   {
     Picture p(file("advanced-bronze.png"));
-    expectMedal(p, palette::kBronze, palette::kBronzeRim);
+    expectMedal(p, palette::kBronze, palette::kBronzeRim, Emblem::Plain);
+    expectAnswers(p, "RWW");
+    expectPrimary(p, kNext, kRetry);
   }
   {
     // No medal: an empty grey outline, the background inside.
     Picture p(file("none.png"));
-    expectMedal(p, palette::kBackground, palette::kNoMedal);
+    expectMedal(p, palette::kBackground, palette::kNoMedal, Emblem::Empty);
+    expectAnswers(p, "WWW");
+  }
+  {
+    // The run's end: why it ended under the title, the new best under the score and clear of
+    // "Best", and "Play again" first.
+    Picture p(file("arcade.png"));
+    View v = View::whole(p);
+    EXPECT_GT(inkAround(p, v, {360, 266}, 56, palette::kBackground), 200) << "why the run ended";
+    expectNewBestUnder(p, {160, 376, 400, 130});
+    expectPrimary(p, {160, 760, 400, 146}, {160, 920, 400, 146});
   }
 }
 
@@ -134,7 +192,7 @@ TEST_F(Screenshots, MenusShowLocksAndMedalsOfTheProgress) {
     Picture p(file("chapters-locked.png"));
     View v = View::whole(p);
     for (const Chapter& chapter : kChapters) {
-      Rect button{120, chapter.y, 480, 146};
+      Rect button{40, chapter.y, 400, 146};
       bool open = std::string(chapter.name) == "normal";
       EXPECT_TRUE(shows(p, v, faceOf(button), open ? palette::kButtonFace : palette::kButtonDimmed,
                         kFlat, std::string(chapter.name) + " button"));
@@ -143,10 +201,50 @@ TEST_F(Screenshots, MenusShowLocksAndMedalsOfTheProgress) {
     }
   }
   {
+    // How to play: the 3×3 board with its numbers and the stroke of 8 3 2 over it, and the 4×4
+    // board beside it.
+    Picture p(file("how-to-play.png"));
+    View v = View::whole(p);
+    auto dot = [](Rect board, int side, int number) {
+      float spacing = board.w / static_cast<float>(side);
+      int row = (number - 1) / side, column = (number - 1) % side;
+      return Vec2{board.x + (static_cast<float>(column) + 0.5f) * spacing,
+                  board.y + (static_cast<float>(row) + 0.5f) * spacing};
+    };
+    constexpr Rect kSmall{60, 250, 290, 290}, kLarge{370, 250, 290, 290};
+    for (int number : {8, 3, 2}) {
+      Vec2 c = dot(kSmall, 3, number);
+      // Left of the number, away from the stroke.
+      EXPECT_TRUE(shows(p, v, {c.x - 24, c.y + 6}, palette::kDotDrawn, kShape,
+                        "drawn dot " + std::to_string(number)));
+    }
+    for (int number = 1; number <= 9; ++number) {
+      Vec2 c = dot(kSmall, 3, number);
+      EXPECT_GT(inkAround(p, v, c, 16, palette::kBackground), 10) << "number " << number;
+    }
+    for (int number : {1, 16}) {
+      Vec2 c = dot(kLarge, 4, number);
+      EXPECT_TRUE(shows(p, v, {c.x, c.y + 0.36f * 72.5f - 3.5f}, palette::kDotIdle, kShape,
+                        "4x4 dot " + std::to_string(number)));
+      EXPECT_GT(inkAround(p, v, c, 14, palette::kBackground), 10) << "4x4 number " << number;
+    }
+  }
+  {
+    // Beside each chapter button, its gold medals or what opens it.
+    for (const char* name : {"chapters-locked.png", "chapters-open.png"}) {
+      Picture p(file(name));
+      View v = View::whole(p);
+      for (const Chapter& chapter : kChapters) {
+        EXPECT_GT(inkAround(p, v, {570, chapter.y + 73}, 100, palette::kBackground), 300)
+            << name << ": " << chapter.name << " count";
+      }
+    }
+  }
+  {
     Picture p(file("chapters-open.png"));
     View v = View::whole(p);
     for (const Chapter& chapter : kChapters) {
-      Rect button{120, chapter.y, 480, 146};
+      Rect button{40, chapter.y, 400, 146};
       EXPECT_TRUE(
           shows(p, v, faceOf(button), palette::kButtonFace, kFlat, std::string(chapter.name)));
       EXPECT_TRUE(shows(p, v, lockBody(button), palette::kButtonFace, kFlat,

@@ -120,8 +120,14 @@ std::string Announcer::step(const Engine& engine) {
   if (question && !leaving_ && phase == Fader::Phase::Out) {
     // The game has moved on from the question: it was answered right, or it was not.
     leaving_ = true;
-    if (!engine.input().backHeld())
-      join(said, rightAnswers(engine) > rightAnswers_ ? "Right" : "Wrong");
+    if (!engine.input().backHeld()) {
+      const bool right = rightAnswers(engine) > rightAnswers_;
+      // The screen's own words for it ("Time's up", the dot that was due), unless they are a
+      // right answer's carried over from the screen before.
+      std::string outcome = textOf(engine, engine.description().outcome);
+      if (outcome.empty() || (outcome == "Right") != right) outcome = right ? "Right" : "Wrong";
+      join(said, outcome);
+    }
   }
   if (!leaving_) join(said, countdown(engine));
   return said;

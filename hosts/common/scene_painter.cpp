@@ -60,6 +60,7 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
     overlay.a = fader.opacity();
     painter.fillRoundedRect(m.viewport, 0, overlay);
   }
+  look.paintOverFade(painter, m, engine, options.motion);
   painter.unclip();
   if (options.backButton)
     look.paintBackButton(painter, options.backButtonPlace ? *options.backButtonPlace

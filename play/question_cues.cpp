@@ -1,0 +1,232 @@
+// The question screen's cues for a new player and the outcome carried past the fade.
+#include "play/question_cues.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/game_state.h"
+#include "platform/engine.h"
+#include "platform/object.h"
+
+namespace play {
+namespace {
+
+using Mark = platform::Feedback::Mark;
+
+// The first levels of Normal show each dot's number inside it.
+constexpr int kLevelsWithDotNumbers = 3;
+
+template <class Mode>
+constexpr bool kCountsQuestions = requires {
+  Mode::Questions::questionCount;
+};
+
+template <class Mode>
+constexpr float holdSeconds() {
+  return std::is_same_v<Mode, ArcadePlay> ? kArcadeOutcomeSeconds : kOutcomeSeconds;
+}
+
+float now() {
+  return static_cast<float>(platform::engine().time());
+}
+
+platform::Button* dotButton(int number) {
+  platform::Object* object = platform::find("Dot" + std::to_string(number));
+  return object ? object->button() : nullptr;
+}
+
+// The dots of the screen's board, first to last; a board ends at the first number it lacks.
+template <class Each>
+void forEachDot(Each each) {
+  for (int number = 1;; ++number) {
+    platform::Button* dot = dotButton(number);
+    if (!dot) return;
+    each(number, *dot);
+  }
+}
+
+// A dot number as the pattern is written: letters in the alfabeto chapter.
+template <class Mode>
+std::string written(int dot) {
+  if constexpr (std::is_same_v<Mode, ClassicPlay>) {
+    if (chapterNumber4::chapterNumberHolder4State::chapterNumber == 4 && dot >= 1 && dot <= 9)
+      return std::string(1, static_cast<char>('A' + dot - 1));
+  }
+  return std::to_string(dot);
+}
+
+}  // namespace
+
+template <class Mode>
+void QuestionCues<Mode>::onCreate() {
+  words_ = label();
+  if (!words_) {
+    platform::log("QuestionCues needs a text label on its object to show the outcome");
+    return;
+  }
+  words_->setText("");
+  if constexpr (std::is_same_v<Mode, ClassicPlay>) {
+    const int level = level_Progress::LevelProgressState::selectedLevel;
+    if (core::classicChapterInUse() == 1 && level >= 1 && level <= kLevelsWithDotNumbers)
+      forEachDot([](int number, platform::Button& dot) { dot.feedback.hint = number; });
+  }
+  if constexpr (kCountsQuestions<Mode>) {
+    // The question presentation has counted the first question of a level as 2.
+    if (Mode::Questions::questionCount == 2) OutcomeState::answers = "";
+  }
+  // The last screen's outcome goes on being shown for the rest of its time.
+  const auto carried = static_cast<OutcomeState::Kind>(OutcomeState::kind.get());
+  if (carried != OutcomeState::kNone && now() - OutcomeState::judgedAt < holdSeconds<Mode>())
+    show(carried, OutcomeState::words, OutcomeState::judgedAt);
+  // This screen's own outcome is not known yet.
+  OutcomeState::kind = OutcomeState::kNone;
+}
+
+template <class Mode>
+void QuestionCues<Mode>::onFrame() {
+  if (!words_) return;
+  if constexpr (std::is_same_v<Mode, ClassicPlay>) showHidingCue();
+  if (!words_->text().empty() && now() >= shownUntil_) {
+    words_->setText("");
+    words_->feedback.overFade = false;
+  }
+  if (!judged_) judge();
+}
+
+template <class Mode>
+void QuestionCues<Mode>::judge() {
+  int wrongStep = -1;
+  forEachDot([&](int, platform::Button& dot) {
+    if (dot.feedback.mark == Mark::Wrong) wrongStep = dot.feedback.step;
+  });
+  OutcomeState::Kind kind = OutcomeState::kNone;
+  if (Mode::Answer::done && Mode::Answer::judjement) {
+    kind = OutcomeState::kRight;
+  } else if (wrongStep >= 0) {
+    kind = OutcomeState::kWrongDot;
+  } else if (!Mode::countdownRuns() && (Mode::Answer::done || !Mode::kDotsJudgeExpiry)) {
+    kind = OutcomeState::kTimeUp;
+  }
+  if (kind == OutcomeState::kNone) return;
+  judged_ = true;
+
+  std::string words = kind == OutcomeState::kRight ? "Right" : "Time's up";
+  if (kind == OutcomeState::kWrongDot) {
+    const platform::IntArray& pattern = Mode::pattern();
+    if (pattern && wrongStep < static_cast<int>(pattern->size())) {
+      const int due = (*pattern)[wrongStep];
+      words = "Wrong: " + written<Mode>(due) + " was next";
+      markExpectedDot(due);
+    } else {
+      words = "Wrong dot";
+    }
+  }
+  const float at = now();
+  OutcomeState::kind = kind;
+  OutcomeState::words = words;
+  OutcomeState::judgedAt = at;
+  if constexpr (kCountsQuestions<Mode>) {
+    // Questions 1 to 3 are counted as 2 to 4 while they are played; one a lifted finger ended
+    // has no outcome of its own.
+    const auto question = static_cast<std::size_t>(std::max(Mode::Questions::questionCount - 2, 0));
+    std::string answers = OutcomeState::answers;
+    answers.resize(question, 'L');
+    answers += "RWT"[kind - 1];
+    OutcomeState::answers = answers;
+  }
+  // The path and its marks stay in sight while the screen darkens.
+  forEachDot([](int, platform::Button& dot) {
+    if (dot.feedback.step >= 0 || dot.feedback.mark == Mark::Expected) dot.feedback.overFade = true;
+  });
+  show(kind, words, at);
+}
+
+template <class Mode>
+void QuestionCues<Mode>::show(OutcomeState::Kind kind, const std::string& words, float at) {
+  words_->setText(words);
+  words_->feedback.markAs(kind == OutcomeState::kRight ? Mark::Right : Mark::Wrong, at);
+  words_->feedback.overFade = true;
+  shownUntil_ = at + holdSeconds<Mode>();
+}
+
+template <class Mode>
+void QuestionCues<Mode>::markExpectedDot(int number) {
+  if (platform::Button* dot = dotButton(number)) {
+    dot->feedback.markAs(Mark::Expected, platform::engine().time());
+  }
+}
+
+template <class Mode>
+void QuestionCues<Mode>::showHidingCue() const {
+  using Clock = clock_counter::CountdownScriptState;
+  const float hideAfter = PatternGameNumberGenerator::ProgramState::disappearTime;
+  platform::Object* pattern = platform::find("Pattern");
+  platform::Label* text = pattern ? pattern->label() : nullptr;
+  if (!text) return;
+  // Chapter 2 hides the pattern once the countdown has run that long.
+  const bool hides = chapterNumber2::chapterNumberHolder2State::chapterNumber == 2 &&
+                     hideAfter > 0 && !text->text().empty();
+  text->feedback.cueTotal = hides ? hideAfter : 0;
+  text->feedback.cueLeft =
+      hides ? std::clamp(hideAfter - (Clock::mainTimer - Clock::timer), 0.0f, hideAfter) : 0;
+}
+
+template class QuestionCues<ClassicPlay>;
+template class QuestionCues<AdvancedPlay>;
+template class QuestionCues<ArcadePlay>;
+
+void RunEndReason::onCreate() {
+  platform::Label* text = label();
+  if (!text) {
+    platform::log("RunEndReason needs a text label on its object to say why the run ended");
+    return;
+  }
+  switch (OutcomeState::kind) {
+    case OutcomeState::kWrongDot:
+      text->setText("A wrong dot ended the run.");
+      break;
+    case OutcomeState::kTimeUp:
+      text->setText("The 60 seconds ran out.");
+      break;
+    default:
+      // The run's screens end it only by these three.
+      text->setText("The finger was lifted mid-pattern.");
+      break;
+  }
+}
+
+template <class RightAnswers>
+void AnswerMarks<RightAnswers>::onCreate() {
+  const int right = std::clamp(RightAnswers::correctAnswerCount.get(), 0, 3);
+  std::string answers = OutcomeState::answers;
+  // Marks that disagree with the count the medal is made of give way to it.
+  if (answers.size() > 3 ||
+      std::count(answers.begin(), answers.end(), 'R') != static_cast<std::ptrdiff_t>(right)) {
+    answers = std::string(static_cast<std::size_t>(right), 'R');
+  }
+  answers.resize(3, 'L');
+  for (int question = 1; question <= 3; ++question) {
+    platform::Object* object = platform::find("Answer" + std::to_string(question));
+    platform::Image* mark = object ? object->image() : nullptr;
+    if (!mark) {
+      platform::log("AnswerMarks found no image \"Answer" + std::to_string(question) + "\"");
+      continue;
+    }
+    switch (answers[static_cast<std::size_t>(question - 1)]) {
+      case 'R':
+        mark->picture = {"answerRight", "answer-right", "Right"};
+        break;
+      case 'T':
+        mark->picture = {"answerTimeUp", "answer-time", "Time's up"};
+        break;
+      default:
+        mark->picture = {"answerWrong", "answer-wrong", "Wrong"};
+        break;
+    }
+  }
+}
+
+template class AnswerMarks<statistics::statistics_setterState>;
+template class AnswerMarks<statisticsx::statistics_Setter_4xState>;
+
+}  // namespace play
