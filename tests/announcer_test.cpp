@@ -139,6 +139,8 @@ TEST_F(ScreenReaderTest, ControlsReadTopToBottomWithTheirRolesAndWhatOpensALocke
     const char* name;
     std::vector<std::string> controls;
   };
+  const std::string unlocking =
+      "text Unlocking: 18 gold medals in Normal open Memorize;\n15 in each chapter open the next.";
   const Screen screens[] = {
       {"Classic_screen",
        {"button Back: Back", "heading Title: Classic", "button normal: 1  Normal",
@@ -146,8 +148,7 @@ TEST_F(ScreenReaderTest, ControlsReadTopToBottomWithTheirRolesAndWhatOpensALocke
         "button reverse: 3  Reverse, Locked: 15 gold medals in Memorize open it. [closed]",
         "button alfabeto: 4  Alfabeto, Locked: 15 gold medals in Reverse open it. [closed]",
         "button advanced: Advanced 4x4, Locked: 15 gold medals in Alfabeto open it. [closed]",
-        "text Unlocking: 18 gold medals in Normal open Memorize;\n15 in each chapter open the "
-        "next."}},
+        unlocking}},
       {"chapterScreen", levels},
   };
   for (const Screen& screen : screens) {

@@ -51,7 +51,7 @@ struct Names {
 bool controlOf(const Engine& engine, const Names& names, const Object& object, ScreenControl& out) {
   const Widget* widget = object.widget();
   if (!widget || !widget->visible || object.destroyed()) return false;
-  if (names.partsOnly.count(object.name()) > 0) return false;
+  if (names.partsOnly.contains(object.name())) return false;
   out = {widget->role, object.name(), {}, {}, toScreen(engine, widget->rect)};
   const ScreenDescription& screen = engine.description();
   if (const SpokenName* name = names.of(screen, object.name())) {

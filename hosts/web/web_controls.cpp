@@ -97,7 +97,8 @@ void WebControls::openOnPrimary(const Engine& engine) {
   if (!engine.fader().idle() || engine.sceneName() == opened_) return;
   const std::string& primary = engine.description().primary;
   bool shown = false;
-  for (const ScreenControl& control : keyboard_.controls()) shown |= control.name == primary;
+  for (const ScreenControl& control : keyboard_.controls())
+    shown |= control.name == primary;
   // Under an interstitial the screen has not opened for the player yet.
   if (!primary.empty() && !shown) return;
   opened_ = engine.sceneName();

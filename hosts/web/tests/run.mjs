@@ -1,7 +1,6 @@
 // Runs the page's browser tests: builds the page (scripts/web build), serves it on a free port of
 // 127.0.0.1, runs play.test.mjs, phone.test.mjs, screen_reader.test.mjs and lighthouse.test.mjs
-// against it and always
-// stops the server.
+// against it and always stops the server.
 import {spawn, spawnSync} from 'node:child_process';
 import {createServer} from 'node:net';
 import {dirname, join} from 'node:path';
