@@ -20,6 +20,15 @@ struct SpokenPart {
   bool again = false;
 };
 
+// What a screen reader reads for an object in place of its own text: these parts in order, its own
+// text among them or not ("Level" and "7" read as "Level 7", a level's button with its badge).
+// The other objects of the parts are read only there; no parts at all, and the object is not read
+// (a caption its number's name holds already).
+struct SpokenName {
+  std::string object;
+  std::vector<SpokenPart> parts;
+};
+
 struct ScreenDescription {
   // The board: its side (3 or 4 dots), 0 on a screen without one; its dots' objects, dot 1 first.
   int boardSide = 0;
@@ -32,11 +41,17 @@ struct ScreenDescription {
   std::string pattern;
   // The right answers the question's play has counted: one more as the question ends is right.
   const Field<int>* rightAnswers = nullptr;
-  // The label whose text is a countdown's seconds left.
+  // The label whose text is a countdown's seconds left, and how many of its last seconds are told
+  // one by one (besides every ten).
   std::string countdown;
+  int countdownLastSeconds = 3;
   // The label that tells a question's outcome in the screen's own words ("Time's up", the dot
   // that was due); none where the outcome is only right or wrong.
   std::string outcome;
+  // Objects read together with others, or not at all.
+  std::vector<SpokenName> names;
+  // The button that takes the focus as the screen opens (a result's next step); empty for none.
+  std::string primary;
 
   bool question() const { return !dots.empty() && !pattern.empty(); }
 };

@@ -16,9 +16,10 @@ namespace progress {
 class LevelBadges : public platform::Component {
  public:
   std::array<platform::Image*, core::kLevelsPerChapter> lvlC{};
-  platform::Picture childGold{"childGold", "medal-gold", "Gold medal"};
-  platform::Picture childSilver{"childSilver", "medal-silver", "Silver medal"};
-  platform::Picture childBronze{"childBronze", "medal-bronze", "Bronze medal"};
+  // Read only in their level button's name ("Level 3, silver").
+  platform::Picture childGold{"childGold", "medal-gold", "gold"};
+  platform::Picture childSilver{"childSilver", "medal-silver", "silver"};
+  platform::Picture childBronze{"childBronze", "medal-bronze", "bronze"};
 };
 
 }  // namespace progress

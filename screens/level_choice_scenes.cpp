@@ -30,6 +30,9 @@ void addLevelButtons(platform::Scene& scene, Badges& badges) {
         "Locked: win a medal in every level before it.";
     button.add<LevelSetter>();
     button.add<ToQuestion>();
+    // "Level 3, silver": the button is read with its badge.
+    scene.description().names.push_back(
+        {button.name(), {{button.name(), "Level "}, {"Level" + number + "_medal", ", "}}});
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {

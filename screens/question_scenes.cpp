@@ -27,8 +27,11 @@ template <class LevelLabel>
 void addLevelNumber(platform::Scene& scene) {
   addLabel(scene, "LevelCaption", {150, 46, 130, 80}, "Level", 40).align = platform::Align::Left;
   auto& number = scene.add("LevelNumber");
-  number.makeLabel({282, 46, 120, 80}).align = platform::Align::Left;
+  auto& label = number.makeLabel({282, 46, 120, 80});
+  label.align = platform::Align::Left;
+  label.role = platform::Role::Heading;
   number.add<LevelLabel>();
+  readTogether(scene, "LevelCaption", number.name());
   scene.description().arrival.push_back({number.name(), "Level "});
 }
 
@@ -119,6 +122,13 @@ void buildArcadeQuestion(platform::Scene& scene) {
   addCaption(scene, "ScoreCaption", kScoreRect, "Score");
   addCaption(scene, "BestCaption", kBestRect, "Best");
   addCaption(scene, "TimeCaption", kArcadeTimerRect, "Time");
+  // Read as "Score 100" (the screen's heading) and "Best 300"; the time says it is the time.
+  readTogether(scene, "ScoreCaption", score.name());
+  score.widget()->role = platform::Role::Heading;
+  readTogether(scene, "BestCaption", best.name());
+  scene.description().names.push_back({"TimeCaption", {}});
+  // Told every ten seconds and in each of the run's last five.
+  scene.description().countdownLastSeconds = 5;
   // The run's next pattern is the same screen again: only the score is told anew.
   scene.description().arrival = {{"", "Arcade run"}, {score.name(), "score ", "", true}};
 }

@@ -30,6 +30,7 @@ void buildLevelResult(platform::Scene& scene) {
   auto& number = level.makeLabel({402, 60, 220, 90});
   number.size = 60;
   number.align = platform::Align::Left;
+  number.role = platform::Role::Heading;
   level.add<LevelLabel>();
   addLabel(scene, "RightCaption", {100, 590, 240, 46}, "Right", 36);
   addLabel(scene, "RightCnt", {100, 632, 240, 100}, "", 80);
@@ -57,6 +58,11 @@ void buildLevelResult(platform::Scene& scene) {
                                  {"RightCnt", "", " right"},
                                  {"WrongCnt", "", " wrong"},
                                  {medal.name()}};
+  // "Level 7" is the screen's heading; each count is read with its caption.
+  readTogether(scene, "LevelCaption", level.name());
+  readTogether(scene, "RightCaption", "RightCnt");
+  readTogether(scene, "WrongCaption", "WrongCnt");
+  scene.description().primary = "Next_btn";
 }
 
 }  // namespace
@@ -94,8 +100,11 @@ void buildArcadeDifficulty(platform::Scene& scene) {
     addButton<Arcade_difficulty_time_Setter>(scene, row.button, {60, y, 390, kMinButtonSide},
                                              row.text);
     *row.area = &addLabel(scene, row.score, {470, y + 32, 210, 80}, "0", 48);
+    // Each difficulty is read with its best score, under the one caption of the column.
+    scene.description().names.push_back({row.button, {{row.button}, {row.score, ", best "}}});
     y += 170;
   }
+  scene.description().names.push_back({"BestCaption", {}});
 }
 
 void buildArcadeResult(platform::Scene& scene) {
@@ -125,6 +134,9 @@ void buildArcadeResult(platform::Scene& scene) {
   // After the title: the run's score, and the best.
   scene.description().arrival.push_back({score.name(), "score ", "", true});
   scene.description().arrival.push_back({best.name(), "best "});
+  readTogether(scene, "ScoreCaption", score.name());
+  readTogether(scene, "BestCaption", best.name());
+  scene.description().primary = "Retry_btn";
 }
 
 }  // namespace screens

@@ -36,6 +36,10 @@ platform::Label& addLabel(platform::Scene& scene, const std::string& name, platf
   return label;
 }
 
+void readTogether(platform::Scene& scene, const std::string& caption, const std::string& value) {
+  scene.description().names.push_back({value, {{caption}, {value, " "}}});
+}
+
 platform::Vec2 BoardLayout::centre(int dot) const {
   int row = (dot - 1) / side, column = (dot - 1) % side;
   float offset = (side - 1) / 2.0f;

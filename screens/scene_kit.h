@@ -25,6 +25,8 @@ inline constexpr float kMinButtonSide = 146;
 platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y = 128);
 platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
                           const std::string& text, float size = 40);
+// A caption and its value are read as one text, the caption first ("Level" and "7": "Level 7").
+void readTogether(platform::Scene& scene, const std::string& caption, const std::string& value);
 
 // A button of object `name` carrying component T.
 template <class T>

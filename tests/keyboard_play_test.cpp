@@ -117,6 +117,8 @@ TEST_F(KeyboardGameTest, TurnedTheFocusRingAndTheBackButtonStayOnWhatIsDrawn) {
   press("Classic_btn");
   ASSERT_EQ(engine.sceneName(), "Classic_screen");
   device.setScreen(2532, 1170);
+  // The back button comes first; the ring goes round the button after it.
+  frame.keyboard().key({Key::Kind::Tab});
   frame.keyboard().key({Key::Kind::Tab});
   frames(1);
   ASSERT_TRUE(frame.letterbox().boxed());

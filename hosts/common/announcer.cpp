@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "hosts/common/spoken_text.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
 
@@ -29,27 +30,12 @@ void join(std::string& to, const std::string& part) {
   to += part;
 }
 
-// The whole seconds a timer's text shows, rounded up ("59.98" is 60, "0.00" is 0). The text is a
-// number the game wrote, in the device's format (a decimal point or comma); read here digit by
-// digit, as the page's wasm carries no strtod.
-int wholeSecondsShown(std::string_view text) {
-  std::size_t at = 0;
-  bool negative = at < text.size() && text[at] == '-';
-  if (negative) ++at;
-  constexpr int kMost = 1'000'000;
-  int whole = 0;
-  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-    if (whole < kMost) whole = whole * 10 + (text[at] - '0');
-  }
-  bool fraction = false;
-  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
-    for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-      if (text[at] != '0') fraction = true;
-    }
-  }
-  // Rounding up moves a negative time towards zero.
-  if (negative) return -whole;
-  return fraction ? whole + 1 : whole;
+// Whether the countdown passed a second that is told (every ten, and each of the last ones) on its
+// way from `before` down to `now`.
+bool passedToldSecond(int before, int now, int lastSeconds) {
+  int lowest = now > 1 ? now : 1, highest = before - 1;
+  if (lowest > highest) return false;
+  return lowest <= lastSeconds || highest / 10 * 10 >= lowest;
 }
 
 bool isQuestion(const Engine& engine) {
@@ -66,9 +52,11 @@ std::string Announcer::arrival(const Engine& engine) {
   bool again = scene == titled_;
   titled_ = scene;
   fresh_ = !again;
+  // The arcade's clock runs on from one pattern's screen to the next; a new screen's starts anew.
+  if (!again) seconds_ = -1;
   for (const SpokenPart& part : engine.description().arrival) {
     if (again && !part.again) continue;
-    std::string text = textOf(engine, part.object);
+    std::string text = spokenText(engine, part.object);
     if (!part.object.empty() && text.empty()) continue;
     join(said, part.before + text + part.after);
   }
@@ -76,16 +64,19 @@ std::string Announcer::arrival(const Engine& engine) {
 }
 
 std::string Announcer::countdown(const Engine& engine) {
-  std::string text = textOf(engine, engine.description().countdown);
+  const ScreenDescription& screen = engine.description();
+  std::string text = textOf(engine, screen.countdown);
   if (text.empty()) return {};
   int seconds = wholeSecondsShown(text);
   if (seconds == seconds_) return {};
-  bool first = seconds_ < 0;
+  // A countdown that starts (or starts again, on the next question) is told only as the screen's
+  // first question opens; one that runs on is told at the seconds it passes.
+  bool opening = seconds_ < 0 || seconds > seconds_;
+  bool tell = opening ? fresh_ && seconds_ < 0
+                      : passedToldSecond(seconds_, seconds, screen.countdownLastSeconds);
   seconds_ = seconds;
-  // Told as the question opens, at every ten, and in the last three seconds.
-  bool tell = (fresh_ && first) || (seconds > 0 && (seconds % 10 == 0 || seconds <= 3));
   if (!tell || seconds <= 0) return {};
-  return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+  return timeLeft(seconds);
 }
 
 std::string Announcer::step(const Engine& engine) {
@@ -97,7 +88,6 @@ std::string Announcer::step(const Engine& engine) {
     arrived_ = false;
     leaving_ = false;
     patternSaid_ = hiddenSaid_ = false;
-    seconds_ = -1;
   }
   phase_ = phase;
   bool question = isQuestion(engine);
@@ -108,7 +98,7 @@ std::string Announcer::step(const Engine& engine) {
   }
   if (!arrived_) return said;
   if (question && !leaving_) {
-    std::string pattern = textOf(engine, engine.description().pattern);
+    std::string pattern = spokenText(engine, engine.description().pattern);
     if (!pattern.empty() && !patternSaid_) {
       patternSaid_ = true;
       join(said, "Pattern " + pattern);

@@ -91,8 +91,7 @@ bool KeyboardPlay::key(const Key& key) {
     case Key::Kind::Enter:
       // Enter lifts the finger: in the middle of a pattern that is a lift, as the rules say.
       if (typing()) {
-        if (auto dot = reader_.end()) typeDots({*dot});
-        lift();
+        finish();
         return true;
       }
       return focused() && press(focus_);
@@ -132,6 +131,11 @@ bool KeyboardPlay::typeDots(const std::vector<int>& dots) {
   return !dots.empty();
 }
 
+void KeyboardPlay::finish() {
+  if (auto dot = reader_.end()) typeDots({*dot});
+  lift();
+}
+
 void KeyboardPlay::lift() {
   reader_.end();
   if (!stroke_) return;
@@ -155,8 +159,9 @@ void KeyboardPlay::focus(const std::string& name) {
 
 bool KeyboardPlay::moveFocus(bool backwards) {
   std::vector<const ScreenControl*> order;
+  // The board is played by typing: Tab goes past its dots.
   for (const ScreenControl& control : controls_) {
-    if (control.pressable()) order.push_back(&control);
+    if (control.pressable() && !control.onBoard()) order.push_back(&control);
   }
   if (order.empty()) return false;
   auto at = std::find_if(order.begin(), order.end(),
@@ -179,8 +184,15 @@ bool KeyboardPlay::press(const std::string& name) {
     if (control.pressable() && control.name == name) target = &control;
   }
   if (!target) return false;
-  if (typing()) lift();
   focus_ = name;
+  // A dot goes on the pattern under way (or starts one), as a typed dot does; the board's last
+  // control lifts the finger.
+  if (target->dot > 0) return typeDots({target->dot});
+  if (target->dot == ScreenControl::kLift) {
+    finish();
+    return true;
+  }
+  if (typing()) lift();
   Vec2 centre = target->centre();
   queue_.push_back({PointerEvent::Kind::Down, centre});
   queue_.push_back({PointerEvent::Kind::Up, centre});

@@ -67,7 +67,8 @@ class KeyboardPlay {
   const ScreenControl* focused() const;
   // The page moved the focus (a screen reader); an unknown name clears it.
   void focus(const std::string& name);
-  // Presses the named control as a finger would; false when the screen has none of that name.
+  // Presses the named control as a finger would; false when the screen has none of that name. A
+  // dot of the board is entered next in the pattern, as if typed, and the board's "Done" lifts.
   bool press(const std::string& name);
 
  private:
@@ -79,6 +80,8 @@ class KeyboardPlay {
   bool typing() const { return stroke_ || reader_.reading(); }
   bool typeDots(const std::vector<int>& dots);
   bool moveFocus(bool backwards);
+  // The number under way ends, and the finger is lifted.
+  void finish();
   void lift();
 
   const platform::Engine& engine_;

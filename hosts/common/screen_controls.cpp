@@ -1,8 +1,14 @@
 // The screen's controls in reading order, each with the role, name and lock hint its screen gave
-// it.
+// it, and the words it is read with.
 #include "hosts/common/screen_controls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+
 #include "hosts/common/scene_painter.h"
+#include "hosts/common/spoken_text.h"
 #include "platform/object.h"
 #include "platform/short_sort.h"
 
@@ -17,18 +23,96 @@ Rect toScreen(const Engine& engine, const Rect& design) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+Rect joined(const Rect& a, const Rect& b) {
+  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  float right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
+  return {left, top, right - left, bottom - top};
+}
+
+// The objects the screen reads with others, or not at all.
+struct Names {
+  explicit Names(const ScreenDescription& screen) {
+    for (const SpokenName& name : screen.names) {
+      for (const SpokenPart& part : name.parts) {
+        if (part.object != name.object) partsOnly.insert(part.object);
+      }
+    }
+  }
+  const SpokenName* of(const ScreenDescription& screen, const std::string& object) const {
+    for (const SpokenName& name : screen.names) {
+      if (name.object == object) return &name;
+    }
+    return nullptr;
+  }
+  std::set<std::string, std::less<>> partsOnly;
+};
+
 // The object's part of the screen's text, if it has one.
-bool controlOf(const Engine& engine, const Object& object, ScreenControl& out) {
+bool controlOf(const Engine& engine, const Names& names, const Object& object, ScreenControl& out) {
   const Widget* widget = object.widget();
   if (!widget || !widget->visible || object.destroyed()) return false;
-  out = {widget->role, object.name(), widget->spokenName(), {}, toScreen(engine, widget->rect)};
+  if (names.partsOnly.contains(object.name())) return false;
+  out = {widget->role, object.name(), {}, {}, toScreen(engine, widget->rect)};
+  const ScreenDescription& screen = engine.description();
+  if (const SpokenName* name = names.of(screen, object.name())) {
+    for (const SpokenPart& part : name->parts) {
+      std::string words = spokenText(engine, part.object);
+      if (words.empty()) continue;
+      out.text += part.before + words + part.after;
+      // A text is found by touch over all of its parts; a control stays where it is pressed.
+      const Object* other = engine.find(part.object);
+      if (!out.pressable() && other != &object)
+        out.pixels = joined(out.pixels, toScreen(engine, other->widget()->rect));
+    }
+  } else {
+    out.text = spokenText(engine, object.name());
+  }
   if (const Button* button = object.button()) {
-    if (!button->interactable) out.locked = button->lockHint;
+    if (!button->interactable) {
+      out.locked = button->lockHint;
+      if (!out.text.empty()) out.text += ", " + out.locked;
+    }
   } else if (const Switch* toggle = object.toggle()) {
     out.on = toggle->value();
   }
-  // A widget that says nothing is no control: a dot of the board is typed, never pressed.
+  // A widget that says nothing is no control: a dot of the board is read as the board's, below.
   return !out.text.empty();
+}
+
+// The board's dots in board order, each over its whole cell so a finger exploring the board
+// always finds one, and below them the control that lifts the finger.
+void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
+  const ScreenDescription& screen = engine.description();
+  std::vector<Rect> dots;
+  for (const std::string& name : screen.dots) {
+    const Object* object = engine.find(name);
+    if (!object || !object->widget() || !object->widget()->visible) return;
+    dots.push_back(object->widget()->rect);
+  }
+  if (dots.size() < 2 || screen.pattern.empty()) return;
+  float cell = dots[1].centre().x - dots[0].centre().x;
+  Rect board{};
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    Vec2 c = dots[i].centre();
+    Rect around{c.x - cell / 2, c.y - cell / 2, cell, cell};
+    board = i == 0 ? around : joined(board, around);
+    int dot = static_cast<int>(i) + 1;
+    out.push_back({ScreenControl::Kind::Button,
+                   screen.dots[i],
+                   dotName(dot, screen.letters),
+                   {},
+                   toScreen(engine, around),
+                   false,
+                   dot});
+  }
+  Rect lift{board.x, board.y + board.h, board.w, cell * 2 / 3};
+  out.push_back({ScreenControl::Kind::Button,
+                 "Done",
+                 "Done",
+                 {},
+                 toScreen(engine, lift),
+                 false,
+                 ScreenControl::kLift});
 }
 
 }  // namespace
@@ -45,18 +129,23 @@ std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* ca
     out.push_back({ScreenControl::Kind::Button, "AdClose", card->closeText, {}, close});
     return out;
   }
+  // The back button is drawn in the top left corner: it is met first.
+  if (backButton) out.push_back({ScreenControl::Kind::Button, "Back", "Back", {}, *backButton});
+  const Names names(engine.description());
   for (const auto& object : engine.objects()) {
     ScreenControl control;
-    if (controlOf(engine, *object, control)) out.push_back(std::move(control));
+    if (controlOf(engine, names, *object, control)) out.push_back(std::move(control));
   }
-  // Reading order: top to bottom, and left to right along a row (a row's widgets share their top
-  // edge, as the level grid's and the result screen's buttons do).
-  shortSort(out.begin(), out.end(), [](const ScreenControl& a, const ScreenControl& b) {
-    if (a.pixels.y != b.pixels.y) return a.pixels.y < b.pixels.y;
+  addBoard(engine, out);
+  // Reading order: top to bottom, and left to right along a row. Widgets stand in one row when
+  // their middles are closer than half the lower one's height (the level beside the time left).
+  auto screen = out.begin() + (backButton ? 1 : 0);
+  shortSort(screen, out.end(), [](const ScreenControl& a, const ScreenControl& b) {
+    float middleA = a.pixels.y + a.pixels.h / 2, middleB = b.pixels.y + b.pixels.h / 2;
+    if (std::abs(middleA - middleB) >= std::min(a.pixels.h, b.pixels.h) / 2)
+      return middleA < middleB;
     return a.pixels.x < b.pixels.x;
   });
-  // The overlay's back button comes after the screen it leaves.
-  if (backButton) out.push_back({ScreenControl::Kind::Button, "Back", "Back", {}, *backButton});
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The controls and texts of the screen on show, in reading order, as a keyboard or a screen reader
 // meets them: buttons and switches to press, headings and texts to read, each with where it is
-// drawn in screen pixels. The ad card on screen, and the on-screen back button, are part of it.
+// drawn in screen pixels. The ad card on screen, and the on-screen back button, are part of it;
+// on a question, so are the board's dots and a control that lifts the finger.
 #pragma once
 
 #include <optional>
@@ -16,14 +17,20 @@ struct ScreenControl {
   using Kind = platform::Role;
   Kind kind;
   std::string name;
+  // What a screen reader says of it: its words, with what opens it when it is closed.
   std::string text;
   // What a closed control needs before it opens; empty for an open one.
   std::string locked;
   platform::Rect pixels;
   // A switch that is on.
   bool on = false;
+  // On a question: the board's dot the control enters (1 for the first), or kLift for the one
+  // that lifts the finger; 0 for every other control.
+  int dot = 0;
+  static constexpr int kLift = -1;
 
   bool pressable() const { return kind == Kind::Button || kind == Kind::Switch; }
+  bool onBoard() const { return dot != 0; }
   platform::Vec2 centre() const { return {pixels.x + pixels.w / 2, pixels.y + pixels.h / 2}; }
 };
 

@@ -14,6 +14,7 @@ void dp_controls_init();
 void dp_controls(const char* records);
 void dp_controls_focus(const char* name);
 void dp_announce(const char* text);
+void dp_echo(const char* text);
 }
 
 namespace hosts::web {
@@ -85,8 +86,24 @@ void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox&
     focus_ = focus;
     dp_controls_focus(focus_.c_str());
   }
+  openOnPrimary(engine);
   std::string said = announcer_.step(engine);
   if (!said.empty()) dp_announce(said.c_str());
+  std::string dot = echo_.step(engine);
+  if (!dot.empty()) dp_echo(dot.c_str());
+}
+
+void WebControls::openOnPrimary(const Engine& engine) {
+  if (!engine.fader().idle() || engine.sceneName() == opened_) return;
+  const std::string& primary = engine.description().primary;
+  bool shown = false;
+  for (const ScreenControl& control : keyboard_.controls())
+    shown |= control.name == primary;
+  // Under an interstitial the screen has not opened for the player yet.
+  if (!primary.empty() && !shown) return;
+  opened_ = engine.sceneName();
+  primary_ = primary;
+  if (!primary_.empty() && !keyboard_.focused()) dp_controls_focus(primary_.c_str());
 }
 
 bool WebControls::key(int type, const EmscriptenKeyboardEvent& event) {
@@ -101,6 +118,11 @@ bool WebControls::key(int type, const EmscriptenKeyboardEvent& event) {
     // The release of a key the game played must not press the page's button as well.
     return enter || space;
   }
+  // The focus the page gave the primary button is the game's from the first key on.
+  if ((tab || enter || space) && !keyboard_.focused() && !primary_.empty()) {
+    keyboard_.focus(primary_);
+    primary_.clear();
+  }
   if (tab) return keyboard_.key({Kind::Tab, event.shiftKey != 0});
   if (event.repeat) return enter || space;
   if (enter) return keyboard_.key({Kind::Enter});
@@ -110,6 +132,7 @@ bool WebControls::key(int type, const EmscriptenKeyboardEvent& event) {
 }
 
 void WebControls::focused(const std::string& name) {
+  primary_.clear();
   keyboard_.focus(name);
   // The page has it already.
   const ScreenControl* now = keyboard_.focused();

@@ -1,7 +1,8 @@
 // The page's controls for the keyboard and screen readers: every control and text of the screen
 // as a real element over the place it is drawn (invisible to the eye), the page's focus kept with
-// the game's, a press of one going through the engine's input as a finger's would, the keys of
-// the keyboard's play, and the live region's announcements. Drawing and sound are not here.
+// the game's (and on the primary button of a screen that has one as it opens), a press of one
+// going through the engine's input as a finger's would, the keys of the keyboard's play, the live
+// region's announcements and each dot said back. Drawing and sound are not here.
 #pragma once
 
 #include <emscripten/html5.h>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "hosts/common/announcer.h"
+#include "hosts/common/dot_echo.h"
 #include "hosts/common/keyboard_play.h"
 #include "hosts/common/letterbox.h"
 #include "platform/engine.h"
@@ -36,10 +38,17 @@ class WebControls {
   const std::string& records() const { return records_; }
 
  private:
+  // The page's focus went to the screen's primary button as it opened, the game's stays where it
+  // was (no ring is drawn for a player who only touches); the first key takes it from there.
+  void openOnPrimary(const platform::Engine& engine);
+
   KeyboardPlay& keyboard_;
   Announcer announcer_;
+  DotEcho echo_;
   std::string records_ = "\x01";
   std::string focus_;
+  std::string opened_;
+  std::string primary_;
 };
 
 }  // namespace hosts::web

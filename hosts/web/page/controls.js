@@ -2,11 +2,13 @@
 // text of the screen (a button, a switch, a heading, a paragraph), laid over the place the canvas
 // draws it, so a screen reader's touch exploration finds it there; invisible to the eye and never
 // in a finger's way. The page's focus follows the game's; the page's own focus or click on one
-// (a screen reader's) goes back to the game. One polite live region says what changed.
+// (a screen reader's) goes back to the game. One polite live region says what changed; another
+// says each dot as it is taken, cutting short the one before, so quick dots leave no backlog.
 mergeInto(LibraryManager.library, {
   $DPC: {
     layer: null,
     live: null,
+    echo: null,
     // Focus moved by the game: its focus event is not sent back.
     moving: false,
     call: function (fn, name) {
@@ -39,6 +41,7 @@ mergeInto(LibraryManager.library, {
   dp_controls_init: function () {
     var layer = DPC.layer = document.getElementById('controls');
     DPC.live = document.getElementById('announce');
+    DPC.echo = document.getElementById('echo');
     if (!layer) return;
     // Over the canvas, where each widget is drawn; seen by nobody, touched by no finger.
     var s = layer.style;
@@ -89,15 +92,11 @@ mergeInto(LibraryManager.library, {
       style.width = f[6] + 'px';
       style.height = f[7] + 'px';
       if (kind === 'button' || kind === 'switch') {
-        // A closed control stays in the order of the keys and says what opens it.
+        // A closed control stays in the order of the keys; its name says what opens it.
         if (locked) {
           element.setAttribute('aria-disabled', 'true');
-          element.setAttribute('aria-description', locked);
-          element.title = locked;
         } else if (element.hasAttribute('aria-disabled')) {
           element.removeAttribute('aria-disabled');
-          element.removeAttribute('aria-description');
-          element.removeAttribute('title');
         }
       }
       if (kind === 'switch') element.setAttribute('aria-checked', f[8] === '1' ? 'true' : 'false');
@@ -126,5 +125,14 @@ mergeInto(LibraryManager.library, {
   dp_announce__deps: ['$DPC'],
   dp_announce: function (text) {
     if (DPC.live) DPC.live.textContent = UTF8ToString(text);
+  },
+
+  // The same dot twice in a row is still a change: a no-break space comes and goes after it.
+  dp_echo__deps: ['$DPC'],
+  dp_echo: function (text) {
+    var echo = DPC.echo;
+    if (!echo) return;
+    var said = UTF8ToString(text);
+    echo.textContent = echo.textContent === said ? said + '\u00a0' : said;
   },
 });

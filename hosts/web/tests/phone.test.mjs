@@ -1,5 +1,5 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
-// and plays on; a still screen paints nothing and asks the page nothing; the sound is ready before
+// and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing and asks the page nothing; the sound is ready before
 // the first tap, which only starts it; a first visit downloads each file once, and the service
 // worker keeps no file of another build; a network that never answers still starts the game from
 // the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
@@ -14,7 +14,8 @@ const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTou
   isMobile: true};
 const rect = (page, name) => page.evaluate((n) => window.dotpatternTest.rect(n), name);
 
-const pattern = async (page) => ((await mirrored(page, 'Pattern')) || '').trim();
+// The pattern as read: "5, 2, 9".
+const pattern = async (page) => (await mirrored(page, 'Pattern')) || '';
 
 // The board's dots as drawn: every dot square, rows as far apart as columns.
 async function assertSquareBoard(page, shape) {
@@ -41,7 +42,7 @@ test('turned in the middle of a question, the board stays square and the level p
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
     const dots = await pattern(page);
-    assert.match(dots, /^[1-9]( [1-9])+$/);
+    assert.match(dots, /^[1-9](, [1-9])+$/);
     await page.waitForTimeout(400);
     // Turned (or the address bar shown) while the question is on screen.
     const [width, height] = shapes[question - 1];
@@ -50,12 +51,47 @@ test('turned in the middle of a question, the board stays square and the level p
       [width, height], {polling: 'raf'});
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
     await assertSquareBoard(page, `${width}x${height}`);
-    await draw(page, pointer, dots.split(' '));
+    await draw(page, pointer, dots.split(', '));
     await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
       null, {polling: 'raf', timeout: 10000});
   }
   await waitScene(page, 'Result');
   assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
+});
+
+test('zoom is allowed, and a pinch on the board neither zooms nor stops the play', async () => {
+  const {context, page} = await open(phone);
+  const viewport = await page.evaluate(() => document.querySelector('meta[name="viewport"]').content);
+  assert.doesNotMatch(viewport, /user-scalable|maximum-scale/, viewport);
+  const pointer = finger(page, context);
+  const cdp = await context.newCDPSession(page);
+  await waitScene(page, 'Home');
+  await pointer.tap(await centreOf(page, 'Classic_btn'));
+  await pointer.tap(await centreOf(page, 'normal'));
+  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  for (let question = 1; question <= 3; question++) {
+    await waitScene(page, 'gameScreen');
+    const dots = await pattern(page);
+    await page.waitForTimeout(400);
+    // Two fingers spread across the board, between its top rows (where no dot is), as a pinch
+    // to zoom; on a page that let the browser have it, this gesture zooms fivefold.
+    const top = await centreOf(page, 'Dot2'), middle = await centreOf(page, 'Dot5');
+    const y = (top.y + middle.y) / 2;
+    const fingers = (d) => [{x: top.x - d, y, id: 1}, {x: top.x + d, y, id: 2}];
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(20)});
+    for (let d = 25; d <= 120; d += 5) {
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(d)});
+      await page.waitForTimeout(8);
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the board is not zoomed');
+    await draw(page, pointer, dots.split(', '));
+    await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
+      null, {polling: 'raf', timeout: 10000});
+  }
+  await waitScene(page, 'Result');
+  assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
+  assert.equal(await page.evaluate(() => visualViewport.scale), 1);
 });
 
 test('a still screen paints nothing', async () => {

@@ -22,19 +22,21 @@ async function playFirstLevel(page, pointer) {
   await tap(page, pointer, 'Level1_btn');
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
-    const pattern = (await mirrored(page, 'Pattern') || '').trim();
-    assert.match(pattern, /^[1-9]( [1-9])+$/, `question ${question} shows a pattern`);
+    // Read as separate dots: "5, 2, 9".
+    const pattern = await mirrored(page, 'Pattern') || '';
+    assert.match(pattern, /^[1-9](, [1-9])+$/, `question ${question} shows a pattern`);
     // The dots open a moment after the screen has faded in.
     await page.waitForTimeout(400);
-    await draw(page, pointer, pattern.split(' '));
+    await draw(page, pointer, pattern.split(', '));
     // The next question (or the result) fades in.
     await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
       null, {polling: 'raf', timeout: 10000});
   }
   await waitScene(page, 'Result');
-  assert.equal(await mirrored(page, 'RightCnt'), '3');
-  assert.equal(await mirrored(page, 'WrongCnt'), '0');
-  assert.equal(await mirrored(page, 'Medal'), 'Gold medal');
+  // Each count read with its caption; the first gold of a fresh page is a new best.
+  assert.equal(await mirrored(page, 'RightCnt'), 'Right 3');
+  assert.equal(await mirrored(page, 'WrongCnt'), 'Wrong 0');
+  assert.equal(await mirrored(page, 'Medal'), 'Gold medal, new best');
   assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
 }
 
@@ -133,18 +135,17 @@ async function pressByKeys(page, text) {
   assert.fail(`no control "${text}" came with Tab`);
 }
 
-// No serious or critical violation on the page as it is.
+// No violation at all on the page as it is.
 async function checkAxe(page, where) {
   // Evaluated through the browser's tools, which the page's Content-Security-Policy allows; a
   // script tag of the test's own would be refused like any other inline script.
   await page.evaluate(readFileSync(axePath, 'utf8'));
   const results = await page.evaluate(() => window.axe.run(document));
-  const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-  assert.deepEqual(bad.map((v) => `${v.id}: ${v.help}`), [], `axe on ${where}`);
+  assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.help}`), [], `axe on ${where}`);
   assert.ok(results.passes.length > 0, `axe checked ${where}`);
 }
 
-test('level 1 won with gold by keyboard alone, and axe finds nothing serious on the way', async () => {
+test('level 1 won with gold by keyboard alone, and axe finds nothing on the way', async () => {
   const {page} = await open(desktop);
   const heard = [];
   await page.exposeFunction('heard', (text) => heard.push(text));
@@ -158,21 +159,22 @@ test('level 1 won with gold by keyboard alone, and axe finds nothing serious on 
   await pressByKeys(page, '1  Normal');
   await waitScene(page, 'chapterScreen');
   await checkAxe(page, 'the first chapter');
-  assert.match(await page.evaluate(() => document.querySelector(
-    '#controls [data-name="Level2_btn"]').getAttribute('aria-description')), /Locked/);
-  await pressByKeys(page, '1');
+  // A closed level says what opens it in its name.
+  assert.equal(await mirrored(page, 'Level2_btn'),
+    'Level 2, Locked: win a medal in every level before it.');
+  await pressByKeys(page, 'Level 1');
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
     if (question === 1) await checkAxe(page, 'a question');
-    const pattern = (await mirrored(page, 'Pattern') || '').trim();
-    assert.match(pattern, /^[1-9]( [1-9])+$/, `question ${question} shows a pattern`);
+    const pattern = await mirrored(page, 'Pattern') || '';
+    assert.match(pattern, /^[1-9](, [1-9])+$/, `question ${question} shows a pattern`);
     await page.waitForTimeout(400);
-    await page.keyboard.type(pattern.replaceAll(' ', ''));
+    await page.keyboard.type(pattern.replaceAll(', ', ''));
     await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
       null, {polling: 'raf', timeout: 10000});
   }
   await waitScene(page, 'Result');
-  assert.equal(await mirrored(page, 'Medal'), 'Gold medal');
+  assert.equal(await mirrored(page, 'Medal'), 'Gold medal, new best');
   assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
   await checkAxe(page, 'a result');
   await page.waitForFunction(() => /Gold medal/.test(document.getElementById('announce')
@@ -182,22 +184,29 @@ test('level 1 won with gold by keyboard alone, and axe finds nothing serious on 
     assert.ok(told.includes(part), `"${part}" was announced: ${told}`);
 });
 
-test('an arcade run keeps the live region calm', async () => {
+test('an arcade run says the time left every ten seconds, and little more', async () => {
   const {page} = await open(desktop);
   await waitScene(page, 'Home');
   await pressByKeys(page, 'Arcade');
   await waitScene(page, 'Arcade_Lvl_Difficulty');
-  await pressByKeys(page, 'Easy');
+  // Every change of either live region from here on, the run's first pattern included.
+  await page.evaluate(() => {
+    window.spoken = [];
+    for (const id of ['announce', 'echo']) {
+      const region = document.getElementById(id);
+      new MutationObserver(() => window.spoken.push(region.textContent)).observe(region,
+        {childList: true, characterData: true, subtree: true});
+    }
+  });
+  await pressByKeys(page, 'Easy, best 0');
   await waitScene(page, 'Arcade');
-  const changes = await page.evaluate(() => new Promise((resolve) => {
-    const live = document.getElementById('announce');
-    const seen = [];
-    new MutationObserver(() => seen.push(live.textContent)).observe(live,
-      {childList: true, characterData: true, subtree: true});
-    setTimeout(() => resolve(seen), 4000);
-  }));
-  // The clock runs every frame; the region speaks at most at its tens.
-  assert.ok(changes.length <= 2, `the live region changed ${changes.length} times: ${changes}`);
-  const timer = await mirrored(page, 'Timer');
-  assert.ok(Number(timer.replace(',', '.')) < 57, `the run went on (${timer})`);
+  // Thirty seconds of the run, no dot drawn.
+  await page.waitForTimeout(30500);
+  const spoken = await page.evaluate(() => window.spoken);
+  for (const seconds of [50, 40, 30]) {
+    assert.ok(spoken.includes(`time left, ${seconds} seconds`), `${seconds} s: ${spoken.join(' | ')}`);
+  }
+  assert.ok(spoken.length <= 8, `the live regions changed ${spoken.length} times: ${spoken.join(' | ')}`);
+  // The countdown reads as the time left, not as the two decimals drawn.
+  assert.match(await mirrored(page, 'Timer'), /^time left, (29|30) seconds$/);
 });

@@ -1,0 +1,81 @@
+// A screen's texts turned into what a player hears.
+#include "hosts/common/spoken_text.h"
+
+#include "platform/object.h"
+
+namespace hosts {
+
+using namespace platform;
+
+std::string dotName(int dot, bool letters) {
+  std::string name = std::to_string(dot);
+  if (letters && dot >= 1 && dot <= 9) name += std::string(", ") + static_cast<char>('A' + dot - 1);
+  return name;
+}
+
+std::string patternItems(std::string_view text, int boardSide) {
+  std::string out;
+  std::string item;
+  auto end = [&] {
+    if (item.empty()) return;
+    if (!out.empty()) out += ", ";
+    out += item;
+    item.clear();
+  };
+  const bool eachCharacter = boardSide * boardSide <= 9;
+  for (char c : text) {
+    if (c == ' ') {
+      end();
+      continue;
+    }
+    item += c;
+    if (eachCharacter) end();
+  }
+  end();
+  return out;
+}
+
+// The text is a number the game wrote, in the device's format (a decimal point or comma); read
+// here digit by digit, as the page's wasm carries no strtod.
+int wholeSecondsShown(std::string_view text) {
+  std::size_t at = 0;
+  bool negative = at < text.size() && text[at] == '-';
+  if (negative) ++at;
+  constexpr int kMost = 1'000'000;
+  int whole = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    if (whole < kMost) whole = whole * 10 + (text[at] - '0');
+  }
+  bool fraction = false;
+  if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+    for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      if (text[at] != '0') fraction = true;
+    }
+  }
+  // Rounding up moves a negative time towards zero.
+  if (negative) return -whole;
+  return fraction ? whole + 1 : whole;
+}
+
+std::string timeLeft(int seconds) {
+  return "time left, " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
+std::string spokenText(const Engine& engine, std::string_view object) {
+  if (object.empty()) return {};
+  const Object* found = engine.find(object);
+  const Widget* widget = found ? found->widget() : nullptr;
+  if (!widget || !widget->visible || found->destroyed()) return {};
+  std::string text = widget->spokenName();
+  const ScreenDescription& screen = engine.description();
+  if (object == screen.pattern) {
+    text = patternItems(text, screen.boardSide);
+  } else if (object == screen.countdown && !text.empty()) {
+    int seconds = wholeSecondsShown(text);
+    text = timeLeft(seconds > 0 ? seconds : 0);
+  }
+  if (!text.empty() && widget->feedback.newBest) text += ", new best";
+  return text;
+}
+
+}  // namespace hosts
