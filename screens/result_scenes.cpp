@@ -48,9 +48,7 @@ void buildLevelResult(platform::Scene& scene) {
   }
   addBehaviour<play::AnswerMarks<Answers>>(scene, "AnswerMarks");
   addButton<Retry>(scene, "Retry_btn", {60, 770, 290, kMinButtonSide}, "Retry");
-  auto& next = scene.add("Next_btn");
-  next.makeButton({370, 770, 290, kMinButtonSide}, "Next level").feedback.primary = true;
-  next.add<Next>();
+  addPrimaryButton<Next>(scene, "Next_btn", {370, 770, 290, kMinButtonSide}, "Next level");
   addButton<Chapter>(scene, "Chapter_btn", {60, 934, 290, kMinButtonSide}, "Levels");
   addButton<Home>(scene, "Home_btn", {370, 934, 290, kMinButtonSide}, "Home");
   addBehaviour<AdTrigger>(scene, "AdTrigger");
@@ -62,7 +60,6 @@ void buildLevelResult(platform::Scene& scene) {
   readTogether(scene, "LevelCaption", level.name());
   readTogether(scene, "RightCaption", "RightCnt");
   readTogether(scene, "WrongCaption", "WrongCnt");
-  scene.description().primary = "Next_btn";
 }
 
 }  // namespace
@@ -122,9 +119,7 @@ void buildArcadeResult(platform::Scene& scene) {
   auto& best = scene.add("HighScore");
   best.makeLabel({160, 640, 400, 80}).size = 60;
   best.add<arcade_High_Score>();
-  auto& again = scene.add("Retry_btn");
-  again.makeButton({160, 760, 400, kMinButtonSide}, "Play again").feedback.primary = true;
-  again.add<Arcaderetry>();
+  addPrimaryButton<Arcaderetry>(scene, "Retry_btn", {160, 760, 400, kMinButtonSide}, "Play again");
   addButton<Arcade_result_back_to_Score>(scene, "Difficulty_btn", {160, 920, 400, kMinButtonSide},
                                          "Difficulty");
   addButton<Arcade_result_back_to_Home>(scene, "Home_btn", {160, 1080, 400, kMinButtonSide},
@@ -136,7 +131,6 @@ void buildArcadeResult(platform::Scene& scene) {
   scene.description().arrival.push_back({best.name(), "best "});
   readTogether(scene, "ScoreCaption", score.name());
   readTogether(scene, "BestCaption", best.name());
-  scene.description().primary = "Retry_btn";
 }
 
 }  // namespace screens

@@ -37,6 +37,17 @@ T& addButton(platform::Scene& scene, const std::string& name, platform::Rect rec
   return object.add<T>();
 }
 
+// The screen's next step ("Next level", "Play again"): drawn apart from the other buttons, and the
+// one the page's focus goes to as the screen opens.
+template <class T>
+T& addPrimaryButton(platform::Scene& scene, const std::string& name, platform::Rect rect,
+                    const std::string& text) {
+  T& component = addButton<T>(scene, name, rect, text);
+  scene.objects().back()->button()->feedback.primary = true;
+  scene.description().primary = name;
+  return component;
+}
+
 // A component on an object of its own, without a widget.
 template <class T>
 T& addBehaviour(platform::Scene& scene, const std::string& name) {
