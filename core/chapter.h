@@ -17,13 +17,14 @@ struct ClassicChapter {
   const char* levelChoiceScreen;
   const char* questionScreen;
   const char* startLog;  // written when a level of the chapter is started
+  bool letters = false;  // its patterns are written in letters, A for dot 1 to I for dot 9
 };
 
 inline constexpr ClassicChapter kClassicChapters[] = {
     {1, scene::kLevelChoice, scene::kQuestion, "entering into normal game screen"},
     {2, scene::kLevelChoice2, scene::kQuestion2, "entering into memo gamescreen"},
     {3, scene::kLevelChoice3, scene::kQuestion3, "entering into reverse game screen"},
-    {4, scene::kLevelChoice4, scene::kQuestion4, "entering into alfa game screen"},
+    {4, scene::kLevelChoice4, scene::kQuestion4, "entering into alfa game screen", true},
 };
 
 // Classic chapter 1 to 4: the first marker that is set, tested in the order 2, 3, 4; none set

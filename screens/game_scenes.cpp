@@ -22,8 +22,7 @@ void registerGameScenes(platform::SceneRegistry& scenes) {
     int number = chapter.number;
     scenes.add(chapter.levelChoiceScreen,
                [number](platform::Scene& scene) { buildClassicLevelChoice(scene, number); });
-    // The alfabeto chapter writes its patterns in letters.
-    bool letters = number == 4;
+    bool letters = chapter.letters;
     scenes.add(chapter.questionScreen,
                [letters](platform::Scene& scene) { buildClassicQuestion(scene, letters); });
   }
