@@ -174,7 +174,12 @@ void Runner::paint() {
   }
   pictureSize_ = size;
   // An unchanged picture is left as it is, as a window leaves it: the surface still shows it.
-  hostFrame_->paint(*painter);
+  if (!hostFrame_->paint(*painter) || !options_.wholeSurface) return;
+  Painter* whole = options_.wholeSurface(size);
+  if (whole == nullptr) return;
+  hostFrame_->paintWhole(*whole);
+  if (std::string differs = options_.compare(); !differs.empty())
+    fail("the frame painted where it changed is not the whole frame: " + differs);
 }
 
 void Runner::frameCommand(const Words& w) {

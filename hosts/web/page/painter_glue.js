@@ -193,7 +193,11 @@ mergeInto(LibraryManager.library, {
   dp_clip__deps: ['$DP'],
   dp_clip: function (x, y, w, h) {
     var c = DP.ctx;
-    if (DP.clipped) c.restore();
+    // The state restored forgets the font set since.
+    if (DP.clipped) {
+      c.restore();
+      DP.font = 0;
+    }
     DP.clipped = w > 0 && h > 0;
     if (!DP.clipped) return;
     c.save();
