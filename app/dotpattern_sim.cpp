@@ -20,7 +20,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still] [--check-repaint]] "
+    "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still] "
+    "[--check-repaint]] "
     "[SCRIPT | -] | --version";
 
 int badUsage(const std::string& why) {

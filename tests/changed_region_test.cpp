@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -26,12 +27,10 @@ std::vector<hosts::PaintMark> marks(const std::function<void(platform::Painter&)
 }
 
 bool covers(const std::vector<Rect>& region, const Rect& r) {
-  for (const Rect& part : region) {
-    if (part.x <= r.x && part.y <= r.y && part.x + part.w >= r.x + r.w &&
-        part.y + part.h >= r.y + r.h)
-      return true;
-  }
-  return false;
+  return std::ranges::any_of(region, [&](const Rect& part) {
+    return part.x <= r.x && part.y <= r.y && part.x + part.w >= r.x + r.w &&
+           part.y + part.h >= r.y + r.h;
+  });
 }
 
 float area(const std::vector<Rect>& region) {
@@ -144,8 +143,8 @@ TEST(ChangedRegion, RegionPainterDrawsOnlyWithinItsRectangle) {
   std::vector<Kind> kinds;
   for (const auto& call : target.calls)
     kinds.push_back(call.kind);
-  ASSERT_EQ(kinds, (std::vector<Kind>{Kind::Clip, Kind::Clear, Kind::Clip, Kind::FillCircle,
-                                      Kind::Clip}));
+  ASSERT_EQ(kinds,
+            (std::vector<Kind>{Kind::Clip, Kind::Clear, Kind::Clip, Kind::FillCircle, Kind::Clip}));
   EXPECT_FLOAT_EQ(target.calls[2].rect.w, 50) << "the frame's clip within the region";
   EXPECT_FLOAT_EQ(target.calls.back().rect.w, 50) << "the frame's unclip is the region's clip";
 }

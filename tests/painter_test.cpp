@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/program.h"
 #include "hosts/common/host_frame.h"
 #include "hosts/common/host_input.h"
 #include "hosts/common/scene_painter.h"
@@ -16,7 +17,6 @@
 #include "look/pictures.h"
 #include "platform/object.h"
 #include "platform/trail_renderer.h"
-#include "core/program.h"
 #include "play/touch_detect.h"
 #include "progress/chapter_lock.h"
 #include "progress/level_select.h"
@@ -431,7 +431,8 @@ TEST_F(PainterTest, ACountdownAndAPoppingDotRepaintAStripNotTheScreen) {
       area += r.w * r.h;
     return area / screen;
   };
-  for (int i = 0; i < 300 && !(engine->sceneName() == "gameScreen" && engine->fader().idle()); ++i) {
+  for (int i = 0; i < 300 && !(engine->sceneName() == "gameScreen" && engine->fader().idle());
+       ++i) {
     host.run(kFrame);
     paintedShare();
   }

@@ -56,8 +56,9 @@ void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>
   // The longest increasing run of fromBefore, by patience: tails[k] ends the best run of k + 1.
   std::vector<std::size_t> tails, previous(fromBefore.size());
   for (std::size_t p = 0; p < fromBefore.size(); ++p) {
-    auto at = std::lower_bound(tails.begin(), tails.end(), fromBefore[p],
-                               [&](std::size_t t, std::size_t value) { return fromBefore[t] < value; });
+    auto at =
+        std::lower_bound(tails.begin(), tails.end(), fromBefore[p],
+                         [&](std::size_t t, std::size_t value) { return fromBefore[t] < value; });
     previous[p] = at == tails.begin() ? p : *(at - 1);
     if (at == tails.end())
       tails.push_back(p);
@@ -127,8 +128,7 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
   return rects;
 }
 
-RegionPainter::RegionPainter(Painter& target, const Rect& area,
-                             const std::vector<PaintMark>& marks)
+RegionPainter::RegionPainter(Painter& target, const Rect& area, const std::vector<PaintMark>& marks)
     : target_(target), area_(area), marks_(marks) {
   target_.clip(area_);
 }

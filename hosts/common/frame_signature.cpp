@@ -125,7 +125,8 @@ void SignaturePainter::end(const Rect& reach) {
     right = std::min(right, std::ceil(reach.x + reach.w));
     bottom = std::min(bottom, std::ceil(reach.y + reach.h));
   }
-  marks_.push_back({call_, {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}});
+  marks_.push_back(
+      {call_, {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}});
 }
 
 void SignaturePainter::clear(Color colour) {

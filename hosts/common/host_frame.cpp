@@ -131,8 +131,8 @@ bool HostFrame::paint(Painter& painter) {
   region_.clear();
   if (sameSurface && signature.signature() == shown_) return false;
   const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-  region_ = sameSurface ? changedRegion(shownMarks_, signature.marks(), size)
-                        : std::vector<Rect>{whole};
+  region_ =
+      sameSurface ? changedRegion(shownMarks_, signature.marks(), size) : std::vector<Rect>{whole};
   if (region_.size() == 1 && region_[0].w >= whole.w && region_[0].h >= whole.h) {
     draw(painter, frame);
   } else {

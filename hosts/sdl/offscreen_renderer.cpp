@@ -68,9 +68,10 @@ std::string OffscreenRenderer::differences(const OffscreenRenderer& other) const
   SDL_RenderFlush(other.renderer_);
   const std::size_t row = static_cast<std::size_t>(surface_->w) * 4;
   for (int y = 0; y < surface_->h; ++y) {
-    const auto* a = static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t{y} * surface_->pitch;
-    const auto* b =
-        static_cast<const Uint8*>(other.surface_->pixels) + std::ptrdiff_t{y} * other.surface_->pitch;
+    const auto* a =
+        static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t{y} * surface_->pitch;
+    const auto* b = static_cast<const Uint8*>(other.surface_->pixels) +
+                    std::ptrdiff_t{y} * other.surface_->pitch;
     if (std::memcmp(a, b, row) == 0) continue;
     int x = 0;
     while (std::memcmp(a + std::ptrdiff_t{4} * x, b + std::ptrdiff_t{4} * x, 4) == 0)
