@@ -124,7 +124,9 @@ mergeInto(LibraryManager.library, {
   dp_init__deps: ['$DP'],
   dp_init: function () {
     DP.canvas = document.getElementById('canvas');
-    DP.ctx = DP.canvas.getContext('2d', {alpha: false});
+    // A desynchronized canvas goes to the screen without the page's whole commit: with it, a frame
+    // that repaints only a strip (the countdown's bar) costs the main thread about half as much.
+    DP.ctx = DP.canvas.getContext('2d', {alpha: false, desynchronized: true});
     DP.ctx.textBaseline = 'middle';
     DP.ctx.lineJoin = 'round';
     DP.ctx.lineCap = 'round';
