@@ -21,9 +21,9 @@ constexpr float kSoftEdge = 1.5f;
 // limit; the canvas joins lines round).
 constexpr float kMiterReach = 4;
 // The most room a line of text takes, in multiples of its size: a line's height with its
-// spacing, and a letter's width.
+// spacing, and a letter's width (a byte of it: a letter of several bytes is wider still).
 constexpr float kLineReach = 1.5f;
-constexpr float kLetterReach = 1.0f;
+constexpr float kLetterReach = 1.25f;
 
 Rect grown(const Rect& r, float by) {
   Rect n = r;
@@ -46,23 +46,39 @@ float strokeHalf(float width) {
   return std::max(width, 1.0f) / 2;
 }
 
-// Where text may reach: a word too wide for its line runs over it, and a block of more lines
-// than the rectangle holds stands out above and below it, centred.
+// Where text may reach: a block of lines centred on the rectangle, each line as wide as the
+// rectangle or the longest word that runs over it. Lines are counted by breaking the text as the
+// painters do, with each letter taken at its widest: narrower letters never need more lines.
 Rect textReach(std::string_view text, const Rect& rect, float size) {
-  std::size_t longest = 0, run = 0, lines = 1;
+  const float letter = size * kLetterReach;
   const bool wraps = rect.w >= 1;
-  for (char c : text) {
-    bool breaks = c == '\n' || (wraps && c == ' ');
-    if (breaks) ++lines;
-    run = breaks ? 0 : run + 1;
-    longest = std::max(longest, run);
+  std::size_t lines = 1;
+  float line = 0, longest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const float word = static_cast<float>(end - start) * letter;
+    longest = std::max(longest, word);
+    const float joined = line > 0 ? line + letter + word : word;
+    if (wraps && line > 0 && joined > rect.w) {
+      ++lines;
+      line = word;
+    } else {
+      line = joined;
+    }
+    if (!wraps) longest = std::max(longest, line);
+    if (end < text.size() && text[end] == '\n') {
+      ++lines;
+      line = 0;
+    }
+    start = end + 1;
   }
-  const float width = std::max(rect.w, static_cast<float>(longest) * size * kLetterReach);
+  const float width = std::max(rect.w, longest);
   const float height = std::max(rect.h, static_cast<float>(lines) * size * kLineReach);
   const Vec2 c = rect.centre();
   // Left- or right-aligned text runs over on one side only: the box grows on both to hold either.
   return grown({c.x - width / 2, c.y - height / 2, width, height},
-               std::max(width - rect.w, 0.0f) / 2 + kSoftEdge);
+               (width - rect.w) / 2 + kSoftEdge);
 }
 
 }  // namespace
