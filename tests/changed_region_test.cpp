@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tests/recording_painter.h"
@@ -147,6 +148,32 @@ TEST(ChangedRegion, RegionPainterDrawsOnlyWithinItsRectangle) {
             (std::vector<Kind>{Kind::Clip, Kind::Clear, Kind::Clip, Kind::FillCircle, Kind::Clip}));
   EXPECT_FLOAT_EQ(target.calls[2].rect.w, 50) << "the frame's clip within the region";
   EXPECT_FLOAT_EQ(target.calls.back().rect.w, 50) << "the frame's unclip is the region's clip";
+}
+
+}  // namespace
+
+namespace {
+
+// Text may run over its rectangle only where the painters' line breaking could take it: a short
+// line stays in its rectangle, a long one breaks into lines stood above and below, a word wider
+// than its line runs over at the sides.
+TEST(ChangedRegion, TextReachesTheLinesItCanBreakInto) {
+  auto reach = [](const std::string& text, const Rect& rect, float size) {
+    hosts::SignaturePainter painter(kSurface);
+    painter.text(text, rect, size, kRed, platform::Align::Centre);
+    return painter.marks().at(0).bounds;
+  };
+  const Rect wide{100, 400, 800, 150};
+  Rect shortLine = reach("9 5 4", wide, 80);
+  EXPECT_GE(shortLine.y, 396);
+  EXPECT_LE(shortLine.y + shortLine.h, 554) << "one line, inside its rectangle";
+
+  Rect sentence = reach("Draw the dots in the order shown before the time runs out", wide, 80);
+  EXPECT_LT(sentence.y, 300) << "several lines, above and below";
+  EXPECT_LE(sentence.w, 806) << "no wider than the line";
+
+  Rect word = reach("Unbreakable", {450, 400, 100, 100}, 40);
+  EXPECT_LE(word.x, 450 - (11 * 40 - 100) / 2.0f) << "runs over at the sides";
 }
 
 }  // namespace
