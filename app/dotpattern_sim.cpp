@@ -20,7 +20,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
+    "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still] "
+    "[--check-repaint]] "
     "[SCRIPT | -] | --version";
 
 int badUsage(const std::string& why) {
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   sim::RunnerOptions options;
   options.registerScenes = screens::registerGameScenes;
   std::optional<std::string> script;
-  bool render = false, phone = false, still = false;
+  bool render = false, phone = false, still = false, checkRepaint = false;
   float phoneRatio = 3;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
     }
     if (arg == "--render") {
       render = true;
+      continue;
+    }
+    // Each frame painted where it changed is also painted whole, and the two must be the same.
+    if (arg == "--check-repaint") {
+      checkRepaint = true;
       continue;
     }
     // Pictures as the phone page draws them (its back button, three pixels to a CSS pixel), and
@@ -103,7 +109,7 @@ int main(int argc, char** argv) {
 
   // Pictures: every frame painted offscreen with the native painter, `snap FILE` writes one.
 #ifdef DOTPATTERN_WITH_SDL
-  std::unique_ptr<hosts::sdl::OffscreenRenderer> pictures;
+  std::unique_ptr<hosts::sdl::OffscreenRenderer> pictures, whole;
   if (render) {
     pictures = std::make_unique<hosts::sdl::OffscreenRenderer>(
         [](const std::string& line) { std::cerr << "dotpattern-sim: " << line << '\n'; });
@@ -117,11 +123,18 @@ int main(int argc, char** argv) {
     options.motion = !still;
     options.surface = [&](platform::ScreenSize size) { return pictures->surface(size); };
     options.save = [&](const std::string& file) { return pictures->save(file); };
+    if (checkRepaint) {
+      whole = std::make_unique<hosts::sdl::OffscreenRenderer>(
+          [](const std::string& line) { std::cerr << "dotpattern-sim: " << line << '\n'; });
+      options.wholeSurface = [&](platform::ScreenSize size) { return whole->surface(size); };
+      options.compare = [&] { return pictures->differences(*whole); };
+    }
   }
 #else
   (void)phone;
   (void)phoneRatio;
   (void)still;
+  (void)checkRepaint;
   if (render) {
     std::cerr << "dotpattern-sim: --render needs the native host, which this build has not "
                  "(install the SDL2 development packages)\n";

@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "hosts/common/host_frame.h"
+#include "hosts/common/host_input.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/headless/headless_device.h"
 #include "hosts/headless/memory_log.h"
@@ -49,6 +52,7 @@ class Game {
 
   platform::Engine& engine() { return *engine_; }
   platform::Store& store() { return store_; }
+  hosts::headless::SimulatedAds& ads() { return ads_; }
 
   void frames(int count, const std::vector<PointerEvent>& pointer = {}) {
     for (int i = 0; i < count; ++i) {
@@ -136,6 +140,8 @@ class Offscreen {
   Offscreen& operator=(const Offscreen&) = delete;
 
   const std::string& error() const { return error_; }
+  platform::Painter& painter() { return *painter_; }
+  void flush() { SDL_RenderFlush(renderer_); }
   void draw(const platform::Engine& engine) {
     hosts::paintFrame(engine, *painter_);
     SDL_RenderFlush(renderer_);
@@ -215,5 +221,73 @@ void BM_DrawResultWithGold(benchmark::State& state) {
   drawFrames(state, game);
 }
 BENCHMARK(BM_DrawResultWithGold)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A painter that draws nothing: what painting costs the game's own code, before any drawing.
+class NoPainter final : public platform::Painter {
+ public:
+  platform::ScreenSize size() const override { return {1080, 1920}; }
+  void clear(platform::Color) override {}
+  void clip(const platform::Rect&) override {}
+  void unclip() override {}
+  void fillRoundedRect(const platform::Rect&, float, platform::Color) override {}
+  void strokeRoundedRect(const platform::Rect&, float, float, platform::Color) override {}
+  void fillCircle(Vec2, float, platform::Color) override {}
+  void strokeCircle(Vec2, float, float, platform::Color) override {}
+  void polyline(const std::vector<Vec2>&, float, platform::Color) override {}
+  void text(const std::string&, const platform::Rect&, float, platform::Color,
+            platform::Align) override {}
+};
+
+// Level 1's countdown running, a frame each iteration, painted as the host frame paints it: only
+// where it changed (argument 1: the bar's strip, the time's digits) or whole (0); on the software
+// renderer, or on no painter at all (second argument 1: the game's share, as the page's wasm
+// pays it before its canvas calls). Only the painting is timed.
+void BM_CountdownFrame(benchmark::State& state) {
+  const bool changedOnly = state.range(0) == 1;
+  Game game;
+  hosts::HostInput input;
+  hosts::HostFrame host(game.engine(), game.ads(), input, nullptr);
+  Offscreen offscreen;
+  NoPainter none;
+  if (state.range(1) == 0 && !offscreen.error().empty()) {
+    state.SkipWithError(offscreen.error().c_str());
+    return;
+  }
+  platform::Painter& painter = state.range(1) == 0 ? offscreen.painter() : none;
+  int played = 0;
+  auto startLevel = [&] {
+    game.engine().load("chapterScreen");
+    game.settle();
+    game.tap("Level1_btn");
+    game.settle();
+    game.frames(60);  // past the pattern's cue: from here only the countdown moves
+    host.repaint();
+    host.paint(painter);
+    played = 0;
+  };
+  startLevel();
+  for (auto _ : state) {
+    // The question's five seconds end at 300 frames; a new level well before.
+    if (++played > 200) startLevel();
+    host.run(kFrame);
+    auto start = std::chrono::steady_clock::now();
+    if (changedOnly)
+      host.paint(painter);
+    else
+      host.paintWhole(painter);
+    if (state.range(1) == 0) offscreen.flush();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_CountdownFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"changed", "nopainter"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@ class Painter {
   // The size of the surface being drawn, in pixels.
   virtual ScreenSize size() const = 0;
 
+  // Fills the clip rectangle (the whole surface when unclipped) with the colour, whatever it held.
   virtual void clear(Color colour) = 0;
   // Drawing outside the clip rectangle is dropped; an empty rectangle clips nothing.
   virtual void clip(const Rect& pixels) = 0;

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/program.h"
+#include "hosts/common/host_frame.h"
+#include "hosts/common/host_input.h"
 #include "hosts/common/scene_painter.h"
 #include "look/palette.h"
 #include "look/pictures.h"
@@ -410,3 +413,48 @@ TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
 }
 
 }  // namespace
+
+// While a level's countdown runs, a frame repaints the strip of its bar, and a dot the finger
+// enters its own square beside it: never the whole screen.
+TEST_F(PainterTest, ACountdownAndAPoppingDotRepaintAStripNotTheScreen) {
+  show("chapterScreen");
+  click("Level1_btn");
+  hosts::HostInput input;
+  hosts::HostFrame host(*engine, ads, input, nullptr);
+  RecordingPainter painter(device.screenSize());
+  const float screen = static_cast<float>(device.screenSize().width * device.screenSize().height);
+  auto paintedShare = [&] {
+    painter.calls.clear();
+    host.paint(painter);
+    float area = 0;
+    for (const Rect& r : host.painted())
+      area += r.w * r.h;
+    return area / screen;
+  };
+  for (int i = 0; i < 300 && !(engine->sceneName() == "gameScreen" && engine->fader().idle());
+       ++i) {
+    host.run(kFrame);
+    paintedShare();
+  }
+  ASSERT_EQ(engine->sceneName(), "gameScreen");
+  // The bar moves every frame; the pattern's cue runs out and hides in the first of them.
+  for (int i = 0; i < 60; ++i) {
+    host.run(kFrame);
+    paintedShare();
+  }
+  for (int i = 0; i < 30; ++i) {
+    host.run(kFrame);
+    float share = paintedShare();
+    EXPECT_GT(share, 0) << "frame " << i << ": the bar moved";
+    EXPECT_LT(share, 0.03f) << "frame " << i << " (the time's digits change once a second)";
+  }
+  // The pattern's first dot, so the answer goes on and nothing fades.
+  const std::string first =
+      "Dot" + std::to_string(PatternGameNumberGenerator::Program::finalArray.get()->front());
+  input.fingerDown(1, pixels(engine->find(first)->widget()->rect.centre()));
+  for (int i = 0; i < 20; ++i) {
+    host.run(kFrame);
+    float share = paintedShare();
+    EXPECT_LT(share, 0.05f) << "frame " << i << " of the pop";
+  }
+}

@@ -146,11 +146,12 @@ struct Render {
   fs::path folder;
 };
 
-// Runs `dotpattern-sim --render [OPTIONS] SCRIPT.sim` in a fresh folder of its own, where its
-// `snap` lines write their pictures.
-inline Render render(const std::string& script, const std::string& options = "") {
+// Runs `dotpattern-sim --render [OPTIONS] SCRIPT.sim` in a fresh folder of its own (`folder`,
+// or the script's name), where its `snap` lines write their pictures.
+inline Render render(const std::string& script, const std::string& options = "",
+                     const std::string& folder = "") {
   Render run;
-  run.folder = kPictures / script;
+  run.folder = kPictures / (folder.empty() ? script : folder);
   std::error_code ignored;
   fs::remove_all(run.folder, ignored);
   fs::create_directories(run.folder);
@@ -190,8 +191,9 @@ class Screenshots : public ::testing::Test {
   }
 
   // Renders the script; false (with the runner's complaint) when it did not run to its end.
-  bool renderScript(const std::string& script, const std::string& options = "") {
-    Render run = render(script, options);
+  bool renderScript(const std::string& script, const std::string& options = "",
+                    const std::string& into = "") {
+    Render run = render(script, options, into);
     folder = run.folder;
     EXPECT_EQ(run.status, 0) << script << ".sim: " << run.err;
     return run.status == 0;

@@ -81,8 +81,8 @@ struct ToolCase {
 
 TEST_F(SimTool, ExitStatusesAndMessages) {
   const std::string usage =
-      "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still]] "
-      "[SCRIPT | -] | --version\n";
+      "usage: dotpattern-sim [--store PATH] [--seed N] [--render [--phone[=RATIO]] [--still] "
+      "[--check-repaint]] [SCRIPT | -] | --version\n";
   const ToolCase cases[] = {
       {"passes",
        {"-"},

@@ -1,17 +1,94 @@
-// The signature painter's folding: FNV-1a over each call's tag and its numbers' bytes.
+// The signature painter's folding: FNV-1a over each call's tag and its numbers' bytes, and the
+// pixels each call can reach.
 #include "hosts/common/frame_signature.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace hosts {
 
 using namespace platform;
+namespace {
+
+constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+constexpr std::uint64_t kPrime = 1099511628211ull;
+
+// What a painter may draw past a shape's true outline: its soft edge, and the rounding of the
+// shape's corners to whole pixels.
+constexpr float kSoftEdge = 1.5f;
+// A line's sharp turn may throw its corner this many half widths out (the SDL painter's miter
+// limit; the canvas joins lines round).
+constexpr float kMiterReach = 4;
+// The most room a line of text takes, in multiples of its size: a line's height with its
+// spacing, and a letter's width (a byte of it: a letter of several bytes is wider still).
+constexpr float kLineReach = 1.5f;
+constexpr float kLetterReach = 1.25f;
+
+Rect grown(const Rect& r, float by) {
+  Rect n = r;
+  if (n.w < 0) {
+    n.x += n.w;
+    n.w = -n.w;
+  }
+  if (n.h < 0) {
+    n.y += n.h;
+    n.h = -n.h;
+  }
+  return {n.x - by, n.y - by, n.w + 2 * by, n.h + 2 * by};
+}
+
+Rect around(Vec2 centre, float radius) {
+  return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
+}
+
+float strokeHalf(float width) {
+  return std::max(width, 1.0f) / 2;
+}
+
+// Where text may reach: a block of lines centred on the rectangle, each line as wide as the
+// rectangle or the longest word that runs over it. Lines are counted by breaking the text as the
+// painters do, with each letter taken at its widest: narrower letters never need more lines.
+Rect textReach(std::string_view text, const Rect& rect, float size) {
+  const float letter = size * kLetterReach;
+  const bool wraps = rect.w >= 1;
+  std::size_t lines = 1;
+  float line = 0, longest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const float word = static_cast<float>(end - start) * letter;
+    longest = std::max(longest, word);
+    const float joined = line > 0 ? line + letter + word : word;
+    if (wraps && line > 0 && joined > rect.w) {
+      ++lines;
+      line = word;
+    } else {
+      line = joined;
+    }
+    if (!wraps) longest = std::max(longest, line);
+    if (end < text.size() && text[end] == '\n') {
+      ++lines;
+      line = 0;
+    }
+    start = end + 1;
+  }
+  const float width = std::max(rect.w, longest);
+  const float height = std::max(rect.h, static_cast<float>(lines) * size * kLineReach);
+  const Vec2 c = rect.centre();
+  // Left- or right-aligned text runs over on one side only: the box grows on both to hold either.
+  return grown({c.x - width / 2, c.y - height / 2, width, height},
+               (width - rect.w) / 2 + kSoftEdge);
+}
+
+}  // namespace
 
 void SignaturePainter::mixBytes(const void* data, std::size_t size) {
+  std::uint64_t& hash = inCall_ ? call_ : hash_;
   const auto* bytes = static_cast<const unsigned char*>(data);
   for (std::size_t i = 0; i < size; ++i) {
-    hash_ ^= bytes[i];
-    hash_ *= 1099511628211ull;
+    hash ^= bytes[i];
+    hash *= kPrime;
   }
 }
 
@@ -30,65 +107,125 @@ void SignaturePainter::mixColour(Color c) {
   mixBytes(values, sizeof values);
 }
 
+void SignaturePainter::begin(char tag) {
+  inCall_ = true;
+  call_ = kOffsetBasis;
+  mixBytes(&tag, 1);
+  if (clip_) mixRect(*clip_);
+}
+
+std::optional<Rect> SignaturePainter::wholeClip() const {
+  if (!clip_) return std::nullopt;
+  // As the painters clip: to the whole pixels the rectangle touches, the picture's edge soft
+  // within them.
+  float left = std::floor(clip_->x), top = std::floor(clip_->y);
+  return Rect{left, top, std::ceil(clip_->x + clip_->w) - left,
+              std::ceil(clip_->y + clip_->h) - top};
+}
+
+void SignaturePainter::end(const Rect& reach) {
+  inCall_ = false;
+  mixBytes(&call_, sizeof call_);
+  const auto w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
+  Rect area = wholeClip().value_or(Rect{0, 0, w, h});
+  area.w = std::min(area.x + area.w, w);
+  area.h = std::min(area.y + area.h, h);
+  area.x = std::max(area.x, 0.0f);
+  area.y = std::max(area.y, 0.0f);
+  float left = area.x, top = area.y, right = area.w, bottom = area.h;
+  // A call whose reach cannot be told (a number that is not finite) may reach anywhere it can.
+  if (std::isfinite(reach.x) && std::isfinite(reach.y) && std::isfinite(reach.w) &&
+      std::isfinite(reach.h)) {
+    left = std::max(left, std::floor(reach.x));
+    top = std::max(top, std::floor(reach.y));
+    right = std::min(right, std::ceil(reach.x + reach.w));
+    bottom = std::min(bottom, std::ceil(reach.y + reach.h));
+  }
+  marks_.push_back(
+      {call_, {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}});
+}
+
 void SignaturePainter::clear(Color colour) {
-  mixTag('C');
+  begin('C');
   mixColour(colour);
+  end(wholeClip().value_or(
+      Rect{0, 0, static_cast<float>(size_.width), static_cast<float>(size_.height)}));
 }
 
 void SignaturePainter::clip(const Rect& pixels) {
-  mixTag('K');
-  mixRect(pixels);
+  if (!(pixels.w > 0 && pixels.h > 0)) {
+    unclip();
+    return;
+  }
+  clip_ = pixels;
 }
 
 void SignaturePainter::unclip() {
-  mixTag('U');
+  clip_.reset();
 }
 
 void SignaturePainter::fillRoundedRect(const Rect& rect, float radius, Color colour) {
-  mixTag('R');
+  begin('R');
   mixRect(rect);
   mix(radius, 0);
   mixColour(colour);
+  end(grown(rect, kSoftEdge));
 }
 
 void SignaturePainter::strokeRoundedRect(const Rect& rect, float radius, float width,
                                          Color colour) {
-  mixTag('r');
+  begin('r');
   mixRect(rect);
   mix(radius, width);
   mixColour(colour);
+  end(grown(rect, strokeHalf(width) + kSoftEdge));
 }
 
 void SignaturePainter::fillCircle(Vec2 centre, float radius, Color colour) {
-  mixTag('O');
+  begin('O');
   mix(centre.x, centre.y);
   mix(radius, 0);
   mixColour(colour);
+  end(around(centre, std::max(radius, 0.0f) + kSoftEdge));
 }
 
 void SignaturePainter::strokeCircle(Vec2 centre, float radius, float width, Color colour) {
-  mixTag('o');
+  begin('o');
   mix(centre.x, centre.y);
   mix(radius, width);
   mixColour(colour);
+  end(around(centre, std::max(radius, 0.0f) + strokeHalf(width) + kSoftEdge));
 }
 
 void SignaturePainter::polyline(const std::vector<Vec2>& points, float width, Color colour) {
-  mixTag('L');
+  begin('L');
   for (Vec2 p : points)
     mix(p.x, p.y);
   mix(width, static_cast<float>(points.size()));
   mixColour(colour);
+  Rect box{};
+  if (!points.empty()) {
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (Vec2 p : points) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+    box = {x0, y0, x1 - x0, y1 - y0};
+  }
+  end(grown(box, strokeHalf(width) * kMiterReach + kSoftEdge));
 }
 
 void SignaturePainter::text(const std::string& text, const Rect& rect, float size, Color colour,
                             Align align) {
-  mixTag('T');
+  begin('T');
   mixBytes(text.data(), text.size());
   mix(static_cast<float>(text.size()), 0);
   mixRect(rect);
   mix(size, static_cast<float>(align));
   mixColour(colour);
+  end(textReach(text, rect, std::max(size, 0.0f)));
 }
 
 }  // namespace hosts

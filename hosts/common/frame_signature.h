@@ -1,9 +1,12 @@
 // A frame's signature: a painter that draws nothing and folds every call it is given (shape,
 // place, colour, text) into one 64-bit number. Two frames with the same signature are the same
-// picture, so a host can leave a still screen as it is instead of painting it again.
+// picture, so a host can leave a still screen as it is instead of painting it again. Each drawing
+// call is also kept as a mark (its own number and the pixels it can touch), so that two frames
+// can be told apart place by place (changed_region.h).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +14,21 @@
 
 namespace hosts {
 
+// One drawing call of a frame: its number (the call with the clip in force) and the whole pixels
+// it can touch, with room for soft edges and joins, within the clip and the surface.
+struct PaintMark {
+  std::uint64_t call = 0;
+  platform::Rect bounds;
+};
+
 class SignaturePainter final : public platform::Painter {
  public:
   explicit SignaturePainter(platform::ScreenSize size) : size_(size) {
-    mix(size.width, size.height);
+    mix(static_cast<float>(size.width), static_cast<float>(size.height));
   }
 
   std::uint64_t signature() const { return hash_; }
+  const std::vector<PaintMark>& marks() const { return marks_; }
 
   platform::ScreenSize size() const override { return size_; }
   void clear(platform::Color colour) override;
@@ -38,13 +49,21 @@ class SignaturePainter final : public platform::Painter {
   void mix(float a, float b);
 
  private:
+  // A call's number starts with its tag and the clip it is drawn in, and ends as a mark.
+  void begin(char tag);
+  void end(const platform::Rect& reach);
+  std::optional<platform::Rect> wholeClip() const;
   void mixBytes(const void* data, std::size_t size);
-  void mixTag(char tag) { mixBytes(&tag, 1); }
   void mixRect(const platform::Rect& r);
   void mixColour(platform::Color c);
 
   platform::ScreenSize size_;
   std::uint64_t hash_ = 14695981039346656037ull;
+  std::uint64_t call_ = 0;
+  bool inCall_ = false;
+  // The clip in force; none when unclipped.
+  std::optional<platform::Rect> clip_;
+  std::vector<PaintMark> marks_;
 };
 
 }  // namespace hosts

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "hosts/common/changed_region.h"
 #include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 #include "platform/design_mapping.h"
@@ -101,24 +102,51 @@ void HostFrame::draw(Painter& painter, const FrameOptions& options) const {
   paintFrame(engine_, boxed, options);
 }
 
-bool HostFrame::paint(Painter& painter) {
+FrameOptions HostFrame::options() const {
   FrameOptions options;
   options.backButton = backButton_;
   options.ad = ads_.shownCard();
   options.cssPixel = cssPixel_;
-  options.notice = notice_.line(engine_.store());
+  options.notice = noticeLine_;
   options.motion = motion_;
   if (letterbox_.boxed()) options.backButtonPlace = backButtonOnFrame();
   // The ring goes on the frame as drawn, the laid-out one while letterboxed.
   if (const ScreenControl* focused = keyboard_.focused())
     options.focusRing = letterbox_.toFrame(focused->pixels);
-  SignaturePainter signature(painter.size());
-  draw(signature, options);
-  if (painted_ && signature.signature() == shown_) return false;
-  draw(painter, options);
+  return options;
+}
+
+void HostFrame::paintWhole(Painter& painter) const {
+  draw(painter, options());
+}
+
+bool HostFrame::paint(Painter& painter) {
+  noticeLine_ = notice_.line(engine_.store());
+  const FrameOptions frame = options();
+  const ScreenSize size = painter.size();
+  SignaturePainter signature(size);
+  draw(signature, frame);
+  const bool sameSurface =
+      painted_ && size.width == shownSize_.width && size.height == shownSize_.height;
+  region_.clear();
+  if (sameSurface && signature.signature() == shown_) return false;
+  const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  region_ =
+      sameSurface ? changedRegion(shownMarks_, signature.marks(), size) : std::vector<Rect>{whole};
+  if (region_.size() == 1 && region_[0].w >= whole.w && region_[0].h >= whole.h) {
+    draw(painter, frame);
+  } else {
+    for (const Rect& part : region_) {
+      RegionPainter within(painter, part, signature.marks());
+      draw(within, frame);
+      painter.unclip();
+    }
+  }
   shown_ = signature.signature();
+  shownMarks_ = signature.marks();
+  shownSize_ = size;
   painted_ = true;
-  return true;
+  return !region_.empty();
 }
 
 }  // namespace hosts

@@ -8,8 +8,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "hosts/common/ad_card.h"
+#include "hosts/common/frame_signature.h"
 #include "hosts/common/host_input.h"
 #include "hosts/common/keyboard_play.h"
 #include "hosts/common/letterbox.h"
@@ -43,12 +46,18 @@ class HostFrame {
   // engine runs one frame of `seconds`.
   void run(float seconds);
   // Paints the frame, through the letterbox while the surface has another shape than the screen
-  // was laid out for, with the card, the back button, the focus ring and the store's notice. A
-  // frame that would show the same picture as the last one painted is left as it is: false, and
+  // was laid out for, with the card, the back button, the focus ring and the store's notice, and
+  // only where it differs from the last one painted (changedRegion): the painter's surface must
+  // still show that one. A frame that would show the same picture is left as it is: false, and
   // the host has nothing to present.
   bool paint(platform::Painter& painter);
-  // The next paint draws even an unchanged picture (the surface lost what it showed).
+  // The rectangles (surface pixels) the last paint drew in; empty when it drew nothing.
+  const std::vector<platform::Rect>& painted() const { return region_; }
+  // The next paint draws the whole picture, changed or not (the surface lost what it showed).
   void repaint() { painted_ = false; }
+  // Paints the whole frame as the last paint() saw it (the same notice), whatever was painted
+  // before, and changes nothing of what the next paint() compares with.
+  void paintWhole(platform::Painter& painter) const;
   const Letterbox& letterbox() const { return letterbox_; }
 
   // The keyboard's focus, presses and typed patterns; its pointer events go the way a finger's do.
@@ -60,6 +69,7 @@ class HostFrame {
   // while letterboxed), and in the engine's pixels.
   platform::Rect backButtonOnFrame() const;
   platform::Rect backButtonPlace() const;
+  FrameOptions options() const;
   void draw(platform::Painter& painter, const FrameOptions& options) const;
 
   platform::Engine& engine_;
@@ -71,15 +81,20 @@ class HostFrame {
   std::function<void(std::string)> note_;
   std::string screen_;
   StoreNotice notice_;
+  // The notice's line as the last paint decided it.
+  std::string_view noticeLine_;
   // The game saw a stroke begin and not yet end.
   bool gameStroke_ = false;
   // The lift of the game's stroke that came while a card covered the screen.
   std::optional<platform::PointerEvent> pendingUp_;
   KeyboardPlay keyboard_;
   Letterbox letterbox_;
-  // The signature of the picture last painted.
+  // The picture last painted: its signature, its calls and the surface's size.
   std::uint64_t shown_ = 0;
+  std::vector<PaintMark> shownMarks_;
+  platform::ScreenSize shownSize_;
   bool painted_ = false;
+  std::vector<platform::Rect> region_;
 };
 
 }  // namespace hosts

@@ -4,6 +4,9 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
+#include <cstring>
+
 #include "hosts/sdl/font_lookup.h"
 
 namespace hosts::sdl {
@@ -54,6 +57,26 @@ std::string OffscreenRenderer::save(const std::string& file) {
   SDL_RenderFlush(renderer_);
   if (IMG_SavePNG(surface_, file.c_str()) != 0) {
     return "cannot write " + file + ": " + IMG_GetError();
+  }
+  return "";
+}
+
+std::string OffscreenRenderer::differences(const OffscreenRenderer& other) const {
+  if (!surface_ || !other.surface_) return "no picture to compare";
+  if (surface_->w != other.surface_->w || surface_->h != other.surface_->h) return "another size";
+  SDL_RenderFlush(renderer_);
+  SDL_RenderFlush(other.renderer_);
+  const std::size_t row = static_cast<std::size_t>(surface_->w) * 4;
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* a =
+        static_cast<const Uint8*>(surface_->pixels) + std::ptrdiff_t{y} * surface_->pitch;
+    const auto* b = static_cast<const Uint8*>(other.surface_->pixels) +
+                    std::ptrdiff_t{y} * other.surface_->pitch;
+    if (std::memcmp(a, b, row) == 0) continue;
+    int x = 0;
+    while (std::memcmp(a + std::ptrdiff_t{4} * x, b + std::ptrdiff_t{4} * x, 4) == 0)
+      ++x;
+    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
   }
   return "";
 }

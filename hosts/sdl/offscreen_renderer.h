@@ -29,6 +29,9 @@ class OffscreenRenderer {
   platform::Painter* surface(platform::ScreenSize size);
   // Writes the picture as last painted to `file` as PNG; returns why it could not, or "".
   std::string save(const std::string& file);
+  // Where the picture differs from `other`'s (its size, or the first pixel that differs), or ""
+  // when they are the same.
+  std::string differences(const OffscreenRenderer& other) const;
 
  private:
   bool fit(platform::ScreenSize size);

@@ -12,6 +12,7 @@
 
 #include "hosts/common/host_frame.h"
 #include "hosts/sdl/font_lookup.h"
+#include "hosts/sdl/kept_picture.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_device.h"
 #include "hosts/sdl/sdl_input.h"
@@ -236,6 +237,8 @@ int runSdlHost(const SdlHostOptions& options) {
   if (options.verbose) frame.noteScreens(note);
 
   Pacer pacer(renderer.get(), window.get());
+  // Painted where it changed on a picture that keeps its pixels, shown whole at each present.
+  KeptPicture picture(renderer.get());
   bool running = true;
   bool paused = false;
 
@@ -283,6 +286,7 @@ int runSdlHost(const SdlHostOptions& options) {
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
+        picture.drop();
         painter.dropTextures();
         frame.repaint();
         break;
@@ -323,8 +327,9 @@ int runSdlHost(const SdlHostOptions& options) {
 
     frame.run(seconds);
     if (device.quitRequested()) break;
+    if (!picture.begin()) frame.repaint();
     if (frame.paint(painter)) {
-      SDL_RenderPresent(renderer.get());
+      picture.present();
       pacer.afterPresent(now);
       if (!firstPresented) {
         // The window is up before the sound's device opens and its tune is made.

@@ -57,7 +57,15 @@ ScreenSize SdlPainter::size() const {
 void SdlPainter::clear(Color colour) {
   SDL_Color c = sdlColour(colour);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  if (!SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL's clear takes no notice of the clip; a frame painted only where it changed clears only
+  // there.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::clip(const Rect& pixels) {

@@ -151,7 +151,7 @@ struct Host {
     // Back from a hidden tab: the time away is not the game's.
     if (resumed || firstFrame) seconds = 0;
     resumed = false;
-    painter.updateSize();
+    if (painter.updateSize()) hostFrame.repaint();
 
     hostFrame.run(seconds);
     if (device.quitRequested()) {

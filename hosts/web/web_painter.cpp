@@ -9,10 +9,11 @@ namespace hosts::web {
 
 using namespace platform;
 
-void WebPainter::updateSize() {
-  int pixels[2] = {1, 1};
+bool WebPainter::updateSize() {
+  int pixels[3] = {1, 1, 0};
   dp_canvas_size(pixels);
   size_ = {std::max(pixels[0], 1), std::max(pixels[1], 1)};
+  return pixels[2] != 0;
 }
 
 void WebPainter::clear(Color c) {

@@ -10,8 +10,9 @@ namespace hosts::web {
 class WebPainter final : public platform::Painter {
  public:
   // Reads the canvas's size in pixels (its size on the page times the screen's density) and
-  // resizes its pixels to it; called once a frame, before drawing.
-  void updateSize();
+  // resizes its pixels to it; called once a frame, before drawing. True when the canvas lost
+  // the picture it showed (resized, or its memory taken back by the browser).
+  bool updateSize();
 
   platform::ScreenSize size() const override { return size_; }
   void clear(platform::Color colour) override;

@@ -174,7 +174,17 @@ void Runner::paint() {
   }
   pictureSize_ = size;
   // An unchanged picture is left as it is, as a window leaves it: the surface still shows it.
-  hostFrame_->paint(*painter);
+  if (!hostFrame_->paint(*painter) || !options_.wholeSurface) return;
+  // A frame painted all over is the whole frame already.
+  const std::vector<Rect>& painted = hostFrame_->painted();
+  if (painted.size() == 1 && painted[0].w >= static_cast<float>(size.width) &&
+      painted[0].h >= static_cast<float>(size.height))
+    return;
+  Painter* whole = options_.wholeSurface(size);
+  if (whole == nullptr) return;
+  hostFrame_->paintWhole(*whole);
+  if (std::string differs = options_.compare(); !differs.empty())
+    fail("the frame painted where it changed is not the whole frame: " + differs);
 }
 
 void Runner::frameCommand(const Words& w) {

@@ -38,6 +38,11 @@ struct RunnerOptions {
   // could not, or "".
   std::function<platform::Painter*(platform::ScreenSize)> surface;
   std::function<std::string(const std::string& file)> save;
+  // With a second surface, every frame that is painted (only where it changed) is painted whole
+  // on it too, and `compare` says where the two pictures differ, or "": a frame that differs
+  // stops the run as failed.
+  std::function<platform::Painter*(platform::ScreenSize)> wholeSurface;
+  std::function<std::string()> compare;
 };
 
 // Exit statuses of a run.

@@ -8,6 +8,9 @@ mergeInto(LibraryManager.library, {
     ctx: null,
     clipped: false,
     font: 0,
+    // The font size in force when the clip saved the canvas's state (0: not known).
+    savedFont: 0,
+    lost: false,
     audio: null,
     // The screen's density, the canvas's size in pixels and the reduced-motion preference, kept
     // up to date by the browser's change events so that a frame asks the page nothing.
@@ -124,7 +127,9 @@ mergeInto(LibraryManager.library, {
   dp_init__deps: ['$DP'],
   dp_init: function () {
     DP.canvas = document.getElementById('canvas');
-    DP.ctx = DP.canvas.getContext('2d', {alpha: false});
+    // A desynchronized canvas goes to the screen without the page's whole commit: with it, a frame
+    // that repaints only a strip (the countdown's bar) costs the main thread about half as much.
+    DP.ctx = DP.canvas.getContext('2d', {alpha: false, desynchronized: true});
     DP.ctx.textBaseline = 'middle';
     DP.ctx.lineJoin = 'round';
     DP.ctx.lineCap = 'round';
@@ -133,6 +138,9 @@ mergeInto(LibraryManager.library, {
     if (window.ResizeObserver) {
       new ResizeObserver(function () { DP.measured = false; }).observe(DP.canvas);
     }
+    // A frame paints only where it changed, over what the canvas kept: a canvas that lost its
+    // pixels (the browser took its memory back) is painted whole again.
+    DP.canvas.addEventListener('contextrestored', function () { DP.lost = true; });
     DP.watchRatio();
     DP.watchMotion();
     // The sound may start only at the player's first touch, click or key. These are listened for
@@ -147,8 +155,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // Keeps the canvas's pixels at its size on the page times the screen's density; writes the
-  // size in pixels to out[0], out[1]. The page is measured only when it has changed since (every
-  // frame in a browser without ResizeObserver).
+  // size in pixels to out[0], out[1], and to out[2] 1 when the canvas lost its picture since (a
+  // new size, a context restored), else 0. The page is measured only when it has changed since
+  // (every frame in a browser without ResizeObserver).
   dp_canvas_size__deps: ['$DP'],
   dp_canvas_size: function (out) {
     var c = DP.canvas;
@@ -167,9 +176,12 @@ mergeInto(LibraryManager.library, {
       DP.ctx.textBaseline = 'middle';
       DP.ctx.lineJoin = 'round';
       DP.ctx.lineCap = 'round';
+      DP.lost = true;
     }
     HEAP32[out >> 2] = w;
     HEAP32[(out >> 2) + 1] = h;
+    HEAP32[(out >> 2) + 2] = DP.lost ? 1 : 0;
+    DP.lost = false;
   },
 
   dp_pixel_ratio__deps: ['$DP'],
@@ -193,10 +205,15 @@ mergeInto(LibraryManager.library, {
   dp_clip__deps: ['$DP'],
   dp_clip: function (x, y, w, h) {
     var c = DP.ctx;
-    if (DP.clipped) c.restore();
+    // The state restored has the font it was saved with.
+    if (DP.clipped) {
+      c.restore();
+      DP.font = DP.savedFont;
+    }
     DP.clipped = w > 0 && h > 0;
     if (!DP.clipped) return;
     c.save();
+    DP.savedFont = DP.font;
     c.beginPath();
     c.rect(x, y, w, h);
     c.clip();
@@ -207,7 +224,7 @@ mergeInto(LibraryManager.library, {
     if (!DP.clipped) return;
     DP.ctx.restore();
     DP.clipped = false;
-    DP.font = 0;
+    DP.font = DP.savedFont;
   },
 
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
@@ -241,6 +258,9 @@ mergeInto(LibraryManager.library, {
   // align: 0 left, 1 centre, 2 right; the block of lines is centred vertically in the rectangle.
   dp_text__deps: ['$DP'],
   dp_text: function (text, x, y, w, h, size, r, g, b, a, align) {
+    // Whole pixels, as the native painter draws text: a size that changes a little every frame
+    // (the countdown's beat) then finds its glyphs made already instead of making them again.
+    size = Math.round(size);
     if (size <= 0) return;
     var c = DP.ctx;
     DP.setFont(size);

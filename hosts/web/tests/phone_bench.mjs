@@ -139,7 +139,27 @@ async function mainThread(session, action) {
   const handling = outer.filter((t) => dispatches.some((e) => e.ts >= t.ts && e.ts < t.ts + t.dur))
     .reduce((m, t) => Math.max(m, t.dur / 1000), 0);
   return `longest task ${longest.toFixed(0)} ms, ${tasks.filter((d) => d > 16).length} over 16 ms, ` +
-    `${(total / seconds).toFixed(0)} ms of tasks a second, longest touch event task ${handling.toFixed(0)} ms`;
+    `${(total / seconds).toFixed(0)} ms of tasks a second, longest touch event task ${handling.toFixed(0)} ms ` +
+    `(a second of them: ${madeOf(events, thread, outer, seconds)})`;
+}
+
+// What the tasks are made of: the events directly under them, the four that took the most time,
+// in ms a second (the game's frame runs in the animation frame's FireAnimationFrame, the canvas
+// goes to the screen in the frame's update and paint).
+function madeOf(events, thread, outer, seconds) {
+  const inside = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
+    e.name !== 'ThreadControllerImpl::RunTask' && e.name !== 'RunTask').sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+  const byName = new Map();
+  let task = 0, end = -Infinity;
+  for (const e of inside) {
+    while (task < outer.length && outer[task].ts + outer[task].dur <= e.ts) { task++; end = -Infinity; }
+    const t = outer[task];
+    if (!t || e.ts < t.ts || e.ts < end) continue;
+    end = e.ts + e.dur;
+    byName.set(e.name, (byName.get(e.name) || 0) + e.dur / 1000);
+  }
+  return [...byName].sort((a, b) => b[1] - a[1]).slice(0, 4)
+    .map(([name, ms]) => `${name} ${(ms / seconds).toFixed(0)}`).join(', ');
 }
 
 // At 4x CPU slow-down: the first tap on Home (once the tune has had time to be made), a running

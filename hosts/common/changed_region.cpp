@@ -1,0 +1,187 @@
+// Telling two frames' calls apart (the calls both have, kept in the same order, are the longest
+// increasing run of their places) and drawing a frame within a rectangle.
+#include "hosts/common/changed_region.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+namespace hosts {
+
+using namespace platform;
+namespace {
+
+float area(const Rect& r) {
+  return r.w * r.h;
+}
+
+bool empty(const Rect& r) {
+  return !(r.w > 0 && r.h > 0);
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
+}
+
+// Touching or overlapping: one rectangle costs no more pixels than the two side by side.
+bool touch(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+// Marks every call of `before` and `after` that both frames draw in the same order: each call of
+// `after` is paired with the same call of `before` (the first not yet paired), and of the pairs
+// the longest run whose places in `before` rise with those in `after` is kept.
+void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
+              std::vector<bool>& keptBefore, std::vector<bool>& keptAfter) {
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    places[before[i].call].push_back(i);
+  std::unordered_map<std::uint64_t, std::size_t> paired;
+  std::vector<std::size_t> fromAfter, fromBefore;
+  for (std::size_t j = 0; j < after.size(); ++j) {
+    auto found = places.find(after[j].call);
+    if (found == places.end()) continue;
+    std::size_t& n = paired[after[j].call];
+    if (n == found->second.size()) continue;
+    fromAfter.push_back(j);
+    fromBefore.push_back(found->second[n++]);
+  }
+  // The longest increasing run of fromBefore, by patience: tails[k] ends the best run of k + 1.
+  std::vector<std::size_t> tails, previous(fromBefore.size());
+  for (std::size_t p = 0; p < fromBefore.size(); ++p) {
+    auto at =
+        std::lower_bound(tails.begin(), tails.end(), fromBefore[p],
+                         [&](std::size_t t, std::size_t value) { return fromBefore[t] < value; });
+    previous[p] = at == tails.begin() ? p : *(at - 1);
+    if (at == tails.end())
+      tails.push_back(p);
+    else
+      *at = p;
+  }
+  if (tails.empty()) return;
+  for (std::size_t p = tails.back();; p = previous[p]) {
+    keptBefore[fromBefore[p]] = true;
+    keptAfter[fromAfter[p]] = true;
+    if (previous[p] == p) break;
+  }
+}
+
+// Adds `r` to `rects`, joined with every rectangle it touches.
+void add(std::vector<Rect>& rects, Rect r) {
+  for (std::size_t i = 0; i < rects.size();) {
+    if (touch(rects[i], r)) {
+      r = unite(rects[i], r);
+      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(r);
+}
+
+}  // namespace
+
+std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
+                                const std::vector<PaintMark>& after, ScreenSize surface) {
+  std::vector<bool> keptBefore(before.size()), keptAfter(after.size());
+  markKept(before, after, keptBefore, keptAfter);
+  std::vector<Rect> rects;
+  auto gather = [&](const std::vector<PaintMark>& marks, const std::vector<bool>& kept) {
+    for (std::size_t i = 0; i < marks.size(); ++i)
+      if (!kept[i] && !empty(marks[i].bounds)) add(rects, marks[i].bounds);
+  };
+  gather(before, keptBefore);
+  gather(after, keptAfter);
+  // Too many pieces: join the two that cost the fewest extra pixels together, until few are left.
+  while (rects.size() > kMostChangedRects) {
+    std::size_t a = 0, b = 1;
+    float least = -1;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        float extra = area(unite(rects[i], rects[j])) - area(rects[i]) - area(rects[j]);
+        if (least < 0 || extra < least) {
+          least = extra;
+          a = i;
+          b = j;
+        }
+      }
+    }
+    Rect joined = unite(rects[a], rects[b]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(a));
+    add(rects, joined);
+  }
+  const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
+  float changed = 0;
+  for (const Rect& r : rects)
+    changed += area(r);
+  // Most of the surface changed: one pass over all of it costs less than several over parts.
+  if (changed >= area(whole) / 2) return {whole};
+  return rects;
+}
+
+RegionPainter::RegionPainter(Painter& target, const Rect& area, const std::vector<PaintMark>& marks)
+    : target_(target), area_(area), marks_(marks) {
+  target_.clip(area_);
+}
+
+bool RegionPainter::skip() {
+  const std::size_t call = next_++;
+  if (hidden_) return true;
+  return call < marks_.size() && empty(intersect(marks_[call].bounds, area_));
+}
+
+void RegionPainter::clear(Color colour) {
+  if (!skip()) target_.clear(colour);
+}
+
+void RegionPainter::clip(const Rect& pixels) {
+  if (empty(pixels)) {
+    unclip();
+    return;
+  }
+  const Rect both = intersect(pixels, area_);
+  // Clipped to nothing, the frame draws nothing here until its next clip.
+  hidden_ = empty(both);
+  if (!hidden_) target_.clip(both);
+}
+
+void RegionPainter::unclip() {
+  hidden_ = false;
+  target_.clip(area_);
+}
+
+void RegionPainter::fillRoundedRect(const Rect& rect, float radius, Color colour) {
+  if (!skip()) target_.fillRoundedRect(rect, radius, colour);
+}
+
+void RegionPainter::strokeRoundedRect(const Rect& rect, float radius, float width, Color colour) {
+  if (!skip()) target_.strokeRoundedRect(rect, radius, width, colour);
+}
+
+void RegionPainter::fillCircle(Vec2 centre, float radius, Color colour) {
+  if (!skip()) target_.fillCircle(centre, radius, colour);
+}
+
+void RegionPainter::strokeCircle(Vec2 centre, float radius, float width, Color colour) {
+  if (!skip()) target_.strokeCircle(centre, radius, width, colour);
+}
+
+void RegionPainter::polyline(const std::vector<Vec2>& points, float width, Color colour) {
+  if (!skip()) target_.polyline(points, width, colour);
+}
+
+void RegionPainter::text(const std::string& text, const Rect& rect, float size, Color colour,
+                         Align align) {
+  if (!skip()) target_.text(text, rect, size, colour, align);
+}
+
+}  // namespace hosts
