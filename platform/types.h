@@ -29,6 +29,19 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
   Vec2 centre() const { return {x + w / 2, y + h / 2}; }
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  // The same place with its width and height made positive (a rect given from its far corner).
+  Rect normalised() const {
+    Rect r = *this;
+    if (r.w < 0) {
+      r.x += r.w;
+      r.w = -r.w;
+    }
+    if (r.h < 0) {
+      r.y += r.h;
+      r.h = -r.h;
+    }
+    return r;
+  }
 };
 
 // A screen or surface size in pixels.

@@ -26,15 +26,8 @@ constexpr float kLineReach = 1.5f;
 constexpr float kLetterReach = 1.25f;
 
 Rect grown(const Rect& r, float by) {
-  Rect n = r;
-  if (n.w < 0) {
-    n.x += n.w;
-    n.w = -n.w;
-  }
-  if (n.h < 0) {
-    n.y += n.h;
-    n.h = -n.h;
-  }
+  // As the painters draw it: a rect given from its far corner covers the same place.
+  Rect n = r.normalised();
   return {n.x - by, n.y - by, n.w + 2 * by, n.h + 2 * by};
 }
 

@@ -193,23 +193,10 @@ void circleOutline(Vec2 centre, float radius, int segments, float offset,
   }
 }
 
-Rect normalised(const Rect& rect) {
-  Rect r = rect;
-  if (r.w < 0) {
-    r.x += r.w;
-    r.w = -r.w;
-  }
-  if (r.h < 0) {
-    r.y += r.h;
-    r.h = -r.h;
-  }
-  return r;
-}
-
 }  // namespace
 
 void SdlPainter::fillRoundedRect(const Rect& rect, float radius, Color colour) {
-  Rect r = normalised(rect);
+  Rect r = rect.normalised();
   float corner = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
   int segments = quarterSegments(corner + kEdge);
   fillOutline(
@@ -220,7 +207,7 @@ void SdlPainter::fillRoundedRect(const Rect& rect, float radius, Color colour) {
 }
 
 void SdlPainter::strokeRoundedRect(const Rect& rect, float radius, float width, Color colour) {
-  Rect r = normalised(rect);
+  Rect r = rect.normalised();
   float corner = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
   int segments = quarterSegments(corner + std::max(width, 1.0f) / 2 + kEdge);
   strokeOutline(
