@@ -74,9 +74,12 @@ inline const char* advancedLevelChoiceScreen() {
 // cleared by `clearMarker` only when the fader takes that fade. The choice is made at the press:
 // while another fade runs the request is dropped and the marker stays, so the screen that fade
 // brings (or this one, while it fades in) still plays and stores the chapter the player is in.
-inline void leaveChapter(const char* scene, platform::Color colour, float speed,
+// True when the fader took the fade.
+inline bool leaveChapter(const char* scene, platform::Color colour, float speed,
                          void (*clearMarker)()) {
-  if (platform::fade(scene, colour, speed)) clearMarker();
+  if (!platform::fade(scene, colour, speed)) return false;
+  clearMarker();
+  return true;
 }
 
 // The progress key of a level: the chapter's prefix followed directly by the level number.

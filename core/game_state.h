@@ -41,8 +41,9 @@ struct AnswerState {
   static inline platform::Field<int> index{fieldName<Owner>("index"), 0};
   static inline platform::Field<bool> input_enabled{fieldName<Owner>("input_enabled"), false};
   static inline platform::Field<bool> oneButtonTouched{fieldName<Owner>("oneButtonTouched"), false};
-  // A lift has ended the question on the screen in play: its dots take no more entries.
-  static inline platform::Field<bool> lifted{fieldName<Owner>("lifted"), false};
+  // The question on the screen in play has been left, by a lift or the back key, and the fader
+  // took that fade: its dots take no more entries while the screen fades out.
+  static inline platform::Field<bool> closed{fieldName<Owner>("closed"), false};
 };
 
 // The number of the question the next question screen generates.

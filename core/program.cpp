@@ -3,9 +3,9 @@
 #include "core/program.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/boards.h"
+#include "core/dot_names.h"
 #include "core/pattern_generator.h"
 #include "platform/engine.h"
 
@@ -13,12 +13,6 @@ namespace PatternGameNumberGenerator {
 namespace {
 
 using display_Result::Result_displayState;
-
-// The letters of chapter 4, in the order the map is filled.
-constexpr std::pair<const char*, const char*> kLetters[] = {
-    {"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"},
-    {"6", "F"}, {"7", "G"}, {"8", "H"}, {"9", "I"}, {" ", " "},
-};
 
 }  // namespace
 
@@ -43,8 +37,10 @@ void Program::onCreate() {
     if (num) num->setText(text);
   };
   show("");
-  for (auto [digit, letter] : kLetters)
-    mydict.emplace(digit, letter);
+  // Chapter 4's letters for the digits of the text; its blanks stay blanks.
+  for (int dot = 1; dot <= core::kBoard3x3.dots(); ++dot)
+    mydict.emplace(std::to_string(dot), core::writtenDot(dot, true));
+  mydict.emplace(" ", " ");
 
   int question = Result_displayState::questionCount;
   SIZE = question == 1 ? fqs : question == 2 ? sqs : tqs;

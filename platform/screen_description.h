@@ -30,11 +30,14 @@ struct SpokenName {
 };
 
 struct ScreenDescription {
-  // The board: its side (3 or 4 dots), 0 on a screen without one; its dots' objects, dot 1 first.
+  // The board: its side (3 or 4 dots), 0 on a screen without one; its dots' objects, dot 1 first,
+  // and what each is called aloud ("3", or "3, C" where the pattern is written in letters).
   int boardSide = 0;
   std::vector<std::string> dots;
-  // The pattern is written in letters, A for dot 1 to I for dot 9.
-  bool letters = false;
+  std::vector<std::string> dotNames;
+  // The keys that type dots 1, 2, … besides their numbers ("ABCDEFGHI" where the pattern is
+  // written in letters); empty for none.
+  std::string dotLetters;
   // Said when the screen has faded in, in this order.
   std::vector<SpokenPart> arrival;
   // The label that shows the pattern to draw (empty when hidden); none off a question.
@@ -54,6 +57,11 @@ struct ScreenDescription {
   std::string primary;
 
   bool question() const { return !dots.empty() && !pattern.empty(); }
+  // What dot `dot` (1 first) is called aloud: its number where the builder named none.
+  std::string dotName(int dot) const {
+    const auto at = static_cast<std::size_t>(dot - 1);
+    return dot >= 1 && at < dotNames.size() ? dotNames[at] : std::to_string(dot);
+  }
 };
 
 }  // namespace platform

@@ -72,11 +72,15 @@ void Arcade_Countdown_Script::onCreate() {
 void Arcade_Countdown_Script::onFrame() {
   const bool backHeld = platform::input().backHeld();
   if (backHeld) {
-    // Every frame the key stays down: the run is given up and starts afresh next time.
+    // Every frame the key stays down: the run is given up and starts afresh next time. Once its
+    // fade is taken the pattern's dots close, so one finished while the screen fades out scores
+    // nothing for the next run.
+    using Answer = arcadedetecttouch::Arcade_Touch_DetectState;
     arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount = 0;
-    arcadedetecttouch::Arcade_Touch_DetectState::judjement = true;
-    arcadedetecttouch::Arcade_Touch_DetectState::done = false;
-    platform::fade(core::scene::kArcadeDifficulty, platform::kBlack, core::kHeldBackFadeSpeed);
+    Answer::judjement = true;
+    Answer::done = false;
+    if (platform::fade(core::scene::kArcadeDifficulty, platform::kBlack, core::kHeldBackFadeSpeed))
+      Answer::closed = true;
     curenttime = core::kArcadeRunSeconds;
     timer = core::kArcadeRunSeconds;
   }

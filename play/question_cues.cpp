@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/dot_names.h"
 #include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -45,14 +46,13 @@ void forEachDot(Each each) {
   }
 }
 
-// A dot number as the pattern is written: letters in the alfabeto chapter.
+// The outcome writes a dot as the pattern is written: in letters while the alfabeto chapter's
+// marker is set.
 template <class Mode>
-std::string written(int dot) {
-  if constexpr (std::is_same_v<Mode, ClassicPlay>) {
-    if (chapterNumber4::chapterNumberHolder4State::chapterNumber == 4 && dot >= 1 && dot <= 9)
-      return std::string(1, static_cast<char>('A' + dot - 1));
-  }
-  return std::to_string(dot);
+bool writtenInLetters() {
+  if constexpr (std::is_same_v<Mode, ClassicPlay>)
+    return chapterNumber4::chapterNumberHolder4State::chapterNumber == 4;
+  return false;
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ void QuestionCues<Mode>::judge() {
     const platform::IntArray& pattern = Mode::pattern();
     if (pattern && wrongStep < static_cast<int>(pattern->size())) {
       const int due = (*pattern)[wrongStep];
-      words = "Wrong: " + written<Mode>(due) + " was next";
+      words = "Wrong: " + core::writtenDot(due, writtenInLetters<Mode>()) + " was next";
       markExpectedDot(due);
     } else {
       words = "Wrong dot";

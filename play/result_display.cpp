@@ -11,11 +11,14 @@ void LevelSequencer<Mode>::onFrame() {
   using Answer = typename Mode::Answer;
   using RightAnswers = typename Mode::RightAnswers;
 
-  // The back key comes first: an answer judged in the same frame is dropped with the level.
+  // The back key comes first: an answer judged in the same frame is dropped with the level. Once
+  // its fade is taken the question's dots close, or a pattern finished while the screen fades
+  // out would count a point for the next level.
   if (platform::input().backWentDown()) {
     Mode::resetLevel();
-    core::leaveChapter(Mode::levelChoiceScreen(), platform::kBlack, core::kResultOrChoiceFadeSpeed,
-                       Mode::clearMarker);
+    if (core::leaveChapter(Mode::levelChoiceScreen(), platform::kBlack,
+                           core::kResultOrChoiceFadeSpeed, Mode::clearMarker))
+      Answer::closed = true;
   }
 
   if (!Answer::done) return;

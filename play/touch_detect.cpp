@@ -27,7 +27,7 @@ int DotInput<Mode>::patternLength() const {
 template <class Mode>
 void DotInput<Mode>::onCreate() {
   index = 0;
-  lifted = false;
+  closed = false;
   originalArray = Mode::pattern();
   if (!originalArray.get()) {
     // Without a pattern there is nothing to draw: the dots take no entries.
@@ -44,10 +44,10 @@ void DotInput<Mode>::onCreate() {
                   "\" needs a button; the finger cannot enter this dot");
     return;
   }
-  // A question a lift has ended takes nothing more while its screen fades out: a pattern drawn
-  // then would otherwise still score.
+  // A question left by a lift or the back key takes nothing more while its screen fades out: a
+  // pattern drawn then would otherwise still score.
   dot->addPointerEnterListener([this] {
-    if (!ended() && !lifted) onhoverOnButton();
+    if (!ended() && !closed) onhoverOnButton();
   });
 }
 
@@ -125,7 +125,7 @@ void DotInput<Mode>::onFrame() {
       input.touchPhase() == platform::TouchPhase::Ended) {
     done = false;
     judjement = true;
-    if (fadeTo(Mode::afterLift())) lifted = true;
+    if (fadeTo(Mode::afterLift())) closed = true;
   }
   if constexpr (Mode::kDotsJudgeExpiry) {
     // A stopped countdown, by the end of time or by a wrong dot, leaves the answer wrong.

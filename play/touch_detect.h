@@ -30,11 +30,11 @@ class DotInput : public platform::Component, public Mode::Answer {
   int number = 0;
 
   // The mode's answer flags under their own names, as `Touch_detect::done` is.
+  using Mode::Answer::closed;
   using Mode::Answer::done;
   using Mode::Answer::index;
   using Mode::Answer::input_enabled;
   using Mode::Answer::judjement;
-  using Mode::Answer::lifted;
   using Mode::Answer::oneButtonTouched;
   using Mode::Answer::originalArray;
   using Mode::Answer::presentArray;

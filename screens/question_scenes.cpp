@@ -70,13 +70,12 @@ void addOutcome(platform::Scene& scene) {
 
 void buildClassicQuestion(platform::Scene& scene, bool letters) {
   addCameraAndMusic(scene);
-  scene.description().letters = letters;
   // The pattern is made before the dots take it as their answer.
   addPattern(scene, statistics::statistics_setterState::correctAnswerCount);
   scene.objects().back()->add<PatternGameNumberGenerator::Program>();
   auto& timer = addTimer(scene);
   timer.add<clock_counter::CountdownScript>().uiText = &timer.makeLabel(kTimerRect, "");
-  addBoard<detect_touch::Touch_detect>(scene, kBoard3x3);
+  addBoard<detect_touch::Touch_detect>(scene, kBoard3x3, letters);
   addOutcome<play::ClassicPlay>(scene);
   addBehaviour<display_Result::Result_display>(scene, "Sequencer");
   addTrail(scene, kBoard3x3);

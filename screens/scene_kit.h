@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/chapter.h"
+#include "core/dot_names.h"
 
 #include <string>
 
@@ -57,7 +58,8 @@ T& addBehaviour(platform::Scene& scene, const std::string& name) {
 // The board of `side` × `side` dots "Dot1" … numbered row by row from the top left, each a round
 // button hit as a circle half as wide as the spacing of the dots, so a straight stroke between
 // two dots of a move never enters a third. Each dot carries a Dot component with its number. The
-// screen's description names the board's side and its dots.
+// screen's description names the board's side, its dots and what each is called, with its letter
+// where the pattern is written in `letters`.
 struct BoardLayout {
   int side;
   float spacing;
@@ -71,12 +73,14 @@ inline constexpr BoardLayout kBoard3x3{3, 220, 360, 800};
 inline constexpr BoardLayout kBoard4x4{4, 160, 360, 800};
 
 template <class Dot>
-void addBoard(platform::Scene& scene, const BoardLayout& board) {
+void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters = false) {
   platform::ScreenDescription& description = scene.description();
   description.boardSide = board.side;
   for (int dot = 1; dot <= board.side * board.side; ++dot) {
     auto& object = scene.add("Dot" + std::to_string(dot));
     description.dots.push_back(object.name());
+    description.dotNames.push_back(core::spokenDot(dot, letters));
+    if (letters) description.dotLetters += core::writtenDot(dot, letters);
     auto& button = object.makeButton(board.rect(dot));
     button.hitShape = platform::HitShape::Circle;
     button.picture = {"dot", "dot"};

@@ -210,13 +210,25 @@ TEST_F(ScreenReaderTest, QuestionsAndResultsReadAsTheyAreDrawn) {
     EXPECT_EQ(read, screen.controls) << screen.name;
   }
 
-  // The letter chapter names each dot by its number and its letter.
+  // The letter chapter names each dot by its number and its letter, says a dot taken so, and
+  // writes the dot that was due as its pattern does, in its letter.
+  chapterNumber4::chapterNumberHolder4State::chapterNumber = 4;
   ASSERT_TRUE(engine.load("gameScreenTest4"));
   frames(2);
+  if (ads.covering()) press("AdClose");  // the result screens' interstitial
   std::vector<std::string> read = controls();
   ASSERT_GE(read.size(), 10u);
   EXPECT_EQ(read[read.size() - 10], "button Dot1: 1, A");
   EXPECT_EQ(read[read.size() - 2], "button Dot9: 9, I");
+  frames(30);
+  const char due = pattern().front();
+  const bool first = due == 'A';
+  type(first ? "b" : "a");
+  frames(2);
+
+  ASSERT_FALSE(echoed.empty());
+  EXPECT_EQ(echoed.back(), first ? "2, B" : "1, A");
+  EXPECT_EQ(engine.find("Outcome")->label()->text(), std::string("Wrong: ") + due + " was next");
 }
 
 // The board's dots pressed by name, as a screen reader's double tap presses them: level 1 won

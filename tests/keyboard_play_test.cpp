@@ -22,7 +22,7 @@ namespace {
 
 struct Typed {
   int dots;
-  bool letters;
+  const char* letters;  // the keys that type dots 1, 2, … besides their numbers
   // '\n' stands for Enter, which ends the number under way like a space.
   std::string keys;
   std::vector<int> expected;
@@ -44,28 +44,26 @@ std::vector<int> read(const Typed& typed) {
 
 TEST(DotNumberReader, ReadsTheDotsAsTheyAreTyped) {
   const Typed cases[] = {
-      {16, false, "13 10 16", {13, 10, 16}},
-      {16, false, "2 3 4", {2, 3, 4}},
+      {16, "", "13 10 16", {13, 10, 16}},
+      {16, "", "2 3 4", {2, 3, 4}},
       // No number of the board starts with 2 to 9 and goes on: each ends at once.
-      {16, false, "234", {2, 3, 4}},
+      {16, "", "234", {2, 3, 4}},
       // 13 and 16 can go on to nothing; 1 waits for its end.
-      {16, false, "1316", {13, 16}},
-      {16, false, "1 12\n", {1, 12}},
-      {16, false, "1\n", {1}},
+      {16, "", "1316", {13, 16}},
+      {16, "", "1 12\n", {1, 12}},
+      {16, "", "1\n", {1}},
       // 17 is no dot: the 1 ends and the 7 is the next.
-      {16, false, "17", {1, 7}},
-      {16, false, "111", {11}},
-      {16, false, "0 5", {5}},
+      {16, "", "17", {1, 7}},
+      {16, "", "111", {11}},
+      {16, "", "0 5", {5}},
       // A number still open is not a dot yet.
-      {16, false, "51", {5}},
-      {9, false, "159", {1, 5, 9}},
-      {9, false, "1 5 9", {1, 5, 9}},
-      {9, false, "10", {1}},
-      {9, true, "aEi", {1, 5, 9}},
-      {9, true, "j2", {2}},
-      {9, false, "abc", {}},
-      // Letters are only for the 3×3 board's alphabet.
-      {16, true, "a3", {3}},
+      {16, "", "51", {5}},
+      {9, "", "159", {1, 5, 9}},
+      {9, "", "1 5 9", {1, 5, 9}},
+      {9, "", "10", {1}},
+      {9, "ABCDEFGHI", "aEi", {1, 5, 9}},
+      {9, "ABCDEFGHI", "j2", {2}},
+      {9, "", "abc", {}},
   };
   for (const Typed& typed : cases) {
     EXPECT_EQ(read(typed), typed.expected) << "\"" << typed.keys << "\" on " << typed.dots;

@@ -1,7 +1,6 @@
 // The dot taken last, found by the marks the game puts on the dots it judges.
 #include "hosts/common/dot_echo.h"
 
-#include "hosts/common/spoken_text.h"
 #include "platform/object.h"
 
 namespace hosts {
@@ -31,7 +30,7 @@ std::string DotEcho::step(const Engine& engine) {
     }
   }
   if (latest == 0) return {};
-  return dotName(latest, screen.letters);
+  return screen.dotName(latest);
 }
 
 }  // namespace hosts

@@ -2,6 +2,7 @@
 #include "hosts/common/keyboard_play.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/object.h"
@@ -25,12 +26,17 @@ int boardDots(const Engine& engine) {
 
 std::vector<int> DotNumberReader::type(char c) {
   std::vector<int> out;
+  const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
+  auto letter =
+      std::find_if(letters_.begin(), letters_.end(), [&](char l) { return lower(l) == lower(c); });
+  if (letter != letters_.end()) {
+    // A letter is a whole dot: it ends a number under way.
+    if (pending_ > 0) out.push_back(std::exchange(pending_, 0));
+    out.push_back(static_cast<int>(letter - letters_.begin()) + 1);
+    return out;
+  }
   int digit = -1;
   if (c >= '0' && c <= '9') digit = c - '0';
-  if (letters_ && dots_ <= 9) {
-    char lower = static_cast<char>(c | 0x20);
-    if (lower >= 'a' && lower <= 'i') digit = lower - 'a' + 1;
-  }
   if (digit < 0) return out;
   if (pending_ > 0) {
     int longer = pending_ * 10 + digit;
@@ -60,7 +66,7 @@ void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
   if (engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();
     focus_.clear();
-    reader_ = DotNumberReader(std::max(boardDots(engine_), 9), engine_.description().letters);
+    reader_ = DotNumberReader(std::max(boardDots(engine_), 9), engine_.description().dotLetters);
   }
   // The game has moved on from the typed pattern (judged it, or the screen is going): the finger
   // is lifted, as a player's would be.

@@ -20,10 +20,11 @@ namespace hosts {
 
 // Reads typed dot numbers on a board of `dots` dots. On the 3×3 board every digit is a dot; on the
 // 4×4 board a number ends at a space, at Enter, or as soon as no longer number can start with it
-// ("13 10 16", "2 3 4"). With `letters`, A to I are the dots 1 to 9 as well.
+// ("13 10 16", "2 3 4"). The keys of `letters` type dots 1, 2, … as well, in either case ("ABC").
 class DotNumberReader {
  public:
-  explicit DotNumberReader(int dots = 9, bool letters = false) : dots_(dots), letters_(letters) {}
+  explicit DotNumberReader(int dots = 9, std::string letters = {})
+      : dots_(dots), letters_(std::move(letters)) {}
 
   // The dots this character completes, in order (a digit that cannot go on a number ends it and
   // starts the next). Characters that are no dot are ignored.
@@ -34,7 +35,7 @@ class DotNumberReader {
 
  private:
   int dots_;
-  bool letters_;
+  std::string letters_;
   int pending_ = 0;
 };
 

@@ -99,7 +99,7 @@ void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
     int dot = static_cast<int>(i) + 1;
     out.push_back({ScreenControl::Kind::Button,
                    screen.dots[i],
-                   dotName(dot, screen.letters),
+                   screen.dotName(dot),
                    {},
                    toScreen(engine, around),
                    false,

@@ -7,12 +7,6 @@ namespace hosts {
 
 using namespace platform;
 
-std::string dotName(int dot, bool letters) {
-  std::string name = std::to_string(dot);
-  if (letters && dot >= 1 && dot <= 9) name += std::string(", ") + static_cast<char>('A' + dot - 1);
-  return name;
-}
-
 std::string patternItems(std::string_view text, int boardSide) {
   std::string out;
   std::string item;

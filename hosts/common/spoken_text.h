@@ -1,6 +1,6 @@
 // The words a screen reader's player hears for what a screen shows: a pattern as separate dots, a
-// countdown as the time left, a result with its new best, a dot of the board by its number (and
-// letter). Shared by the announcements and the screen's controls; nothing here knows a browser.
+// countdown as the time left, a result with its new best. Shared by the announcements and the
+// screen's controls; nothing here knows a browser.
 #pragma once
 
 #include <string>
@@ -10,8 +10,6 @@
 
 namespace hosts {
 
-// A dot's name: its number, and in the letter chapter its letter too ("3, C").
-std::string dotName(int dot, bool letters);
 // A pattern's text as separate items ("5 2 9 " or "529" is "5, 2, 9"): on a board of nine dots
 // every letter or digit is a dot, on a larger one the numbers stand between blanks.
 std::string patternItems(std::string_view text, int boardSide);

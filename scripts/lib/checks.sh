@@ -64,11 +64,12 @@ check_walls() {
   echo "no include crosses a wall"
 }
 
-# check_tidy BUILD_DIR: clang-tidy with the checked-in .clang-tidy over the project's own .cpp
-# files in BUILD_DIR's compile_commands.json, in parallel. Each file's findings are kept apart
-# and shown whole; any finding fails the check.
+# check_tidy BUILD_DIR [FOLDER]: clang-tidy with the checked-in .clang-tidy over the project's own
+# .cpp files in BUILD_DIR's compile_commands.json (only those under FOLDER, such as tests/fuzz/,
+# when given), in parallel. Each file's findings are kept apart and shown whole; any finding fails
+# the check.
 check_tidy() {
-  local build=$1 out files=() failed=() log
+  local build=$1 under=${2:-} out files=() failed=() log
   local headers="^$root/(app|bench|core|hosts|levels|look|platform|play|progress|screens|tests|tools)/"
   if [ ! -f "$build/compile_commands.json" ]; then
     echo "clang-tidy: no compile_commands.json in $build (configure it with CMake first)"
@@ -76,7 +77,11 @@ check_tidy() {
   fi
   # Only what this build compiles (the web host's sources build only under Emscripten).
   mapfile -t files < <(sed -n "s|^ *\"file\": \"$root/\(.*\)\",\{0,1\}\$|\1|p" \
-    "$build/compile_commands.json" | grep -v '^build' | sort -u)
+    "$build/compile_commands.json" | grep -v '^build' | grep "^$under" | sort -u)
+  if [ ${#files[@]} -eq 0 ]; then
+    echo "clang-tidy: $build compiles no file under ${under:-the project}"
+    return 1
+  fi
   out=$(mktemp -d)
   # Each file's findings go to a log of their own (named after the path, / as %), so parallel runs
   # do not interleave; a failing run's log is marked .failed. (Debian's run-clang-tidy 14 would

@@ -1,6 +1,17 @@
-# Shared by the scripts: the project root, the Debian packages the build needs, and the build.
+# Shared by the scripts: the project root, how many jobs run at once, the Debian packages the
+# build needs, and the build.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+# How many compilations, tests and checks run at once: JOBS when set, else the cores this process
+# may use.
+if [ -n "${JOBS:-}" ]; then
+  if ! [[ $JOBS =~ ^[1-9][0-9]*$ ]]; then
+    echo "JOBS must be a whole number of 1 or more, not \"$JOBS\"" >&2
+    exit 1
+  fi
+  jobs=$JOBS
+else
+  jobs=$(nproc 2>/dev/null || echo 2)
+fi
 
 build_packages=(cmake g++ make pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core xvfb xdotool

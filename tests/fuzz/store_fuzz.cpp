@@ -61,7 +61,7 @@ const fs::path& folder() {
 struct Game {
   explicit Game(const std::string& path)
       : store(
-            path, [](std::string) {},
+            path, [](const std::string&) {},
             hosts::SqliteStore::Timing{0, std::chrono::milliseconds{0},
                                        std::chrono::milliseconds{0}, 0}),
         engine(platform::Services{store, device, ads, log}) {}
