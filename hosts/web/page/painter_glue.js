@@ -489,9 +489,11 @@ mergeInto(LibraryManager.library, {
 
   dp_install_test__deps: ['$DP', 'malloc', 'free', 'dp_test_rect', 'dp_test_scene'],
 
-  // The first frame is on the canvas (read by the page's load figures).
+  // The first frame is on the canvas (read by the page's load figures, and by start.js, which
+  // waits for it to register the service worker).
   dp_first_frame: function () {
     window.dotpatternFirstFrame = performance.now();
     if (performance.mark) performance.mark('dotpattern-first-frame');
+    window.dispatchEvent(new Event('dotpatternfirstframe'));
   },
 });
