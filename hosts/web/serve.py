@@ -2,7 +2,7 @@
 """Serves the built page on 127.0.0.1: each file's gzip form (FILE.gz, made by the build) to a
 browser that accepts gzip, the plain file to any other, with the types a browser needs to compile
 the wasm as it streams in, and the headers any static host of the page should send: the page's
-Content-Security-Policy, nosniff, and no-cache. Usage: serve.py FOLDER PORT"""
+Content-Security-Policy, nosniff, no-cache, and the page's preloads. Usage: serve.py FOLDER PORT"""
 import html.parser
 import http.server
 import os
@@ -19,34 +19,45 @@ TYPES = {
 
 
 
-class PolicyFinder(html.parser.HTMLParser):
-    """The Content-Security-Policy of the page's <meta> tag, its one written copy."""
+class HeadFinder(html.parser.HTMLParser):
+    """The Content-Security-Policy of the page's <meta> tag and the preloads of its <link> tags,
+    their one written copy."""
 
     def __init__(self):
         super().__init__()
         self.policy = None
+        self.preloads = []
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
         if tag == "meta" and (attrs.get("http-equiv") or "").lower() == "content-security-policy":
             self.policy = attrs.get("content")
+        if tag == "link" and attrs.get("rel") == "preload":
+            link = "<" + attrs["href"] + ">; rel=preload; as=" + attrs["as"]
+            if "crossorigin" in attrs:
+                link += "; crossorigin"
+            self.preloads.append(link)
 
 
-def page_policy(folder):
-    finder = PolicyFinder()
+def page_head(folder):
+    finder = HeadFinder()
     with open(os.path.join(folder, "index.html"), encoding="utf-8") as page:
         finder.feed(page.read())
     if not finder.policy:
         sys.exit("serve.py: " + folder + "/index.html has no Content-Security-Policy <meta> tag")
-    # Only a header can say who may frame the page.
-    return finder.policy + "; frame-ancestors 'none'"
+    # Only a header can say who may frame the page. The preloads as a Link header let the game's
+    # files be asked for as the page's headers arrive, before its body is read.
+    return finder.policy + "; frame-ancestors 'none'", ", ".join(finder.preloads)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     policy = ""
+    preloads = ""
 
     def end_headers(self):
         self.send_header("Content-Security-Policy", self.policy)
+        if self.preloads and self.path.split("?")[0] in ("/", "/index.html"):
+            self.send_header("Link", self.preloads)
         self.send_header("X-Content-Type-Options", "nosniff")
         # Every file is asked for afresh: index.html and sw.js so a new build is found on the next
         # visit, the rest because their names stay the same from build to build. The service
@@ -85,7 +96,7 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: serve.py FOLDER PORT")
     folder, port = sys.argv[1], int(sys.argv[2])
-    Handler.policy = page_policy(folder)
+    Handler.policy, Handler.preloads = page_head(folder)
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     try:

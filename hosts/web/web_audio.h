@@ -1,7 +1,7 @@
 // The web sound: the synthesised tune looping through WebAudio, and the dot click. Browsers let a
 // page play only after the player's first touch, click or key, so the sound starts then; the sound
-// context and its buffers are made before it, so that touch only resumes the context. There is no
-// volume control beyond muting, and no sound files.
+// context and its buffers are made before it, in small steps, so that touch only resumes the
+// context. There is no volume control beyond muting, and no sound files.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,8 @@ class WebAudio {
  public:
   explicit WebAudio(std::function<void(std::string)> log) : log_(std::move(log)) {}
 
-  // Makes the (still silent) sound context and the click's buffer, and begins the tune. Done
-  // once, after the first frame is on screen, so the page shows sooner.
+  // Makes the click's buffer and begins the tune; the page makes the (still silent) sound context
+  // when it is next idle. Done once, after the first frame is on screen, so the page shows sooner.
   void load();
   bool loaded() const { return loaded_; }
   // Makes more of the tune for at most about `milliseconds` of this frame, and once it is whole

@@ -60,15 +60,50 @@ mergeInto(LibraryManager.library, {
       clearTimeout(DP.toldTimer);
       DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
     },
-    soundBuffer: function (samples) {
-      var audio = DP.audio, b = audio.context.createBuffer(1, samples.length, audio.rate);
-      b.getChannelData(0).set(samples);
-      return b;
-    },
-    // Starts the looping tune once the player has touched the page and the tune is whole.
-    playTune: function () {
+    // A mono buffer of `length` samples. A buffer needs no sound context, so the tune is filled
+    // before there is one; an older browser makes buffers only from a context, made for it then.
+    soundBuffer: function (length) {
       var audio = DP.audio;
-      if (!audio || !audio.touched || !audio.tuneReady || audio.playing) return;
+      try {
+        return new AudioBuffer({numberOfChannels: 1, length: length, sampleRate: audio.rate});
+      } catch (e) {
+        var context = DP.soundContext();
+        return context && context.createBuffer(1, length, audio.rate);
+      }
+    },
+    // The sound context, made on the first call (null if the browser refused it). Without a touch
+    // yet the browser keeps it suspended.
+    soundContext: function () {
+      var audio = DP.audio;
+      if (audio.context || audio.failed) return audio.context;
+      try {
+        audio.context = new audio.Context();
+      } catch (e) {
+        audio.failed = true;
+        console.log('dotpattern: no sound context (' + e + '); the game plays silently');
+      }
+      return audio.context;
+    },
+    // Where the sounds go: the gain the sound switch turns down, made once, after the context (in
+    // a task of its own when the page is idle, as the two together take longer than a frame).
+    soundOut: function () {
+      var audio = DP.audio, context = DP.soundContext();
+      if (!context || audio.gain) return audio.gain;
+      audio.gain = context.createGain();
+      audio.gain.gain.value = audio.muted ? 0 : 1;
+      audio.gain.connect(context.destination);
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) context.suspend(); else if (audio.touched) DP.resumeSound();
+      });
+      return audio.gain;
+    },
+    // Once the player has touched the page: the context running (while the page shows), the tune
+    // playing once it is whole.
+    resumeSound: function () {
+      var audio = DP.audio;
+      if (!DP.soundOut()) return;
+      if (audio.context.state !== 'running' && !document.hidden) audio.context.resume();
+      if (!audio.tuneReady || audio.playing) return;
       audio.playing = true;
       var source = audio.context.createBufferSource();
       source.buffer = audio.tune;
@@ -347,41 +382,45 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(navigator.language || '', out, size);
   },
 
-  // The sound context, made now, after the first frame: without a touch yet the browser keeps it
-  // suspended. The player's first touch, click or key (listened for since dp_init) only resumes
-  // it and starts the tune, so that touch is answered at once. The click as mono samples.
+  // The sound, begun after the first frame. The first sound context of a page waits for the
+  // browser's audio to start (some 60 ms of a main thread that does nothing, whatever the CPU); a
+  // question about the audio devices has the browser start it in the background first, after
+  // which the context and its gain cost a few milliseconds each, made in two tasks of their own
+  // while the page is idle. The player's first touch, click or key (listened for since dp_init)
+  // only resumes the context and starts the tune, so that touch is answered at once; a touch that
+  // comes before the context makes it then. The click as mono samples.
   dp_audio_load__deps: ['$DP'],
   dp_audio_load: function (click, clickCount, rate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var context;
-    try {
-      context = new Context();
-    } catch (e) {
-      console.log('dotpattern: no sound context (' + e + ')');
-      return 0;
-    }
     var audio = DP.audio = {
-      context: context, gain: context.createGain(), rate: rate, muted: !!DP.muted, tune: null,
-      tuneReady: false, touched: false, playing: false, hidden: document.hidden,
+      Context: Context, context: null, failed: false, gain: null, rate: rate, muted: !!DP.muted,
+      tune: null, tuneReady: false, touched: false, playing: false,
     };
-    audio.gain.gain.value = audio.muted ? 0 : 1;
-    audio.gain.connect(context.destination);
-    audio.clickBuffer = DP.soundBuffer(HEAPF32.subarray(click >> 2, (click >> 2) + clickCount));
-    var resume = function () {
-      if (context.state !== 'running' && !audio.hidden) context.resume();
-    };
+    audio.clickBuffer = DP.soundBuffer(clickCount);
+    var samples = HEAPF32.subarray(click >> 2, (click >> 2) + clickCount);
+    if (audio.clickBuffer) audio.clickBuffer.copyToChannel(samples, 0);
     DP.firstTouch = function () {
       audio.touched = true;
-      resume();
-      DP.playTune();
+      DP.resumeSound();
     };
-    document.addEventListener('visibilitychange', function () {
-      audio.hidden = document.hidden;
-      if (document.hidden) context.suspend(); else if (audio.touched) resume();
-    });
-    // A touch that came before the context: the browser lets it start now.
-    if (DP.touched) DP.firstTouch();
+    if (DP.touched) {
+      DP.firstTouch();
+      return 1;
+    }
+    var idle = function (then) {
+      if (window.requestIdleCallback) requestIdleCallback(then, {timeout: 1000});
+      else setTimeout(then, 0);
+    };
+    var make = function () {
+      idle(function () {
+        DP.soundContext();
+        idle(DP.soundOut);
+      });
+    };
+    var devices = navigator.mediaDevices;
+    if (devices && devices.enumerateDevices) devices.enumerateDevices().then(make, make);
+    else make();
     return 1;
   },
 
@@ -391,11 +430,12 @@ mergeInto(LibraryManager.library, {
   dp_audio_tune: function (part, partCount, offset, tuneCount) {
     var audio = DP.audio;
     if (!audio) return;
-    if (!audio.tune) audio.tune = audio.context.createBuffer(1, tuneCount, audio.rate);
+    if (!audio.tune) audio.tune = DP.soundBuffer(tuneCount);
+    if (!audio.tune) return;
     audio.tune.copyToChannel(HEAPF32.subarray(part >> 2, (part >> 2) + partCount), 0, offset);
     if (offset + partCount < tuneCount) return;
     audio.tuneReady = true;
-    DP.playTune();
+    if (audio.touched) DP.resumeSound();
   },
 
   dp_audio_mute__deps: ['$DP'],
@@ -414,7 +454,7 @@ mergeInto(LibraryManager.library, {
   dp_audio_click__deps: ['$DP'],
   dp_audio_click: function () {
     var audio = DP.audio;
-    if (!audio || !audio.touched || audio.muted) return;
+    if (!audio || !audio.gain || !audio.touched || audio.muted || !audio.clickBuffer) return;
     var source = audio.context.createBufferSource();
     source.buffer = audio.clickBuffer;
     source.connect(audio.gain);
@@ -449,9 +489,11 @@ mergeInto(LibraryManager.library, {
 
   dp_install_test__deps: ['$DP', 'malloc', 'free', 'dp_test_rect', 'dp_test_scene'],
 
-  // The first frame is on the canvas (read by the page's load figures).
+  // The first frame is on the canvas (read by the page's load figures, and by start.js, which
+  // waits for it to register the service worker).
   dp_first_frame: function () {
     window.dotpatternFirstFrame = performance.now();
     if (performance.mark) performance.mark('dotpattern-first-frame');
+    window.dispatchEvent(new Event('dotpatternfirstframe'));
   },
 });

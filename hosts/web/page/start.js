@@ -1,4 +1,4 @@
-// Starts the game: the wasm fetched as soon as this runs and compiled as it streams in, the
+// Starts the game: the wasm (asked for by the page's head already) compiled as it streams in, the
 // canvas and the wasm handed to the game's JS, the service worker registered for offline play.
 // A file of its own, as the page's Content-Security-Policy runs no inline script.
 (function () {
@@ -6,6 +6,7 @@
     document.getElementById('unsupported').hidden = false;
     return;
   }
+  // The same mode and credentials as the head's preload, whose response this takes over.
   var wasm = fetch('dotpattern.wasm', {credentials: 'same-origin'});
   window.Module = {
     canvas: document.getElementById('canvas'),
@@ -32,10 +33,12 @@
     },
   };
 })();
+// Registered once the first frame is drawn: the worker's own download and its install's reads
+// would otherwise share the connection and the main thread with the game's files.
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  window.addEventListener('load', function () {
+  window.addEventListener('dotpatternfirstframe', function () {
     navigator.serviceWorker.register('sw.js').catch(function (e) {
       console.log('dotpattern: offline play is not available here (' + e + ')');
     });
-  });
+  }, {once: true});
 }

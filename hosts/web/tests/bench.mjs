@@ -2,9 +2,10 @@
 // run: the gzip -9 size of the files, the bytes a first visit transfers (the service worker's
 // own fetches included), and the time from navigation to the first frame on screen, at 1x and 4x
 // CPU slow-down and on a slow network (150 ms round trip, 1.6 Mbit/s) at 4x, as medians of cold
-// visits taking turns with the bare page's. Each site is served by hosts/web/serve.py (gzip), from
-// behind a proxy that counts the bytes; build-web/site by default. Run after scripts/web build.
-//   node bench.mjs [SITE...]    RUNS=n visits of each (7)
+// visits taking turns with the bare page's and the other sites'. Each site is served by
+// hosts/web/serve.py (gzip), from behind a proxy that counts the bytes; build-web/site by default.
+// Run after scripts/web build.
+//   node bench.mjs [SITE...]    RUNS=n visits of each (7), ONLY=condition
 import {spawn, execFileSync} from 'node:child_process';
 import {createServer, connect} from 'node:net';
 import {mkdtempSync, rmSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
@@ -17,6 +18,8 @@ import {chromium} from 'playwright-core';
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const sites = process.argv.slice(2).length ? process.argv.slice(2) : [join(root, 'build-web', 'site')];
 const runs = Number(process.env.RUNS || 7);
+// ONLY='4x CPU, slow network' (or '1x CPU', '4x CPU') measures that condition alone.
+const only = process.env.ONLY;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const median = (values) => {
   const v = [...values].sort((a, b) => a - b);
@@ -24,7 +27,8 @@ const median = (values) => {
 };
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 
-// The bare page: an emscripten program that draws one frame on a canvas, built -Oz as the game is.
+// The bare page: an emscripten program that draws one frame on a canvas, built -Oz as the game is,
+// with a Content-Security-Policy as the game's (serve.py serves no page without one).
 function bareSite() {
   const folder = mkdtempSync(join(tmpdir(), 'dotpattern-bare-'));
   writeFileSync(join(folder, 'bare.c'), `#include <emscripten.h>
@@ -38,6 +42,7 @@ static EM_BOOL frame(double time, void* data) {
 int main(void) { emscripten_request_animation_frame(frame, 0); return 0; }
 `);
   writeFileSync(join(folder, 'index.html'), `<!doctype html><html lang="en"><head><meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'self'; script-src 'self' 'wasm-unsafe-eval'">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>Bare</title>
 <style>html, body { margin: 0; height: 100%; } canvas { display: block; width: 100vw; height: 100vh; }</style>
 </head><body><canvas id="canvas"></canvas><script src="bare.js" async></script></body></html>
@@ -68,7 +73,13 @@ function sizes(site) {
 
 // serve.py on a port of its own, behind a proxy that counts the bytes it sends back.
 async function serve(site) {
-  const inner = 9100 + Math.floor(Math.random() * 400);
+  // A port no other server of this run holds.
+  const inner = await new Promise((resolve, reject) => {
+    const probe = createServer().once('error', reject).listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
   const server = spawn('python3', [join(root, 'hosts', 'web', 'serve.py'), site, String(inner)], {stdio: 'ignore'});
   const state = {bytes: 0};
   const proxy = createServer((client) => {
@@ -138,31 +149,35 @@ const slow = {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.7
 const conditions = [['1x CPU', 1, null], ['4x CPU', 4, null], ['4x CPU, slow network', 4, slow]];
 const bare = bareSite();
 const bareServed = await serve(bare);
+const served = [];
 try {
   const bareSize = sizes(bare);
   console.log(`bare emscripten page: ${kb(bareSize.total)} gzip -9 (${bareSize.each})`);
   for (const site of sites) {
-    const served = await serve(site);
-    try {
-      const size = sizes(site);
-      console.log(`== ${site}`);
-      console.log(`page files: ${kb(size.total)} gzip -9 (${size.each}; PNG icons ${kb(size.icons)} more)`);
-      const bytes = await firstVisitBytes(served);
-      console.log(`first visit transfers ${kb(bytes)}: ${(bytes / size.total).toFixed(2)}x the page's files`);
-      for (const [name, slowdown, network] of conditions) {
-        const game = [], reference = [];
-        for (let i = 0; i < runs; i++) {
-          reference.push(await visit(bareServed.url, slowdown, network));
-          game.push(await visit(served.url, slowdown, network));
-        }
-        console.log(`first frame on screen, ${name}: game ${median(game).toFixed(0)} ms, bare page ` +
-          `${median(reference).toFixed(0)} ms, ratio ${(median(game) / median(reference)).toFixed(2)} (medians of ${runs})`);
-      }
-    } finally {
-      served.close();
+    const one = await serve(site);
+    served.push(one);
+    const size = sizes(site);
+    console.log(`== ${site}`);
+    console.log(`page files: ${kb(size.total)} gzip -9 (${size.each}; PNG icons ${kb(size.icons)} more)`);
+    const bytes = await firstVisitBytes(one);
+    console.log(`first visit transfers ${kb(bytes)}: ${(bytes / size.total).toFixed(2)}x the page's files`);
+  }
+  // The visits take turns (the bare page, then each site), so that every site and the reference
+  // share the machine's conditions of the moment, and two builds can be set side by side.
+  for (const [name, slowdown, network] of conditions.filter(([name]) => !only || name === only)) {
+    const reference = [], game = sites.map(() => []);
+    for (let i = 0; i < runs; i++) {
+      reference.push(await visit(bareServed.url, slowdown, network));
+      for (let s = 0; s < sites.length; s++) game[s].push(await visit(served[s].url, slowdown, network));
+    }
+    console.log(`first frame on screen, ${name}: bare page ${median(reference).toFixed(0)} ms (medians of ${runs})`);
+    for (let s = 0; s < sites.length; s++) {
+      console.log(`  ${sites[s]}: ${median(game[s]).toFixed(0)} ms (${Math.min(...game[s]).toFixed(0)}-` +
+        `${Math.max(...game[s]).toFixed(0)}), ratio ${(median(game[s]) / median(reference)).toFixed(2)}`);
     }
   }
 } finally {
+  for (const one of served) one.close();
   bareServed.close();
   await browser.close();
   rmSync(bare, {recursive: true, force: true});

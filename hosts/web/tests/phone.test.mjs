@@ -1,7 +1,7 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
 // and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing and asks the page nothing; the sound is ready before
-// the first tap, which only starts it; a first visit downloads each file once, and the service
-// worker keeps no file of another build; a network that never answers still starts the game from
+// the first tap, which only starts it; a first visit downloads each file once, the service worker
+// registers after the first frame and keeps no file of another build; a network that never answers still starts the game from
 // the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -167,10 +167,12 @@ test('the sound context is made before the first tap, and the tap starts the tun
   assert.equal(await page.evaluate(() => window.sounds.filter((s) => s === 'context').length), 1);
 });
 
-// Watches the worker the page registers: window.workerState settles as 'activated' or 'redundant'.
+// Watches the worker the page registers: window.workerState settles as 'activated' or 'redundant',
+// window.workerAfterFirstFrame says whether it was registered after the first frame was drawn.
 const watchWorker = () => {
   const register = ServiceWorkerContainer.prototype.register;
   ServiceWorkerContainer.prototype.register = function (...args) {
+    window.workerAfterFirstFrame = window.dotpatternFirstFrame !== undefined;
     const registered = register.apply(this, args);
     window.workerState = registered.then((registration) => {
       const worker = registration.installing || registration.waiting || registration.active;
@@ -203,6 +205,8 @@ test('a first visit downloads each file once, and no PNG icon', async (t) => {
   t.after(() => server.close());
   const {page} = await open(phone, server.url, watchWorker);
   assert.equal(await workerSettled(page), 'activated');
+  // The worker's download and install wait for the game's first frame.
+  assert.equal(await page.evaluate(() => window.workerAfterFirstFrame), true);
   await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 10000});
   // The icons are the browser's own asks (a tab's icon, the manifest's), not the worker's.
   for (const file of ['index.html', 'start.js', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest', 'sw.js']) {

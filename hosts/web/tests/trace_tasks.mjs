@@ -1,11 +1,11 @@
 // Finds what the page's long main-thread tasks after the first frame are made of: a performance
-// trace and a JavaScript profile of a visit at 4x CPU slow-down; for each task over 30 ms the
+// trace and a JavaScript profile of a visit at 4x CPU slow-down; for each task over 30 ms (OVER) the
 // trace events under it that took the most time, the longest busy run of the profile after the
 // first frame with the functions it ran, and every canvas commit (ProduceCanvasResource). Serves
 // build-web/site (or the folder given); run after scripts/web build. For wasm function names,
 // serve a site whose wasm was linked with --profiling-funcs.
 //   node trace_tasks.mjs [SITE] [SLOWDOWN]
-// Environment: DEPTH=n events a task (8), ARGS=1 their arguments, INIT='js' a script run in the
+// Environment: OVER=ms the tasks shown (30), DEPTH=n events a task (8), ARGS=1 their arguments, INIT='js' a script run in the
 // page before its own, NOWAIT=1 no Playwright evaluate in the page, WINDOW=1 what ran between the
 // first two canvas commits.
 import {spawn, execFileSync} from 'node:child_process';
@@ -63,7 +63,8 @@ try {
   const main = events.find((e) => e.name === 'FunctionCall' || e.name === 'FireAnimationFrame');
   const thread = events.filter((e) => e.pid === main.pid && e.tid === main.tid && e.ph === 'X');
   const clock = events.find((e) => e.name === 'TimeStamp' && e.args.data.message === 'first frame');
-  const tasks = thread.filter((e) => e.name === 'ThreadControllerImpl::RunTask' && e.dur > 30000 &&
+  const over = Number(process.env.OVER || 30);
+  const tasks = thread.filter((e) => e.name === 'ThreadControllerImpl::RunTask' && e.dur > over * 1000 &&
     e.ts + e.dur > clock.ts);
   for (const task of tasks) {
     const inner = thread.filter((e) => e !== task && e.ts >= task.ts && e.ts + e.dur <= task.ts + task.dur)
@@ -121,7 +122,7 @@ try {
   }
   for (const e of thread.filter((e) => e.name === 'Canvas2DResourceProvider::ProduceCanvasResource'))
     console.log(`canvas commit ${(e.dur / 1000).toFixed(1)} ms at ${((e.ts - clock.ts) / 1000).toFixed(0)} ms`);
-  console.log(`${tasks.length} tasks over 30 ms`);
+  console.log(`${tasks.length} tasks over ${over} ms`);
 } finally {
   server.kill();
   rmSync(folder, {recursive: true, force: true});
