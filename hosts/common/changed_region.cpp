@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 
 namespace hosts {
 
@@ -40,18 +40,23 @@ bool touch(const Rect& a, const Rect& b) {
 // the longest run whose places in `before` rise with those in `after` is kept.
 void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
               std::vector<bool>& keptBefore, std::vector<bool>& keptAfter) {
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
+  // Where each call stands in `before`, and how many of those places are paired. An ordered map,
+  // as the page already carries one: a hash table would bring its own prime table and code.
+  struct Places {
+    std::vector<std::size_t> at;
+    std::size_t paired = 0;
+  };
+  std::map<std::uint64_t, Places> places;
   for (std::size_t i = 0; i < before.size(); ++i)
-    places[before[i].call].push_back(i);
-  std::unordered_map<std::uint64_t, std::size_t> paired;
+    places[before[i].call].at.push_back(i);
   std::vector<std::size_t> fromAfter, fromBefore;
   for (std::size_t j = 0; j < after.size(); ++j) {
     auto found = places.find(after[j].call);
     if (found == places.end()) continue;
-    std::size_t& n = paired[after[j].call];
-    if (n == found->second.size()) continue;
+    Places& call = found->second;
+    if (call.paired == call.at.size()) continue;
     fromAfter.push_back(j);
-    fromBefore.push_back(found->second[n++]);
+    fromBefore.push_back(call.at[call.paired++]);
   }
   // The longest increasing run of fromBefore, by patience: tails[k] ends the best run of k + 1.
   std::vector<std::size_t> tails, previous(fromBefore.size());

@@ -6,7 +6,6 @@
 // back key, is not read here.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -94,8 +93,9 @@ class KeyboardPlay {
   // The typed pattern's touch is down (or queued to go down).
   bool stroke_ = false;
   std::string strokeScreen_;
-  // A typed pattern goes to the game one dot a frame, as a finger enters them.
-  std::deque<Step> queue_;
+  // A typed pattern goes to the game one dot a frame, as a finger enters them; a pattern is a few
+  // steps, so the queue is a vector taken from its front.
+  std::vector<Step> queue_;
 };
 
 }  // namespace hosts
