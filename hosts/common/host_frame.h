@@ -26,7 +26,8 @@ namespace hosts {
 class HostFrame {
  public:
   // `click` plays the dot's soft click. The engine, ads and input outlive the host frame.
-  HostFrame(platform::Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click);
+  HostFrame(platform::Engine& engine, CardAds& ads, HostInput& input,
+            platform::Callback<void()> click);
   ~HostFrame();
   HostFrame(const HostFrame&) = delete;
   HostFrame& operator=(const HostFrame&) = delete;

@@ -6,13 +6,13 @@
 // back key, is not read here.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "hosts/common/host_input.h"
 #include "hosts/common/screen_controls.h"
+#include "platform/callback.h"
 #include "platform/engine.h"
 
 namespace hosts {
@@ -50,7 +50,7 @@ class KeyboardPlay {
 
   // Where the engine's pixels stand on the host's surface (the host input takes surface pixels):
   // the same point unless the host shows the frame letterboxed.
-  void setSurfaceMapping(std::function<platform::Vec2(platform::Vec2)> toSurface) {
+  void setSurfaceMapping(platform::Callback<platform::Vec2(platform::Vec2)> toSurface) {
     toSurface_ = std::move(toSurface);
   }
 
@@ -85,7 +85,7 @@ class KeyboardPlay {
 
   const platform::Engine& engine_;
   HostInput& input_;
-  std::function<platform::Vec2(platform::Vec2)> toSurface_;
+  platform::Callback<platform::Vec2(platform::Vec2)> toSurface_;
   std::vector<ScreenControl> controls_;
   std::string focus_;
   std::string screen_;

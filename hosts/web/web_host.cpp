@@ -50,7 +50,7 @@ class Pacer {
   // the picture changed or not.
   enum class Frame { Quit, Hidden, Changed, Unchanged };
 
-  explicit Pacer(std::function<Frame()> frame) : frame_(std::move(frame)) {}
+  explicit Pacer(Callback<Frame()> frame) : frame_(std::move(frame)) {}
   Pacer(const Pacer&) = delete;
   Pacer& operator=(const Pacer&) = delete;
 
@@ -106,7 +106,7 @@ class Pacer {
     timer_ = emscripten_set_timeout(&Pacer::timerFrame, kTimerMilliseconds, this);
   }
 
-  std::function<Frame()> frame_;
+  Callback<Frame()> frame_;
   int stillFrames_ = 0;
   bool onTimer_ = false;
   long timer_ = 0;
