@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "hosts/common/letterbox.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/store_notice.h"
+#include "platform/callback.h"
 #include "platform/engine.h"
 #include "platform/painter.h"
 
@@ -41,7 +41,7 @@ class HostFrame {
   void setMotion(bool motion) { motion_ = motion; }
   // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
   // input (for watching a run, and for a test to follow it).
-  void noteScreens(std::function<void(std::string)> note) { note_ = std::move(note); }
+  void noteScreens(platform::Callback<void(std::string)> note) { note_ = std::move(note); }
 
   // The input posted since the previous frame goes to the card on screen or to the game, then the
   // engine runs one frame of `seconds`.
@@ -79,7 +79,7 @@ class HostFrame {
   bool backButton_ = false;
   float cssPixel_ = 1;
   bool motion_ = true;
-  std::function<void(std::string)> note_;
+  platform::Callback<void(std::string)> note_;
   std::string screen_;
   StoreNotice notice_;
   // The notice's line as the last paint decided it.

@@ -36,7 +36,7 @@ class HouseInterstitial;
 }  // namespace
 
 struct HouseAds::State {
-  std::function<void(std::string)> log;
+  platform::Callback<void(std::string)> log;
   HouseAdSettings settings;
   double clock = 0;
   // When a card was last on screen; play itself starts as if one had just been shown.
@@ -130,7 +130,7 @@ class HouseInterstitial final : public Interstitial,
 
 }  // namespace
 
-HouseAds::HouseAds(std::function<void(std::string)> log, HouseAdSettings settings)
+HouseAds::HouseAds(platform::Callback<void(std::string)> log, HouseAdSettings settings)
     : state_(std::make_shared<State>()) {
   for (float value : {settings.loadDelay, settings.frequencyCap, settings.firstAfter}) {
     if (!std::isfinite(value) || value < 0) {

@@ -7,7 +7,6 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -114,11 +113,14 @@ class Pacer {
 
 struct Host {
   ConsoleLog log;
-  std::function<void(std::string)> note = [this](std::string line) { log.write(std::move(line)); };
+  // Each part of the host says its lines through the page's console log.
+  Callback<void(std::string)> note() {
+    return [this](std::string line) { log.write(std::move(line)); };
+  }
   WebPainter painter;
-  WebAudio audio{note};
-  WebDevice device{painter, audio, note};
-  WebStore store{note};
+  WebAudio audio{note()};
+  WebDevice device{painter, audio, note()};
+  WebStore store{note()};
   HouseAds ads;
   Engine engine;
   HostInput input;
@@ -132,7 +134,7 @@ struct Host {
   Pacer pacer{[this] { return frame(); }};
 
   explicit Host(const WebHostOptions& options)
-      : ads(note, options.ads), engine({store, device, ads, log}) {
+      : ads(note(), options.ads), engine({store, device, ads, log}) {
     // No back key can be counted on in a browser.
     hostFrame.showBackButton(true);
   }
