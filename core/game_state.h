@@ -2,6 +2,7 @@
 // its owner class. Each owner class inherits its state, so `Program::SIZE` is the field itself.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -24,48 +25,63 @@ struct OwnerName {
   char value[N];
 };
 
-template <OwnerName Owner>
-std::string fieldName(const char* field) {
-  return std::string(Owner.value) + "." + field;
+// "Owner.field", joined at compile time.
+template <OwnerName Owner, OwnerName Field>
+inline constexpr auto kFieldName = [] {
+  std::array<char, sizeof(Owner.value) + sizeof(Field.value)> name{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i + 1 < sizeof(Owner.value); ++i)
+    name[at++] = Owner.value[i];
+  name[at++] = '.';
+  for (std::size_t i = 0; i + 1 < sizeof(Field.value); ++i)
+    name[at++] = Field.value[i];
+  return name;
+}();
+
+template <OwnerName Owner, OwnerName Field>
+constexpr const char* fieldName() {
+  return kFieldName<Owner, Field>.data();
 }
 
 // The answer flags and arrays each of the three dot variants owns.
 template <OwnerName Owner>
 struct AnswerState {
-  static inline platform::Field<bool> done{fieldName<Owner>("done"), false};
-  static inline platform::Field<bool> judjement{fieldName<Owner>("judjement"), true};
-  static inline platform::Field<platform::IntArray> originalArray{fieldName<Owner>("originalArray"),
-                                                                  nullptr};
-  static inline platform::Field<platform::IntArray> presentArray{fieldName<Owner>("presentArray"),
+  static inline platform::Field<bool> done{fieldName<Owner, "done">(), false};
+  static inline platform::Field<bool> judjement{fieldName<Owner, "judjement">(), true};
+  static inline platform::Field<platform::IntArray> originalArray{
+      fieldName<Owner, "originalArray">(), nullptr};
+  static inline platform::Field<platform::IntArray> presentArray{fieldName<Owner, "presentArray">(),
                                                                  nullptr};
-  static inline platform::Field<int> index{fieldName<Owner>("index"), 0};
-  static inline platform::Field<bool> input_enabled{fieldName<Owner>("input_enabled"), false};
-  static inline platform::Field<bool> oneButtonTouched{fieldName<Owner>("oneButtonTouched"), false};
+  static inline platform::Field<int> index{fieldName<Owner, "index">(), 0};
+  static inline platform::Field<bool> input_enabled{fieldName<Owner, "input_enabled">(), false};
+  static inline platform::Field<bool> oneButtonTouched{fieldName<Owner, "oneButtonTouched">(),
+                                                       false};
   // The question on the screen in play has been left, by a lift or the back key, and the fader
   // took that fade: its dots take no more entries while the screen fades out.
-  static inline platform::Field<bool> closed{fieldName<Owner>("closed"), false};
+  static inline platform::Field<bool> closed{fieldName<Owner, "closed">(), false};
 };
 
 // The number of the question the next question screen generates.
 template <OwnerName Owner>
 struct QuestionCountState {
-  static inline platform::Field<int> questionCount{fieldName<Owner>("questionCount"), 1};
+  static inline platform::Field<int> questionCount{fieldName<Owner, "questionCount">(), 1};
 };
 
 // Right answers of the level or run in play.
 template <OwnerName Owner>
 struct RightAnswersState {
-  static inline platform::Field<int> correctAnswerCount{fieldName<Owner>("correctAnswerCount"), 0};
+  static inline platform::Field<int> correctAnswerCount{fieldName<Owner, "correctAnswerCount">(),
+                                                        0};
 };
 
 template <OwnerName Owner>
 struct SelectedLevelState {
-  static inline platform::Field<int> selectedLevel{fieldName<Owner>("selectedLevel"), 0};
+  static inline platform::Field<int> selectedLevel{fieldName<Owner, "selectedLevel">(), 0};
 };
 
 template <OwnerName Owner>
 struct ChapterMarkerState {
-  static inline platform::Field<int> chapterNumber{fieldName<Owner>("chapterNumber"), 0};
+  static inline platform::Field<int> chapterNumber{fieldName<Owner, "chapterNumber">(), 0};
 };
 
 }  // namespace game_state_detail

@@ -19,7 +19,7 @@ int levelOfButton(std::string_view objectName) {
 }
 
 platform::Button* listenToOwnButton(platform::Component& component, const char* componentName,
-                                    std::function<void()> onClick) {
+                                    platform::Callback<void()> onClick) {
   platform::Button* button = component.button();
   if (!button) {
     platform::log(std::string(componentName) + " on \"" + component.object().name() +

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/chapter.h"
+#include "platform/callback.h"
 
-#include <functional>
 #include <string_view>
 
 #include "platform/component.h"
@@ -19,6 +19,6 @@ int levelOfButton(std::string_view objectName);
 // The button on the component's own object, with `onClick` listening to it; null, with a log line
 // naming `componentName`, when the object carries no button, since the screen then cannot work.
 platform::Button* listenToOwnButton(platform::Component& component, const char* componentName,
-                                    std::function<void()> onClick);
+                                    platform::Callback<void()> onClick);
 
 }  // namespace levels

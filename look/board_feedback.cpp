@@ -9,6 +9,7 @@
 
 #include "look/palette.h"
 #include "look/pictures.h"
+#include "look/trig.h"
 #include "platform/object.h"
 #include "platform/short_sort.h"
 
@@ -115,11 +116,11 @@ bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& d
   float age = static_cast<float>(now_ - mark.markedAt);
   if (motion_ && age >= 0 && age < kPopSeconds) {
     // Grows and settles back to its size.
-    r = scaled(r, 1 + kPopGrowth * std::sin(kPi * age / kPopSeconds));
+    r = scaled(r, 1 + kPopGrowth * sine(kPi * age / kPopSeconds));
   }
   if (wrong && motion_ && age >= 0 && age < kShakeSeconds) {
     float t = age / kShakeSeconds;
-    r.x += r.w * kShakeReach * (1 - t) * std::sin(2 * kPi * kShakeCycles * t);
+    r.x += r.w * kShakeReach * (1 - t) * sine(2 * kPi * kShakeCycles * t);
   }
   if (right) {
     // A ring spreads from the dots of a right answer and fades; held still without motion.
@@ -192,7 +193,7 @@ bool BoardFeedback::paintCountdown(Painter& p, const DesignMapping& m, const Lab
   }
   if (label.text().empty()) return true;
   float size = label.size;
-  if (urgent && motion_ && left > 0) size *= 1 + 0.08f * (0.5f + 0.5f * std::cos(2 * kPi * left));
+  if (urgent && motion_ && left > 0) size *= 1 + 0.08f * (0.5f + 0.5f * cosine(2 * kPi * left));
   p.text(label.text(), m.rect(label.rect), m.length(size), urgent ? palette::kUrgent : label.colour,
          label.align);
   return true;

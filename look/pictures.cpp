@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "look/palette.h"
+#include "look/trig.h"
 
 namespace look {
 
@@ -38,8 +39,7 @@ std::vector<Vec2> arc(Vec2 centre, float radius, float from, float to, int steps
   for (int i = 0; i <= steps; ++i) {
     float degrees = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
     float radians = degrees * std::numbers::pi_v<float> / 180;
-    points.push_back(
-        {centre.x + radius * std::cos(radians), centre.y - radius * std::sin(radians)});
+    points.push_back({centre.x + radius * cosine(radians), centre.y - radius * sine(radians)});
   }
   return points;
 }
@@ -82,7 +82,7 @@ std::vector<Vec2> star(Vec2 centre, float outer, float inner, int points) {
     // From straight up, turning by half a point each step.
     float angle =
         std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / static_cast<float>(points));
-    line.push_back({centre.x + radius * std::cos(angle), centre.y - radius * std::sin(angle)});
+    line.push_back({centre.x + radius * cosine(angle), centre.y - radius * sine(angle)});
   }
   return line;
 }

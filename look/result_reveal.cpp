@@ -7,6 +7,7 @@
 
 #include "look/palette.h"
 #include "look/pictures.h"
+#include "look/trig.h"
 
 namespace look {
 
@@ -38,7 +39,7 @@ void paintBurst(Painter& p, const Rect& square, float age) {
   constexpr int kRays = 12;
   for (int i = 0; i < kRays; ++i) {
     float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kRays;
-    Vec2 d{std::cos(angle), std::sin(angle)};
+    Vec2 d{cosine(angle), sine(angle)};
     float from = side * (0.42f + 0.2f * t), to = from + side * 0.1f;
     p.polyline({{c.x + d.x * from, c.y + d.y * from}, {c.x + d.x * to, c.y + d.y * to}},
                side * 0.025f, ray);

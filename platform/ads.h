@@ -1,9 +1,10 @@
 // The advertising service for full-screen interstitials, as an ad network offers it.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/callback.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ class Interstitial {
   virtual bool isLoaded() const = 0;
   // Covers the screen until the player closes it; returns at once.
   virtual void show() = 0;
-  virtual void onClosed(std::function<void()> handler) = 0;
+  virtual void onClosed(Callback<void()> handler) = 0;
 };
 
 class Ads {

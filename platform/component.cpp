@@ -26,7 +26,7 @@ Switch* Component::toggle() const {
   return object_ ? object_->toggle() : nullptr;
 }
 
-void Component::defineOperation(std::string name, std::function<void()> operation) {
+void Component::defineOperation(std::string name, Callback<void()> operation) {
   operations_.emplace_back(std::move(name), std::move(operation));
 }
 

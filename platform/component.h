@@ -1,11 +1,12 @@
 // Components: the game's small classes that live on the objects of a screen.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/callback.h"
 
 namespace platform {
 
@@ -46,7 +47,7 @@ class Component {
   void runOperation(std::string_view name);
 
  protected:
-  void defineOperation(std::string name, std::function<void()> operation);
+  void defineOperation(std::string name, Callback<void()> operation);
 
  private:
   friend class Object;
@@ -57,7 +58,7 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool ended_ = false;
-  std::vector<std::pair<std::string, std::function<void()>>> operations_;
+  std::vector<std::pair<std::string, Callback<void()>>> operations_;
 };
 
 }  // namespace platform

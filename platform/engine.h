@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +31,7 @@ struct Services {
 // click sound). The game neither sets nor reads it.
 struct InputEvents {
   // A widget that listens for the finger's entering (a dot) was entered; after its listeners.
-  std::function<void(const Widget&)> entered;
+  Callback<void(const Widget&)> entered;
 };
 
 // The longest frame the game sees: after a stall the clock does not burn a countdown.

@@ -38,7 +38,7 @@ std::string describeValue(const IntArray& value) {
   return text + "]";
 }
 
-FieldBase::FieldBase(std::string name) : name_(std::move(name)) {
+FieldBase::FieldBase(const char* name) : name_(name) {
   registry().push_back(this);
 }
 
@@ -63,7 +63,7 @@ const FieldBase* find(std::string_view name) {
 std::vector<std::string> names() {
   std::vector<std::string> all;
   for (const FieldBase* field : registry())
-    all.push_back(field->name());
+    all.emplace_back(field->name());
   std::sort(all.begin(), all.end());
   return all;
 }

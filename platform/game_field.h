@@ -28,19 +28,21 @@ std::string describeValue(const std::weak_ptr<T>& value) {
   return value.expired() ? "none" : "set";
 }
 
+// A field's name is a text that lasts as long as the process (a literal, or a name joined at
+// compile time), so the fields of the game state are made at start without building a string.
 class FieldBase {
  public:
-  explicit FieldBase(std::string name);
+  explicit FieldBase(const char* name);
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;
   virtual ~FieldBase();
 
-  const std::string& name() const { return name_; }
+  std::string_view name() const { return name_; }
   virtual std::string describe() const = 0;
   virtual void reset() = 0;
 
  private:
-  std::string name_;
+  const char* name_;
 };
 
 // Every field of the game state, by its "Class.field" name.
@@ -54,8 +56,7 @@ std::vector<std::string> names();
 template <class T>
 class Field final : public FieldBase {
  public:
-  Field(std::string name, T initial)
-      : FieldBase(std::move(name)), initial_(initial), value_(initial) {}
+  Field(const char* name, T initial) : FieldBase(name), initial_(initial), value_(initial) {}
 
   operator const T&() const { return value_; }
   const T& get() const { return value_; }

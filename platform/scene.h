@@ -2,13 +2,13 @@
 // the look they are drawn in.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/callback.h"
 #include "platform/object.h"
 #include "platform/screen_description.h"
 
@@ -35,7 +35,7 @@ class Scene {
   ScreenDescription description_;
 };
 
-using SceneBuilder = std::function<void(Scene&)>;
+using SceneBuilder = Callback<void(Scene&)>;
 
 class SceneRegistry {
  public:

@@ -13,8 +13,10 @@ void TrailRenderer::onFrame() {
   }
   double now = engine().time();
   points.push_back({object().position, now});
-  while (!points.empty() && now - points.front().time > lifetime)
-    points.pop_front();
+  auto live = points.begin();
+  while (live != points.end() && now - live->time > lifetime)
+    ++live;
+  points.erase(points.begin(), live);
 }
 
 }  // namespace platform

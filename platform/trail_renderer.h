@@ -1,7 +1,7 @@
 // The trail renderer: a fading line behind its object, switched on and off by the game.
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/types.h"
@@ -17,7 +17,9 @@ class TrailRenderer final : public Component {
     Vec3 position;
     double time;
   };
-  std::deque<Point> points;
+  // Oldest first: a third of a second of frames, so dropping the old ones from the front of a
+  // vector costs less than a deque's code.
+  std::vector<Point> points;
 
   void onFrame() override;
 };

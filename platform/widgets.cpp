@@ -80,41 +80,34 @@ bool Widget::crossing(Vec2 a, Vec2 b, float& enter, float& leave) const {
   return true;
 }
 
-void Widget::addPointerEnterListener(std::function<void()> listener) {
+void Widget::addPointerEnterListener(Callback<void()> listener) {
   enterListeners_.push_back(std::move(listener));
 }
 
 void Widget::pointerEntered() {
-  // A listener may add listeners; run the ones present when the pointer came in.
-  auto listeners = enterListeners_;
-  for (auto& listener : listeners)
-    listener();
+  callEach(enterListeners_);
 }
 
 const std::string& Widget::objectName() const {
   return object_ ? object_->name() : kNoObject;
 }
 
-void Button::addClickListener(std::function<void()> listener) {
+void Button::addClickListener(Callback<void()> listener) {
   clickListeners_.push_back(std::move(listener));
 }
 
 void Button::click() {
   if (!clickable()) return;
-  auto listeners = clickListeners_;
-  for (auto& listener : listeners)
-    listener();
+  callEach(clickListeners_);
 }
 
 void Switch::setValue(bool value) {
   if (value == value_) return;
   value_ = value;
-  auto listeners = listeners_;
-  for (auto& listener : listeners)
-    listener(value_);
+  callEach(listeners_, value_);
 }
 
-void Switch::addValueChangedListener(std::function<void(bool)> listener) {
+void Switch::addValueChangedListener(Callback<void(bool)> listener) {
   listeners_.push_back(std::move(listener));
 }
 

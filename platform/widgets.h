@@ -1,11 +1,11 @@
 // User-interface widgets: button, image, text label and switch, laid out in design coordinates.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/callback.h"
 #include "platform/feedback.h"
 #include "platform/types.h"
 
@@ -57,7 +57,7 @@ class Widget {
   // widget; false when the segment misses it.
   bool crossing(Vec2 a, Vec2 b, float& enter, float& leave) const;
 
-  void addPointerEnterListener(std::function<void()> listener);
+  void addPointerEnterListener(Callback<void()> listener);
   bool listensForPointerEnter() const { return !enterListeners_.empty(); }
   void pointerEntered();
 
@@ -69,7 +69,7 @@ class Widget {
   friend class Object;
   WidgetKind kind_;
   Object* object_ = nullptr;
-  std::vector<std::function<void()>> enterListeners_;
+  std::vector<Callback<void()>> enterListeners_;
 };
 
 class Button final : public Widget {
@@ -84,13 +84,13 @@ class Button final : public Widget {
   // What the player is told opens it while it is not interactable.
   std::string lockHint = "Locked.";
 
-  void addClickListener(std::function<void()> listener);
+  void addClickListener(Callback<void()> listener);
   // Interactable and visible: a click reaches the listeners.
   bool clickable() const { return interactable && visible; }
   void click();
 
  private:
-  std::vector<std::function<void()>> clickListeners_;
+  std::vector<Callback<void()>> clickListeners_;
 };
 
 class Label final : public Widget {
@@ -125,13 +125,13 @@ class Switch final : public Widget {
 
   bool value() const { return value_; }
   void setValue(bool value);
-  void addValueChangedListener(std::function<void(bool)> listener);
+  void addValueChangedListener(Callback<void(bool)> listener);
 
   std::string text;
 
  private:
   bool value_;
-  std::vector<std::function<void(bool)>> listeners_;
+  std::vector<Callback<void(bool)>> listeners_;
 };
 
 // The widget as a W (Button, Label, Image or Switch), or null when it is none or another kind.

@@ -28,7 +28,7 @@ const char* chapterLevelChoiceScreen() {
   return core::classicChapter().levelChoiceScreen;
 }
 
-platform::Button* Navigation::listen(std::function<void()> handler) {
+platform::Button* Navigation::listen(platform::Callback<void()> handler) {
   return levels::listenToOwnButton(*this, transition_.component, std::move(handler));
 }
 

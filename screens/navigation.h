@@ -2,8 +2,7 @@
 // run when its own button is clicked or when the back key goes down.
 #pragma once
 
-#include <functional>
-
+#include "platform/callback.h"
 #include "platform/component.h"
 #include "platform/types.h"
 #include "platform/widgets.h"
@@ -52,7 +51,7 @@ class Navigation : public platform::Component {
 
   // The button on this component's own object, with `handler` listening to its clicks; null
   // (with a log line) when the screen put no button there.
-  platform::Button* listen(std::function<void()> handler);
+  platform::Button* listen(platform::Callback<void()> handler);
   void go() const { run(transition_); }
 
  private:

@@ -18,11 +18,29 @@ using namespace kit;
 
 namespace {
 
+// What sets one result screen apart from the other: the components its objects carry, each
+// added by a plain function, so that the one builder below serves both screens.
+using AddComponent = void (*)(platform::Object&);
+template <class T>
+void addComponent(platform::Object& object) {
+  object.add<T>();
+}
+
+struct LevelResultParts {
+  AddComponent stats, answers, levelLabel, retry, next, chapter, home, adTrigger;
+};
+
+platform::Object& addResultButton(platform::Scene& scene, const std::string& name,
+                                  platform::Rect rect, const std::string& text, AddComponent add) {
+  auto& object = scene.add(name);
+  object.makeButton(rect, text);
+  add(object);
+  return object;
+}
+
 // The medal with the answers in order under it, the right and wrong answers, and the four ways
 // on, "Next level" first among them; the same on both result screens.
-template <class Stats, class Answers, class LevelLabel, class Retry, class Next, class Chapter,
-          class Home, class AdTrigger>
-void buildLevelResult(platform::Scene& scene) {
+void buildLevelResult(platform::Scene& scene, const LevelResultParts& parts) {
   addCameraAndMusic(scene);
   // "Level 7" as one phrase: the word ends where the number begins.
   addLabel(scene, "LevelCaption", {140, 60, 250, 90}, "Level", 60).align = platform::Align::Right;
@@ -31,7 +49,7 @@ void buildLevelResult(platform::Scene& scene) {
   number.size = 60;
   number.align = platform::Align::Left;
   number.role = platform::Role::Heading;
-  level.add<LevelLabel>();
+  parts.levelLabel(level);
   addLabel(scene, "RightCaption", {100, 590, 240, 46}, "Right", 36);
   addLabel(scene, "RightCnt", {100, 632, 240, 100}, "", 80);
   addLabel(scene, "WrongCaption", {380, 590, 240, 46}, "Wrong", 36);
@@ -40,18 +58,21 @@ void buildLevelResult(platform::Scene& scene) {
   // it, clear of the marks.
   auto& medal = scene.add("Medal");
   medal.makeImage({230, 160, 260, 260});
-  medal.add<Stats>();
+  parts.stats(medal);
   for (int question = 1; question <= 3; ++question) {
     scene.add("Answer" + std::to_string(question))
         .makeImage({95.0f + 110 * static_cast<float>(question), 490, 90, 90},
                    {"answerWrong", "answer-wrong", "Wrong"});
   }
-  addBehaviour<play::AnswerMarks<Answers>>(scene, "AnswerMarks");
-  addButton<Retry>(scene, "Retry_btn", {60, 770, 290, kMinButtonSide}, "Retry");
-  addPrimaryButton<Next>(scene, "Next_btn", {370, 770, 290, kMinButtonSide}, "Next level");
-  addButton<Chapter>(scene, "Chapter_btn", {60, 934, 290, kMinButtonSide}, "Levels");
-  addButton<Home>(scene, "Home_btn", {370, 934, 290, kMinButtonSide}, "Home");
-  addBehaviour<AdTrigger>(scene, "AdTrigger");
+  parts.answers(scene.add("AnswerMarks"));
+  addResultButton(scene, "Retry_btn", {60, 770, 290, kMinButtonSide}, "Retry", parts.retry);
+  addResultButton(scene, "Next_btn", {370, 770, 290, kMinButtonSide}, "Next level", parts.next)
+      .button()
+      ->feedback.primary = true;
+  scene.description().primary = "Next_btn";
+  addResultButton(scene, "Chapter_btn", {60, 934, 290, kMinButtonSide}, "Levels", parts.chapter);
+  addResultButton(scene, "Home_btn", {370, 934, 290, kMinButtonSide}, "Home", parts.home);
+  parts.adTrigger(scene.add("AdTrigger"));
   scene.description().arrival = {{level.name(), "Level ", " result"},
                                  {"RightCnt", "", " right"},
                                  {"WrongCnt", "", " wrong"},
@@ -65,15 +86,19 @@ void buildLevelResult(platform::Scene& scene) {
 }  // namespace
 
 void buildClassicResult(platform::Scene& scene) {
-  buildLevelResult<statistics::statistics_setter, statistics::statistics_setterState,
-                   display_level_number, retry, nextLevel, reslut_TO_ChapterScreens, result_to_home,
-                   showAd>(scene);
+  buildLevelResult(scene, {addComponent<statistics::statistics_setter>,
+                           addComponent<play::AnswerMarks<statistics::statistics_setterState>>,
+                           addComponent<display_level_number>, addComponent<retry>,
+                           addComponent<nextLevel>, addComponent<reslut_TO_ChapterScreens>,
+                           addComponent<result_to_home>, addComponent<showAd>});
 }
 
 void buildAdvancedResult(platform::Scene& scene) {
-  buildLevelResult<statisticsx::statistics_Setter_4x, statisticsx::statistics_Setter_4xState,
-                   Display_level_numberX, retryX, nextLevelX, Resultx_to_ChapterScreen,
-                   resultX_to_home, displayAd>(scene);
+  buildLevelResult(scene, {addComponent<statisticsx::statistics_Setter_4x>,
+                           addComponent<play::AnswerMarks<statisticsx::statistics_Setter_4xState>>,
+                           addComponent<Display_level_numberX>, addComponent<retryX>,
+                           addComponent<nextLevelX>, addComponent<Resultx_to_ChapterScreen>,
+                           addComponent<resultX_to_home>, addComponent<displayAd>});
 }
 
 void buildArcadeDifficulty(platform::Scene& scene) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 
 namespace hosts {
 
@@ -39,19 +39,24 @@ bool touch(const Rect& a, const Rect& b) {
 // `after` is paired with the same call of `before` (the first not yet paired), and of the pairs
 // the longest run whose places in `before` rise with those in `after` is kept.
 void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
-              std::vector<bool>& keptBefore, std::vector<bool>& keptAfter) {
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> places;
+              std::vector<char>& keptBefore, std::vector<char>& keptAfter) {
+  // Where each call stands in `before`, and how many of those places are paired. An ordered map,
+  // as the page already carries one: a hash table would bring its own prime table and code.
+  struct Places {
+    std::vector<std::size_t> at;
+    std::size_t paired = 0;
+  };
+  std::map<std::uint64_t, Places> places;
   for (std::size_t i = 0; i < before.size(); ++i)
-    places[before[i].call].push_back(i);
-  std::unordered_map<std::uint64_t, std::size_t> paired;
+    places[before[i].call].at.push_back(i);
   std::vector<std::size_t> fromAfter, fromBefore;
   for (std::size_t j = 0; j < after.size(); ++j) {
     auto found = places.find(after[j].call);
     if (found == places.end()) continue;
-    std::size_t& n = paired[after[j].call];
-    if (n == found->second.size()) continue;
+    Places& call = found->second;
+    if (call.paired == call.at.size()) continue;
     fromAfter.push_back(j);
-    fromBefore.push_back(found->second[n++]);
+    fromBefore.push_back(call.at[call.paired++]);
   }
   // The longest increasing run of fromBefore, by patience: tails[k] ends the best run of k + 1.
   std::vector<std::size_t> tails, previous(fromBefore.size());
@@ -67,8 +72,8 @@ void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>
   }
   if (tails.empty()) return;
   for (std::size_t p = tails.back();; p = previous[p]) {
-    keptBefore[fromBefore[p]] = true;
-    keptAfter[fromAfter[p]] = true;
+    keptBefore[fromBefore[p]] = 1;
+    keptAfter[fromAfter[p]] = 1;
     if (previous[p] == p) break;
   }
 }
@@ -91,10 +96,11 @@ void add(std::vector<Rect>& rects, Rect r) {
 
 std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
                                 const std::vector<PaintMark>& after, ScreenSize surface) {
-  std::vector<bool> keptBefore(before.size()), keptAfter(after.size());
+  // Flags as chars: a vector<bool>'s bit packing is code of its own, for a few hundred calls.
+  std::vector<char> keptBefore(before.size()), keptAfter(after.size());
   markKept(before, after, keptBefore, keptAfter);
   std::vector<Rect> rects;
-  auto gather = [&](const std::vector<PaintMark>& marks, const std::vector<bool>& kept) {
+  auto gather = [&](const std::vector<PaintMark>& marks, const std::vector<char>& kept) {
     for (std::size_t i = 0; i < marks.size(); ++i)
       if (!kept[i] && !empty(marks[i].bounds)) add(rects, marks[i].bounds);
   };

@@ -12,7 +12,7 @@ namespace hosts {
 
 using namespace platform;
 
-HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click)
+HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, Callback<void()> click)
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
   input_.setBackButton([this](Vec2 pixels) {
     return backButton_ && !ads_.covering() &&

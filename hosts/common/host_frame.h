@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "hosts/common/letterbox.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/store_notice.h"
+#include "platform/callback.h"
 #include "platform/engine.h"
 #include "platform/painter.h"
 
@@ -26,7 +26,8 @@ namespace hosts {
 class HostFrame {
  public:
   // `click` plays the dot's soft click. The engine, ads and input outlive the host frame.
-  HostFrame(platform::Engine& engine, CardAds& ads, HostInput& input, std::function<void()> click);
+  HostFrame(platform::Engine& engine, CardAds& ads, HostInput& input,
+            platform::Callback<void()> click);
   ~HostFrame();
   HostFrame(const HostFrame&) = delete;
   HostFrame& operator=(const HostFrame&) = delete;
@@ -40,7 +41,7 @@ class HostFrame {
   void setMotion(bool motion) { motion_ = motion; }
   // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
   // input (for watching a run, and for a test to follow it).
-  void noteScreens(std::function<void(std::string)> note) { note_ = std::move(note); }
+  void noteScreens(platform::Callback<void(std::string)> note) { note_ = std::move(note); }
 
   // The input posted since the previous frame goes to the card on screen or to the game, then the
   // engine runs one frame of `seconds`.
@@ -78,7 +79,7 @@ class HostFrame {
   bool backButton_ = false;
   float cssPixel_ = 1;
   bool motion_ = true;
-  std::function<void(std::string)> note_;
+  platform::Callback<void(std::string)> note_;
   std::string screen_;
   StoreNotice notice_;
   // The notice's line as the last paint decided it.

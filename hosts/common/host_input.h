@@ -4,8 +4,7 @@
 // their events into these calls; other fingers, buttons, keys and the mouse wheel are not used.
 #pragma once
 
-#include <functional>
-
+#include "platform/callback.h"
 #include "platform/input.h"
 #include "platform/types.h"
 
@@ -15,7 +14,7 @@ class HostInput {
  public:
   // The on-screen back button: a stroke that begins where this answers true presses the back key
   // for one frame and never reaches the game.
-  void setBackButton(std::function<bool(platform::Vec2 pixels)> hit) {
+  void setBackButton(platform::Callback<bool(platform::Vec2 pixels)> hit) {
     backButton_ = std::move(hit);
   }
 
@@ -52,7 +51,7 @@ class HostInput {
   bool backHeld_ = false;
   bool backPressed_ = false;
   bool backConsumed_ = false;
-  std::function<bool(platform::Vec2)> backButton_;
+  platform::Callback<bool(platform::Vec2)> backButton_;
 };
 
 }  // namespace hosts

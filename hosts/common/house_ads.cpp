@@ -36,7 +36,7 @@ class HouseInterstitial;
 }  // namespace
 
 struct HouseAds::State {
-  std::function<void(std::string)> log;
+  platform::Callback<void(std::string)> log;
   HouseAdSettings settings;
   double clock = 0;
   // When a card was last on screen; play itself starts as if one had just been shown.
@@ -97,7 +97,7 @@ class HouseInterstitial final : public Interstitial,
     ++state->shownCount;
   }
 
-  void onClosed(std::function<void()> handler) override {
+  void onClosed(platform::Callback<void()> handler) override {
     if (!handler) fail("ads: empty closed handler");
     handlers_.push_back(std::move(handler));
   }
@@ -105,9 +105,7 @@ class HouseInterstitial final : public Interstitial,
   void closed() {
     onScreen_ = false;
     // A handler may add handlers or load again; the ones known at closing run.
-    auto handlers = handlers_;
-    for (auto& handler : handlers)
-      handler();
+    platform::callEach(handlers_);
   }
 
  private:
@@ -127,12 +125,12 @@ class HouseInterstitial final : public Interstitial,
   bool requested_ = false;
   bool onScreen_ = false;
   double requestedAt_ = 0;
-  std::vector<std::function<void()>> handlers_;
+  std::vector<platform::Callback<void()>> handlers_;
 };
 
 }  // namespace
 
-HouseAds::HouseAds(std::function<void(std::string)> log, HouseAdSettings settings)
+HouseAds::HouseAds(platform::Callback<void(std::string)> log, HouseAdSettings settings)
     : state_(std::make_shared<State>()) {
   for (float value : {settings.loadDelay, settings.frequencyCap, settings.firstAfter}) {
     if (!std::isfinite(value) || value < 0) {

@@ -4,11 +4,11 @@
 // of play.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "hosts/common/ad_card.h"
+#include "platform/callback.h"
 
 namespace hosts {
 
@@ -23,7 +23,7 @@ struct HouseAdSettings {
 
 class HouseAds final : public CardAds {
  public:
-  explicit HouseAds(std::function<void(std::string)> log, HouseAdSettings settings = {});
+  explicit HouseAds(platform::Callback<void(std::string)> log, HouseAdSettings settings = {});
   ~HouseAds() override;
   HouseAds(const HouseAds&) = delete;
   HouseAds& operator=(const HouseAds&) = delete;

@@ -75,7 +75,7 @@ void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
   if (stroke_ && queue_.empty() && leaving) lift();
   if (queue_.empty()) return;
   Step next = queue_.front();
-  queue_.pop_front();
+  queue_.erase(queue_.begin());
   if (toSurface_) next.pixels = toSurface_(next.pixels);
   switch (next.kind) {
     case PointerEvent::Kind::Down:

@@ -6,14 +6,13 @@
 // back key, is not read here.
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "hosts/common/host_input.h"
 #include "hosts/common/screen_controls.h"
+#include "platform/callback.h"
 #include "platform/engine.h"
 
 namespace hosts {
@@ -52,7 +51,7 @@ class KeyboardPlay {
 
   // Where the engine's pixels stand on the host's surface (the host input takes surface pixels):
   // the same point unless the host shows the frame letterboxed.
-  void setSurfaceMapping(std::function<platform::Vec2(platform::Vec2)> toSurface) {
+  void setSurfaceMapping(platform::Callback<platform::Vec2(platform::Vec2)> toSurface) {
     toSurface_ = std::move(toSurface);
   }
 
@@ -87,7 +86,7 @@ class KeyboardPlay {
 
   const platform::Engine& engine_;
   HostInput& input_;
-  std::function<platform::Vec2(platform::Vec2)> toSurface_;
+  platform::Callback<platform::Vec2(platform::Vec2)> toSurface_;
   std::vector<ScreenControl> controls_;
   std::string focus_;
   std::string screen_;
@@ -95,8 +94,9 @@ class KeyboardPlay {
   // The typed pattern's touch is down (or queued to go down).
   bool stroke_ = false;
   std::string strokeScreen_;
-  // A typed pattern goes to the game one dot a frame, as a finger enters them.
-  std::deque<Step> queue_;
+  // A typed pattern goes to the game one dot a frame, as a finger enters them; a pattern is a few
+  // steps, so the queue is a vector taken from its front.
+  std::vector<Step> queue_;
 };
 
 }  // namespace hosts

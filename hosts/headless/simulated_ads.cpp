@@ -82,7 +82,7 @@ class SimulatedInterstitial final : public Interstitial,
     ++network->shownCount;
   }
 
-  void onClosed(std::function<void()> handler) override {
+  void onClosed(platform::Callback<void()> handler) override {
     if (!handler) throw std::invalid_argument("ads: empty closed handler");
     closedHandlers_.push_back(std::move(handler));
   }
@@ -97,9 +97,7 @@ class SimulatedInterstitial final : public Interstitial,
     // Shown once, it must be loaded again before the next show, as on the real network.
     state_ = State::Empty;
     // A handler may register another handler or load again; run the ones known at closing.
-    auto handlers = closedHandlers_;
-    for (auto& handler : handlers)
-      handler();
+    platform::callEach(closedHandlers_);
   }
 
  private:
@@ -129,7 +127,7 @@ class SimulatedInterstitial final : public Interstitial,
   std::string adUnitId_;
   State state_ = State::Empty;
   double remaining_ = 0;
-  std::vector<std::function<void()>> closedHandlers_;
+  std::vector<platform::Callback<void()>> closedHandlers_;
 };
 
 }  // namespace

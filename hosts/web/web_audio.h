@@ -4,17 +4,17 @@
 // context. There is no volume control beyond muting, and no sound files.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "hosts/common/tune.h"
+#include "platform/callback.h"
 
 namespace hosts::web {
 
 class WebAudio {
  public:
-  explicit WebAudio(std::function<void(std::string)> log) : log_(std::move(log)) {}
+  explicit WebAudio(platform::Callback<void(std::string)> log) : log_(std::move(log)) {}
 
   // Makes the click's buffer and begins the tune; the page makes the (still silent) sound context
   // when it is next idle. Done once, after the first frame is on screen, so the page shows sooner.
@@ -30,7 +30,7 @@ class WebAudio {
   void click();
 
  private:
-  std::function<void(std::string)> log_;
+  platform::Callback<void(std::string)> log_;
   bool loaded_ = false;
   bool available_ = false;
   std::unique_ptr<TuneSynthesiser> tune_;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "hosts/web/web_js.h"
 #include "platform/format.h"
 
 // The page's side, in JavaScript (page/controls.js).
@@ -140,8 +141,9 @@ void WebControls::focused(const std::string& name) {
 }
 
 void WebControls::pressed(const std::string& name) {
-  if (!keyboard_.press(name))
-    emscripten_log(EM_LOG_CONSOLE, "dotpattern: no control \"%s\" to press", name.c_str());
+  // The same console line through the page's own log: emscripten_log would bring its printf in
+  // JavaScript.
+  if (!keyboard_.press(name)) dp_log(("no control \"" + name + "\" to press").c_str());
 }
 
 }  // namespace hosts::web

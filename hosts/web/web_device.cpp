@@ -12,8 +12,7 @@ constexpr int kVibrationMilliseconds = 60;
 
 }  // namespace
 
-WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio,
-                     std::function<void(std::string)> log)
+WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio, Callback<void(std::string)> log)
     : painter_(painter), audio_(audio), log_(std::move(log)) {
   char language[64] = {};
   dp_locale(language, sizeof language);

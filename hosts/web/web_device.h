@@ -4,11 +4,11 @@
 // vibrate (said once on the log).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_painter.h"
+#include "platform/callback.h"
 #include "platform/device.h"
 
 namespace hosts::web {
@@ -17,7 +17,7 @@ class WebDevice final : public platform::Device {
  public:
   // `painter` gives the screen size and `audio` is muted by the sound switch; both must outlive
   // the device.
-  WebDevice(const WebPainter& painter, WebAudio& audio, std::function<void(std::string)> log);
+  WebDevice(const WebPainter& painter, WebAudio& audio, platform::Callback<void(std::string)> log);
 
   void vibrate() override;
   void mute(bool muted) override { audio_.setMuted(muted); }
@@ -32,7 +32,7 @@ class WebDevice final : public platform::Device {
  private:
   const WebPainter& painter_;
   WebAudio& audio_;
-  std::function<void(std::string)> log_;
+  platform::Callback<void(std::string)> log_;
   bool noVibrationNoted_ = false;
   bool quitRequested_ = false;
   platform::NumberFormat numberFormat_;

@@ -7,7 +7,6 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -50,7 +49,7 @@ class Pacer {
   // the picture changed or not.
   enum class Frame { Quit, Hidden, Changed, Unchanged };
 
-  explicit Pacer(std::function<Frame()> frame) : frame_(std::move(frame)) {}
+  explicit Pacer(Callback<Frame()> frame) : frame_(std::move(frame)) {}
   Pacer(const Pacer&) = delete;
   Pacer& operator=(const Pacer&) = delete;
 
@@ -106,7 +105,7 @@ class Pacer {
     timer_ = emscripten_set_timeout(&Pacer::timerFrame, kTimerMilliseconds, this);
   }
 
-  std::function<Frame()> frame_;
+  Callback<Frame()> frame_;
   int stillFrames_ = 0;
   bool onTimer_ = false;
   long timer_ = 0;
@@ -114,11 +113,14 @@ class Pacer {
 
 struct Host {
   ConsoleLog log;
-  std::function<void(std::string)> note = [this](std::string line) { log.write(std::move(line)); };
+  // Each part of the host says its lines through the page's console log.
+  Callback<void(std::string)> note() {
+    return [this](std::string line) { log.write(std::move(line)); };
+  }
   WebPainter painter;
-  WebAudio audio{note};
-  WebDevice device{painter, audio, note};
-  WebStore store{note};
+  WebAudio audio{note()};
+  WebDevice device{painter, audio, note()};
+  WebStore store{note()};
   HouseAds ads;
   Engine engine;
   HostInput input;
@@ -132,7 +134,7 @@ struct Host {
   Pacer pacer{[this] { return frame(); }};
 
   explicit Host(const WebHostOptions& options)
-      : ads(note, options.ads), engine({store, device, ads, log}) {
+      : ads(note(), options.ads), engine({store, device, ads, log}) {
     // No back key can be counted on in a browser.
     hostFrame.showBackButton(true);
   }

@@ -4,17 +4,17 @@
 // engine per visit; there are no screenshots and no command-line controls here.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "hosts/common/house_ads.h"
+#include "platform/callback.h"
 #include "platform/scene.h"
 
 namespace hosts::web {
 
 struct WebHostOptions {
   // Registers the game's scenes on the engine.
-  std::function<void(platform::SceneRegistry&)> registerScenes;
+  platform::Callback<void(platform::SceneRegistry&)> registerScenes;
   std::string firstScene = "Home";
   HouseAdSettings ads;
 };

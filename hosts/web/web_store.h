@@ -6,18 +6,18 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "hosts/common/kept_writes.h"
+#include "platform/callback.h"
 #include "platform/store.h"
 
 namespace hosts::web {
 
 class WebStore final : public platform::Store {
  public:
-  explicit WebStore(std::function<void(std::string)> log) : log_(std::move(log)) {}
+  explicit WebStore(platform::Callback<void(std::string)> log) : log_(std::move(log)) {}
 
   std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
@@ -33,7 +33,7 @@ class WebStore final : public platform::Store {
   std::optional<std::int32_t> stored(const std::string& key);
   void refused();
 
-  std::function<void(std::string)> log_;
+  platform::Callback<void(std::string)> log_;
   KeptWrites kept_;  // writes the storage would not take yet; they win over what it holds
   std::chrono::steady_clock::time_point nextTry_{};
   bool troubled_ = false;
