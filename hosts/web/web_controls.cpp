@@ -45,7 +45,8 @@ std::string css(float pixels, float ratio) {
 
 }  // namespace
 
-WebControls::WebControls(KeyboardPlay& keyboard) : keyboard_(keyboard) {
+WebControls::WebControls(KeyboardPlay& keyboard, void (*wake)())
+    : keyboard_(keyboard), wake_(wake) {
   current = this;
   dp_controls_init();
 }
@@ -132,6 +133,7 @@ bool WebControls::key(int type, const EmscriptenKeyboardEvent& event) {
 }
 
 void WebControls::focused(const std::string& name) {
+  wake_();
   primary_.clear();
   keyboard_.focus(name);
   // The page has it already.
@@ -140,6 +142,7 @@ void WebControls::focused(const std::string& name) {
 }
 
 void WebControls::pressed(const std::string& name) {
+  wake_();
   if (!keyboard_.press(name))
     emscripten_log(EM_LOG_CONSOLE, "dotpattern: no control \"%s\" to press", name.c_str());
 }
