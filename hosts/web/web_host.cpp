@@ -85,8 +85,9 @@ class Pacer {
   // The player acts, or the page is shown again: the game's clock caught up before the event is
   // posted, then frames at the display's rate at once.
   void wake() {
-    if (!onTimer_) return;
-    if (frame_(Clock::StepsUnpainted) == Frame::Quit) return;
+    // Not from inside a frame (a page's event its own calls raised): that frame goes on as it is.
+    if (!onTimer_ || running_) return;
+    if (run(Clock::StepsUnpainted) == Frame::Quit) return;
     start();
   }
 
@@ -101,7 +102,7 @@ class Pacer {
 
   static EM_BOOL animationFrame(double, void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
-    Frame frame = pacer.frame_(Clock::ToNow);
+    Frame frame = pacer.run(Clock::ToNow);
     if (frame == Frame::Quit) return EM_FALSE;
     if (frame == Frame::Hidden) return EM_TRUE;
     pacer.stillFrames_ = frame == Frame::Changed ? 0 : pacer.stillFrames_ + 1;
@@ -115,7 +116,7 @@ class Pacer {
   static void timerFrame(void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
     pacer.timer_ = 0;
-    switch (pacer.frame_(Clock::Steps)) {
+    switch (pacer.run(Clock::Steps)) {
       case Frame::Changed:
         pacer.start();
         break;
@@ -132,6 +133,13 @@ class Pacer {
     }
   }
 
+  Frame run(Clock clock) {
+    running_ = true;
+    Frame frame = frame_(clock);
+    running_ = false;
+    return frame;
+  }
+
   void waitForTimer() {
     double still = (emscripten_get_now() - stillSince_) / 1000;
     double wait = kStillWaits[0].milliseconds;
@@ -144,6 +152,7 @@ class Pacer {
   std::function<Frame(Clock)> frame_;
   int stillFrames_ = 0;
   bool onTimer_ = false;
+  bool running_ = false;
   double stillSince_ = 0;
   long timer_ = 0;
 };
