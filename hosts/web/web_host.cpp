@@ -1,5 +1,6 @@
 // The web host's page: browser events in, one engine frame and one painted frame per animation
-// frame, or per tick of a slow timer while the picture stands still.
+// frame, or the engine's frames caught up and one painted per wake of a timer that backs off while
+// the picture stands still.
 #include "hosts/web/web_host.h"
 
 #include <emscripten/emscripten.h>
@@ -51,12 +52,11 @@ constexpr double kStepMilliseconds = 1000.0 / 60;
 //
 // Why waking seldom is safe: on a screen that has stood still, the only things that can start to
 // move on their own are timed, on game time (a delayed call, such as the ad card shown a second
-// after a result opens) or on the clock (the store's notice a second after
-// its trouble began, and its end five seconds later), and a wake shows them at most one wait
-// late, with the game's clock already right. Nothing of the game waits more than a second or two
-// after the last change, so those waits are short (30 a second for the first two seconds); after
-// six seconds of a still picture a wake a second is enough, and what shows then shows at most a
-// second late.
+// after a result opens) or on the clock (the store's notice a second after its trouble began, and
+// its end five seconds later), and a wake shows them at most one wait late, with the game's clock
+// already right. Nothing of the game waits more than a second or two after the last change, so
+// those waits are short (30 a second for the first two seconds); after six seconds of a still
+// picture a wake a second is enough, and what shows then shows at most a second late.
 class Pacer {
  public:
   // What one frame did: the game quit (no more frames), the page is hidden (no frame ran), the

@@ -1,4 +1,5 @@
-// The web host's browser side: the painter's shapes and text on the page's 2D canvas, the store in
+// The web host's browser side: the painter's shapes and text on the page's 2D canvas (and on a
+// small one laid over the place a run of frames keeps changing), the store in
 // localStorage, WebAudio for the tune and the click, vibration, links, the closing screen and the
 // test page's hooks (the controls for the keyboard and screen readers are in controls.js). Images,
 // gradients and transforms are not drawn here; the game's pictures come to it as shapes.
