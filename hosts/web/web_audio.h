@@ -25,6 +25,8 @@ class WebAudio {
   // and no frame stalls for it. The music starts at the first touch, or as soon as it is whole if
   // the touch came first.
   void prepare(double milliseconds);
+  // The tune is still being made (or not begun): frames have work of their own to do.
+  bool preparing() const { return !loaded_ || tune_ != nullptr; }
   // The game's sound switch.
   void setMuted(bool muted);
   void click();

@@ -46,7 +46,8 @@ std::string css(float pixels, float ratio) {
 
 }  // namespace
 
-WebControls::WebControls(KeyboardPlay& keyboard) : keyboard_(keyboard) {
+WebControls::WebControls(KeyboardPlay& keyboard, void (*wake)())
+    : keyboard_(keyboard), wake_(wake) {
   current = this;
   dp_controls_init();
 }
@@ -133,6 +134,7 @@ bool WebControls::key(int type, const EmscriptenKeyboardEvent& event) {
 }
 
 void WebControls::focused(const std::string& name) {
+  wake_();
   primary_.clear();
   keyboard_.focus(name);
   // The page has it already.
@@ -141,6 +143,7 @@ void WebControls::focused(const std::string& name) {
 }
 
 void WebControls::pressed(const std::string& name) {
+  wake_();
   // The same console line through the page's own log: emscripten_log would bring its printf in
   // JavaScript.
   if (!keyboard_.press(name)) dp_log(("no control \"" + name + "\" to press").c_str());

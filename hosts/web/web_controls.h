@@ -19,7 +19,9 @@ namespace hosts::web {
 
 class WebControls {
  public:
-  explicit WebControls(KeyboardPlay& keyboard);
+  // `wake` runs before the page's own focus or press is played: a still page's frames come back
+  // to the display's rate at once.
+  WebControls(KeyboardPlay& keyboard, void (*wake)());
   ~WebControls();
   WebControls(const WebControls&) = delete;
   WebControls& operator=(const WebControls&) = delete;
@@ -43,6 +45,7 @@ class WebControls {
   void openOnPrimary(const platform::Engine& engine);
 
   KeyboardPlay& keyboard_;
+  void (*wake_)();
   Announcer announcer_;
   DotEcho echo_;
   std::string records_ = "\x01";

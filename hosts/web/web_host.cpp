@@ -1,5 +1,6 @@
 // The web host's page: browser events in, one engine frame and one painted frame per animation
-// frame, or per tick of a slow timer while the picture stands still.
+// frame, or the engine's frames caught up and one painted per wake of a timer that backs off while
+// the picture stands still.
 #include "hosts/web/web_host.h"
 
 #include <emscripten/emscripten.h>
@@ -37,19 +38,35 @@ class ConsoleLog final : public LogSink {
 
 // The share of a frame the tune may take while it is being made.
 constexpr double kTuneMillisecondsPerFrame = 4;
+// The game's step on a timer's wake: a frame of a 60 Hz display.
+constexpr double kStepMilliseconds = 1000.0 / 60;
 
 // Frames run on requestAnimationFrame while the picture moves. Once it has stood still for half
-// a second they run on a slower timer instead, which costs the browser no frames of its own: the
-// game's clock keeps counting (a countdown's label still turns, within a frame or two), and a
-// touch, a click, a key or the page shown again goes straight back to requestAnimationFrame, as
-// does the first frame that changes the picture.
+// a second they run on a timer instead, which costs the browser no frames of its own, and the
+// longer the picture stays still the less often the timer wakes (kStillWaits). A wake catches the
+// game's clock up in whole frame steps and paints once, so the game runs the same steps of game
+// time as on animation frames and only the painting is left out. A touch, a click, a key, a
+// screen reader's focus or press, a resize or the page shown again catches the clock up at once
+// and goes straight back to requestAnimationFrame, as does the first wake that changes the picture.
+//
+// Why waking seldom is safe: on a screen that has stood still, the only things that can start to
+// move on their own are timed, on game time (a delayed call, such as the ad card shown a second
+// after a result opens) or on the clock (the store's notice a second after its trouble began, and
+// its end five seconds later), and a wake shows them at most one wait late, with the game's clock
+// already right. Nothing of the game waits more than a second or two after the last change, so
+// those waits are short (30 a second for the first two seconds); after six seconds of a still
+// picture a wake a second is enough, and what shows then shows at most a second late.
 class Pacer {
  public:
-  // What one frame did: the game quit (no more frames), the page is hidden (no frame ran), or
-  // the picture changed or not.
-  enum class Frame { Quit, Hidden, Changed, Unchanged };
+  // What one frame did: the game quit (no more frames), the page is hidden (no frame ran), the
+  // picture changed, or not; `Working` is an unchanged picture with work of the page's own left
+  // for the coming frames (the tune being made), which keeps the timer at its quickest.
+  enum class Frame { Quit, Hidden, Changed, Unchanged, Working };
+  // How the frame steps the game's clock: one step to now (an animation frame), or whole frame
+  // steps up to now (a wake of the timer), painting or not.
+  enum class Clock { ToNow, Steps, StepsUnpainted };
 
-  explicit Pacer(Callback<Frame()> frame) : frame_(std::move(frame)) {}
+  explicit Pacer(Callback<Frame(Clock)> frame) : frame_(std::move(frame)) {}
   Pacer(const Pacer&) = delete;
   Pacer& operator=(const Pacer&) = delete;
 
@@ -64,23 +81,33 @@ class Pacer {
     emscripten_request_animation_frame_loop(&Pacer::animationFrame, this);
   }
 
-  // The player acts, or the page is shown again: frames at the display's rate at once.
+  // The player acts, or the page is shown again: the game's clock caught up before the event is
+  // posted, then frames at the display's rate at once.
   void wake() {
-    if (onTimer_) start();
+    // Not from inside a frame (a page's event its own calls raised): that frame goes on as it is.
+    if (!onTimer_ || running_) return;
+    if (run(Clock::StepsUnpainted) == Frame::Quit) return;
+    start();
   }
 
  private:
   static constexpr int kStillFramesBeforeTimer = 30;
-  static constexpr double kTimerMilliseconds = 1000.0 / 30;
+  // The timer's wait by how long the picture has stood still on it.
+  struct StillWait {
+    double afterSeconds;
+    double milliseconds;
+  };
+  static constexpr StillWait kStillWaits[] = {{0, 1000.0 / 30}, {2, 100}, {4, 250}, {6, 1000}};
 
   static EM_BOOL animationFrame(double, void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
-    Frame frame = pacer.frame_();
+    Frame frame = pacer.run(Clock::ToNow);
     if (frame == Frame::Quit) return EM_FALSE;
     if (frame == Frame::Hidden) return EM_TRUE;
     pacer.stillFrames_ = frame == Frame::Changed ? 0 : pacer.stillFrames_ + 1;
     if (pacer.stillFrames_ < kStillFramesBeforeTimer) return EM_TRUE;
     pacer.onTimer_ = true;
+    pacer.stillSince_ = emscripten_get_now();
     pacer.waitForTimer();
     return EM_FALSE;
   }
@@ -88,9 +115,13 @@ class Pacer {
   static void timerFrame(void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
     pacer.timer_ = 0;
-    switch (pacer.frame_()) {
+    switch (pacer.run(Clock::Steps)) {
       case Frame::Changed:
         pacer.start();
+        break;
+      case Frame::Working:
+        pacer.stillSince_ = emscripten_get_now();
+        pacer.waitForTimer();
         break;
       case Frame::Unchanged:
         pacer.waitForTimer();
@@ -101,15 +132,32 @@ class Pacer {
     }
   }
 
-  void waitForTimer() {
-    timer_ = emscripten_set_timeout(&Pacer::timerFrame, kTimerMilliseconds, this);
+  Frame run(Clock clock) {
+    running_ = true;
+    Frame frame = frame_(clock);
+    running_ = false;
+    return frame;
   }
 
-  Callback<Frame()> frame_;
+  void waitForTimer() {
+    double still = (emscripten_get_now() - stillSince_) / 1000;
+    double wait = kStillWaits[0].milliseconds;
+    for (const StillWait& step : kStillWaits) {
+      if (still >= step.afterSeconds) wait = step.milliseconds;
+    }
+    timer_ = emscripten_set_timeout(&Pacer::timerFrame, wait, this);
+  }
+
+  Callback<Frame(Clock)> frame_;
   int stillFrames_ = 0;
   bool onTimer_ = false;
+  bool running_ = false;
+  double stillSince_ = 0;
   long timer_ = 0;
 };
+
+// The player acts: see Pacer::wake.
+void wake();
 
 struct Host {
   ConsoleLog log;
@@ -130,8 +178,8 @@ struct Host {
   bool resumed = false;
   bool firstFrame = true;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
-  WebControls controls{hostFrame.keyboard()};
-  Pacer pacer{[this] { return frame(); }};
+  WebControls controls{hostFrame.keyboard(), &wake};
+  Pacer pacer{[this](Pacer::Clock clock) { return frame(clock); }};
 
   explicit Host(const WebHostOptions& options)
       : ads(note(), options.ads), engine({store, device, ads, log}) {
@@ -145,21 +193,29 @@ struct Host {
     return {static_cast<float>(clientX) * r, static_cast<float>(clientY) * r};
   }
 
-  Pacer::Frame frame() {
+  Pacer::Frame frame(Pacer::Clock clock) {
     if (paused) return Pacer::Frame::Hidden;
     double now = emscripten_get_now();
-    float seconds = static_cast<float>((now - last) / 1000.0);
-    last = now;
     // Back from a hidden tab: the time away is not the game's.
-    if (resumed || firstFrame) seconds = 0;
+    if (resumed || firstFrame) last = now;
     resumed = false;
     if (painter.updateSize()) hostFrame.repaint();
-
-    hostFrame.run(seconds);
+    if (clock == Pacer::Clock::ToNow) {
+      hostFrame.run(static_cast<float>((now - last) / 1000.0));
+      last = now;
+    } else {
+      // Whole frame steps, the part of a step left over counted at the next wake.
+      auto steps = static_cast<int>((now - last) / kStepMilliseconds);
+      for (int i = 0; i < steps && !device.quitRequested(); ++i) {
+        hostFrame.run(static_cast<float>(kStepMilliseconds / 1000.0));
+      }
+      last += steps * kStepMilliseconds;
+    }
     if (device.quitRequested()) {
       dp_quit_screen();
       return Pacer::Frame::Quit;
     }
+    if (clock == Pacer::Clock::StepsUnpainted) return Pacer::Frame::Unchanged;
     hostFrame.setCssPixel(ratio());
     hostFrame.setMotion(dp_reduced_motion() == 0);
     bool painted = hostFrame.paint(painter);
@@ -172,7 +228,8 @@ struct Host {
     } else {
       audio.prepare(kTuneMillisecondsPerFrame);
     }
-    return painted ? Pacer::Frame::Changed : Pacer::Frame::Unchanged;
+    if (painted) return Pacer::Frame::Changed;
+    return audio.preparing() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
   }
 
   void hide(bool hidden) {
@@ -190,7 +247,7 @@ struct Host {
 Host* host = nullptr;
 
 void wake() {
-  host->pacer.wake();
+  if (host) host->pacer.wake();
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
@@ -249,6 +306,12 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   return EM_FALSE;
 }
 
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
+  // The canvas follows the window: its new size is painted at the display's rate.
+  wake();
+  return EM_FALSE;
+}
+
 EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
   // The window lost the keyboard: a held Escape is let go.
   host->input.backUp();
@@ -280,6 +343,7 @@ bool startWebHost(const WebHostOptions& options) {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, onKey);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibility);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onBlur);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
 
   if (dp_test_mode()) dp_install_test();
   host->last = emscripten_get_now();

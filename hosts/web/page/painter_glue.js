@@ -1,15 +1,28 @@
-// The web host's browser side: the painter's shapes and text on the page's 2D canvas, the store in
+// The web host's browser side: the painter's shapes and text on the page's 2D canvas (and on a
+// small one laid over the place a run of frames keeps changing), the store in
 // localStorage, WebAudio for the tune and the click, vibration, links, the closing screen and the
 // test page's hooks (the controls for the keyboard and screen readers are in controls.js). Images,
 // gradients and transforms are not drawn here; the game's pictures come to it as shapes.
 mergeInto(LibraryManager.library, {
   $DP: {
     canvas: null,
+    // The page's canvas and the small one over it (`moving`), as layers: a canvas, its context,
+    // whether it is clipped and to what, its font size and the one in force when the clip saved
+    // its state (0: not known).
+    main: null,
+    moving: null,
+    // The layers the current clip draws on, the one being drawn (`at`, its context `ctx`), and
+    // whether a clip is in force.
+    targets: [],
+    at: null,
     ctx: null,
-    clipped: false,
-    font: 0,
-    // The font size in force when the clip saved the canvas's state (0: not known).
-    savedFont: 0,
+    inClip: false,
+    // What the frame painted: the box around its clips, or whether it drew outside any clip.
+    frameBox: null,
+    frameWhole: false,
+    // The frames in a row that painted within one small box, and that box.
+    streak: 0,
+    streakBox: null,
     lost: false,
     audio: null,
     // The screen's density, the canvas's size in pixels and the reduced-motion preference, kept
@@ -24,9 +37,138 @@ mergeInto(LibraryManager.library, {
              ',' + Math.max(0, Math.min(1, a)) + ')';
     },
     setFont: function (size) {
-      if (DP.font === size) return;
-      DP.font = size;
+      if (DP.at.font === size) return;
+      DP.at.font = size;
       DP.ctx.font = size + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+    },
+    layer: function (canvas) {
+      var layer = {canvas: canvas, ctx: canvas.getContext('2d', {alpha: false, desynchronized: true}),
+        clipped: false, clip: [0, 0, 0, 0], font: 0, savedFont: 0};
+      DP.forget(layer);
+      return layer;
+    },
+    // A context resized forgets its state.
+    forget: function (layer) {
+      layer.font = 0;
+      layer.clipped = false;
+      layer.ctx.textBaseline = 'middle';
+      layer.ctx.lineJoin = 'round';
+      layer.ctx.lineCap = 'round';
+      layer.ctx.imageSmoothingEnabled = false;
+    },
+    // The clip let go of; the state restored has the font it was saved with.
+    release: function (layer) {
+      if (!layer.clipped) return;
+      layer.ctx.restore();
+      layer.clipped = false;
+      layer.font = layer.savedFont;
+    },
+    clipLayer: function (layer, x, y, w, h) {
+      var clip = layer.clip;
+      // A frame painted where it changed sets each place's clip again around its parts: the clip
+      // in force is kept, as restoring and saving the canvas's state for it costs the page.
+      if (layer.clipped && clip[0] === x && clip[1] === y && clip[2] === w && clip[3] === h) return;
+      DP.release(layer);
+      layer.clipped = true;
+      clip[0] = x;
+      clip[1] = y;
+      clip[2] = w;
+      clip[3] = h;
+      layer.ctx.save();
+      layer.savedFont = layer.font;
+      layer.ctx.beginPath();
+      layer.ctx.rect(x, y, w, h);
+      layer.ctx.clip();
+    },
+    union: function (a, b) {
+      var x = Math.min(a[0], b[0]), y = Math.min(a[1], b[1]);
+      return [x, y, Math.max(a[0] + a[2], b[0] + b[2]) - x, Math.max(a[1] + a[3], b[1] + b[3]) - y];
+    },
+    inside: function (a, b) {
+      return a[0] >= b[0] && a[1] >= b[1] && a[0] + a[2] <= b[0] + b[2] && a[1] + a[3] <= b[1] + b[3];
+    },
+    meets: function (a, b) {
+      return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    },
+    // Runs `draw` on each layer the clip in force reaches. A draw outside any clip (a frame
+    // painted whole) goes on the page's canvas alone, which takes back what the small one showed.
+    each: function (draw) {
+      if (!DP.inClip) {
+        DP.frameWhole = true;
+        DP.stopMoving();
+      }
+      for (var i = 0; i < DP.targets.length; i++) {
+        DP.at = DP.targets[i];
+        DP.ctx = DP.at.ctx;
+        draw(DP.ctx);
+      }
+    },
+    // Frames that paint only a small place (the countdown's bar and time) make the browser copy
+    // out the whole page's canvas each time all the same, most of a phone's main thread while a
+    // countdown runs. Once eight frames in a row painted within one small box, that box is
+    // painted on a small canvas laid exactly over it instead: a copy of what the page's canvas
+    // shows there to begin with, then every part of a frame that reaches it, while what lies
+    // outside it still goes on the page's canvas. Called as each frame begins.
+    choose: function () {
+      var box = DP.frameBox, whole = DP.frameWhole;
+      DP.frameBox = null;
+      DP.frameWhole = false;
+      if (whole) {
+        DP.streak = 0;
+        DP.streakBox = null;
+        return;
+      }
+      // A frame that painted nothing neither breaks the row nor adds to it.
+      if (!box) return;
+      var small = DP.width * DP.height / 16, joined = DP.streakBox && DP.union(DP.streakBox, box);
+      if (joined && joined[2] * joined[3] <= small) {
+        DP.streakBox = joined;
+        DP.streak++;
+      } else if (box[2] * box[3] <= small) {
+        DP.streakBox = box;
+        DP.streak = 1;
+      } else {
+        DP.streakBox = null;
+        DP.streak = 0;
+        return;
+      }
+      var m = DP.moving;
+      if (DP.streak >= 8 && !(m.on && DP.inside(DP.streakBox, m.box))) DP.startMoving(DP.streakBox);
+    },
+    startMoving: function (box) {
+      var m = DP.moving, c = DP.canvas;
+      // Laid over the page's canvas pixel for pixel only where that one is not scaled.
+      if (c.clientWidth * DP.ratio !== c.width || c.clientHeight * DP.ratio !== c.height) return;
+      DP.stopMoving();
+      var x = Math.max(0, Math.floor(box[0])), y = Math.max(0, Math.floor(box[1]));
+      var w = Math.min(c.width, Math.ceil(box[0] + box[2])) - x;
+      var h = Math.min(c.height, Math.ceil(box[1] + box[3])) - y;
+      if (w <= 0 || h <= 0) return;
+      DP.release(DP.main);
+      m.layer.canvas.width = w;
+      m.layer.canvas.height = h;
+      DP.forget(m.layer);
+      m.layer.ctx.drawImage(c, x, y, w, h, 0, 0, w, h);
+      m.layer.ctx.setTransform(1, 0, 0, 1, -x, -y);
+      var page = c.getBoundingClientRect(), style = m.layer.canvas.style;
+      style.left = page.left + x / DP.ratio + 'px';
+      style.top = page.top + y / DP.ratio + 'px';
+      style.width = w / DP.ratio + 'px';
+      style.height = h / DP.ratio + 'px';
+      style.display = 'block';
+      m.box = [x, y, w, h];
+      m.on = true;
+    },
+    // The small canvas's picture back on the page's canvas, and the small one put away.
+    stopMoving: function () {
+      var m = DP.moving;
+      if (!m.on) return;
+      DP.release(m.layer);
+      DP.release(DP.main);
+      DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
+      m.layer.canvas.style.display = 'none';
+      m.on = false;
+      DP.targets = [DP.main];
     },
     roundRectPath: function (x, y, w, h, r) {
       var c = DP.ctx;
@@ -164,10 +306,15 @@ mergeInto(LibraryManager.library, {
     DP.canvas = document.getElementById('canvas');
     // A desynchronized canvas goes to the screen without the page's whole commit: with it, a frame
     // that repaints only a strip (the countdown's bar) costs the main thread about half as much.
-    DP.ctx = DP.canvas.getContext('2d', {alpha: false, desynchronized: true});
-    DP.ctx.textBaseline = 'middle';
-    DP.ctx.lineJoin = 'round';
-    DP.ctx.lineCap = 'round';
+    DP.main = DP.layer(DP.canvas);
+    DP.targets = [DP.main];
+    var small = document.createElement('canvas');
+    small.setAttribute('aria-hidden', 'true');
+    small.style.display = 'none';
+    small.style.pointerEvents = 'none';
+    DP.canvas.parentNode.insertBefore(small, DP.canvas.nextSibling);
+    DP.moving = {layer: DP.layer(small), on: false, box: [0, 0, 0, 0]};
+    small.addEventListener('contextrestored', function () { DP.lost = true; });
     // The canvas is measured again only after it changed size (the phone turned, the address bar
     // shown): reading its size every frame costs a still page a style and layout check each time.
     if (window.ResizeObserver) {
@@ -196,6 +343,7 @@ mergeInto(LibraryManager.library, {
   dp_canvas_size__deps: ['$DP'],
   dp_canvas_size: function (out) {
     var c = DP.canvas;
+    DP.choose();
     if (!DP.measured || !window.ResizeObserver) {
       DP.measured = true;
       DP.width = Math.max(1, Math.round(c.clientWidth * DP.ratio));
@@ -205,12 +353,12 @@ mergeInto(LibraryManager.library, {
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
-      // A resized canvas forgets its state.
-      DP.font = 0;
-      DP.clipped = false;
-      DP.ctx.textBaseline = 'middle';
-      DP.ctx.lineJoin = 'round';
-      DP.ctx.lineCap = 'round';
+      DP.forget(DP.main);
+      // Painted whole again: the small canvas has nothing to give back.
+      DP.moving.on = false;
+      DP.moving.layer.canvas.style.display = 'none';
+      DP.targets = [DP.main];
+      DP.inClip = false;
       DP.lost = true;
     }
     HEAP32[out >> 2] = w;
@@ -232,62 +380,69 @@ mergeInto(LibraryManager.library, {
 
   dp_clear__deps: ['$DP'],
   dp_clear: function (r, g, b, a) {
-    var c = DP.ctx;
-    c.fillStyle = DP.colour(r, g, b, 1);
-    c.fillRect(0, 0, DP.canvas.width, DP.canvas.height);
+    var colour = DP.colour(r, g, b, 1);
+    DP.each(function (c) {
+      c.fillStyle = colour;
+      c.fillRect(0, 0, DP.canvas.width, DP.canvas.height);
+    });
   },
 
-  dp_clip__deps: ['$DP'],
+  dp_clip__deps: ['$DP', 'dp_unclip'],
   dp_clip: function (x, y, w, h) {
-    var c = DP.ctx;
-    // The state restored has the font it was saved with.
-    if (DP.clipped) {
-      c.restore();
-      DP.font = DP.savedFont;
+    if (!(w > 0 && h > 0)) {
+      _dp_unclip();
+      return;
     }
-    DP.clipped = w > 0 && h > 0;
-    if (!DP.clipped) return;
-    c.save();
-    DP.savedFont = DP.font;
-    c.beginPath();
-    c.rect(x, y, w, h);
-    c.clip();
+    var clip = [x, y, w, h], m = DP.moving, targets = [DP.main];
+    DP.frameBox = DP.frameBox ? DP.union(DP.frameBox, clip) : clip;
+    if (m.on && DP.inside(clip, m.box)) targets = [m.layer];
+    else if (m.on && DP.meets(clip, m.box)) targets = [DP.main, m.layer];
+    if (targets.indexOf(DP.main) < 0) DP.release(DP.main);
+    if (targets.indexOf(m.layer) < 0) DP.release(m.layer);
+    for (var i = 0; i < targets.length; i++) DP.clipLayer(targets[i], x, y, w, h);
+    DP.targets = targets;
+    DP.inClip = true;
   },
 
   dp_unclip__deps: ['$DP'],
   dp_unclip: function () {
-    if (!DP.clipped) return;
-    DP.ctx.restore();
-    DP.clipped = false;
-    DP.font = DP.savedFont;
+    DP.release(DP.main);
+    DP.release(DP.moving.layer);
+    DP.targets = [DP.main];
+    DP.inClip = false;
   },
 
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
   dp_round_rect__deps: ['$DP'],
   dp_round_rect: function (x, y, w, h, radius, width, r, g, b, a) {
-    DP.roundRectPath(x, y, w, h, radius);
-    DP.paintPath(width, r, g, b, a);
+    DP.each(function () {
+      DP.roundRectPath(x, y, w, h, radius);
+      DP.paintPath(width, r, g, b, a);
+    });
   },
 
   dp_circle__deps: ['$DP'],
   dp_circle: function (x, y, radius, width, r, g, b, a) {
-    var c = DP.ctx;
-    c.beginPath();
-    c.arc(x, y, Math.max(0, radius), 0, 2 * Math.PI);
-    DP.paintPath(width, r, g, b, a);
+    DP.each(function (c) {
+      c.beginPath();
+      c.arc(x, y, Math.max(0, radius), 0, 2 * Math.PI);
+      DP.paintPath(width, r, g, b, a);
+    });
   },
 
   // `count` points as x, y floats from `points`.
   dp_polyline__deps: ['$DP'],
   dp_polyline: function (points, count, width, r, g, b, a) {
     if (count < 2) return;
-    var c = DP.ctx, at = points >> 2;
-    c.beginPath();
-    c.moveTo(HEAPF32[at], HEAPF32[at + 1]);
-    for (var i = 1; i < count; i++) c.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
-    c.lineWidth = width;
-    c.strokeStyle = DP.colour(r, g, b, a);
-    c.stroke();
+    var at = points >> 2, colour = DP.colour(r, g, b, a);
+    DP.each(function (c) {
+      c.beginPath();
+      c.moveTo(HEAPF32[at], HEAPF32[at + 1]);
+      for (var i = 1; i < count; i++) c.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
+      c.lineWidth = width;
+      c.strokeStyle = colour;
+      c.stroke();
+    });
   },
 
   // align: 0 left, 1 centre, 2 right; the block of lines is centred vertically in the rectangle.
@@ -297,14 +452,16 @@ mergeInto(LibraryManager.library, {
     // (the countdown's beat) then finds its glyphs made already instead of making them again.
     size = Math.round(size);
     if (size <= 0) return;
-    var c = DP.ctx;
-    DP.setFont(size);
-    var lines = DP.wrap(UTF8ToString(text), w);
-    var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
-    c.fillStyle = DP.colour(r, g, b, a);
-    c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
-    var left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
-    for (var i = 0; i < lines.length; i++) c.fillText(lines[i], left, top + i * skip);
+    var words = UTF8ToString(text), colour = DP.colour(r, g, b, a), lines = null;
+    DP.each(function (c) {
+      DP.setFont(size);
+      if (!lines) lines = DP.wrap(words, w);
+      var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
+      c.fillStyle = colour;
+      c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+      var left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+      for (var i = 0; i < lines.length; i++) c.fillText(lines[i], left, top + i * skip);
+    });
   },
 
   // 1 with the value in out[0], 0 for a key never written, -1 when the storage refuses access.

@@ -1,5 +1,5 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
-// and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing and asks the page nothing; the sound is ready before
+// and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing, wakes less and less often and asks the page nothing; the sound is ready before
 // the first tap, which only starts it; a first visit downloads each file once, the service worker
 // registers after the first frame and keeps no file of another build; a network that never answers still starts the game from
 // the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
@@ -94,8 +94,8 @@ test('zoom is allowed, and a pinch on the board neither zooms nor stops the play
   assert.equal(await page.evaluate(() => visualViewport.scale), 1);
 });
 
-test('a still screen paints nothing', async () => {
-  // Every drawing call on any 2D canvas is counted.
+test('a still screen paints nothing and wakes less and less often, and a touch is answered at once', async () => {
+  // Every drawing call on any 2D canvas is counted, and every timer the page sets.
   const {context, page} = await open(phone, undefined, () => {
     window.canvasCalls = 0;
     const proto = CanvasRenderingContext2D.prototype;
@@ -103,6 +103,9 @@ test('a still screen paints nothing', async () => {
       const original = proto[name];
       proto[name] = function (...args) { window.canvasCalls++; return original.apply(this, args); };
     }
+    window.timers = 0;
+    const setTimer = window.setTimeout;
+    window.setTimeout = function (...args) { window.timers++; return setTimer.apply(this, args); };
   });
   await waitScene(page, 'Home');
   await page.waitForTimeout(500);
@@ -110,9 +113,17 @@ test('a still screen paints nothing', async () => {
   assert.ok(before > 0, 'the home screen was drawn');
   await page.waitForTimeout(2000);
   assert.equal(await page.evaluate(() => window.canvasCalls), before);
-  // A touch that changes the picture is drawn at once.
+  // Still for seconds: about a wake a second.
+  await page.waitForTimeout(6000);
+  const timers = await page.evaluate(() => window.timers);
+  await page.waitForTimeout(3000);
+  const wakes = await page.evaluate(() => window.timers) - timers;
+  assert.ok(wakes >= 1 && wakes <= 4, `${wakes} wakes in 3 s of a still screen`);
+  // A touch that changes the picture is drawn at once, its screen faded in within a few frames.
+  const touched = Date.now();
   await finger(page, context).tap(await centreOf(page, 'Classic_btn'));
   await waitScene(page, 'Classic_screen');
+  assert.ok(Date.now() - touched < 1000, `the next screen came ${Date.now() - touched} ms after the touch`);
   assert.ok(await page.evaluate(() => window.canvasCalls) > before);
 });
 

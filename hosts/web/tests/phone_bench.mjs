@@ -1,7 +1,7 @@
 // The page's figures in a phone's hand, for each site folder given (default build-web/site), in
 // one run so a build can be set against an older one: the board's shape after turning the phone
 // and after the address bar shows, the first frame on a network that never answers, main-thread
-// task time on a still home screen, the longest task after the first frame (also at 4x CPU
+// task time on a still home screen (at 1x and 4x CPU slow-down), the longest task after the first frame (also at 4x CPU
 // slow-down), at 4x the main thread's tasks at the first tap, while a countdown runs and while a
 // stroke is drawn (from a trace), when the wasm is fetched against the JS, and the bytes sent to a
 // browser that takes gzip. Each site is served by hosts/web/serve.py.
@@ -73,13 +73,16 @@ async function turned(url, t) {
   return out.join('; ');
 }
 
-async function stillTaskTime(url, t) {
+// At `slowdown`, once the page has settled: the tune made (a few seconds of frames at 4x) and the
+// picture still for a while.
+async function stillTaskTime(url, t, slowdown) {
   const {context, page} = await browser(t);
   const session = await context.newCDPSession(page);
+  if (slowdown > 1) await session.send('Emulation.setCPUThrottlingRate', {rate: slowdown});
   await session.send('Performance.enable');
   await page.goto(url);
-  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined);
-  await sleep(3000);
+  await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 60000});
+  await sleep(3000 * slowdown);
   const metric = async () => (await session.send('Performance.getMetrics')).metrics
     .find((m) => m.name === 'TaskDuration').value;
   const before = await metric();
@@ -106,14 +109,16 @@ async function longestTask(url, t, slowdown) {
 }
 
 // The page's main-thread tasks while `action` runs, from a trace: the longest, how many took over
-// 16 ms, and their time per second of the action.
+// 16 ms, and their time per second of the action, with the main thread's work outside any task
+// (the canvas's copy for the screen, ProduceCanvasResource, runs between tasks and is seen only
+// with the "blink" category).
 async function mainThread(session, action) {
   const events = [];
   const collect = ({value}) => events.push(...value);
   session.on('Tracing.dataCollected', collect);
   const finished = new Promise((r) => session.once('Tracing.tracingComplete', r));
   await session.send('Tracing.start', {transferMode: 'ReportEvents',
-    traceConfig: {includedCategories: ['toplevel', 'devtools.timeline', '__metadata']}});
+    traceConfig: {includedCategories: ['toplevel', 'devtools.timeline', 'blink', '__metadata']}});
   const started = Date.now();
   await action();
   const seconds = (Date.now() - started) / 1000;
@@ -132,14 +137,27 @@ async function mainThread(session, action) {
   }
   const tasks = outer.map((e) => e.dur / 1000);
   const longest = tasks.reduce((m, d) => Math.max(m, d), 0);
-  const total = tasks.reduce((s, d) => s + d, 0);
+  // Plus the outermost events that lie outside every task.
+  const loose = [];
+  let task = 0, looseEnd = -Infinity;
+  for (const e of events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
+    e.name !== 'ThreadControllerImpl::RunTask' && e.name !== 'RunTask').sort((a, b) => a.ts - b.ts)) {
+    while (task < outer.length && outer[task].ts + outer[task].dur <= e.ts) task++;
+    const inTask = task < outer.length && outer[task].ts <= e.ts;
+    if (inTask || e.ts < looseEnd) continue;
+    loose.push(e.dur / 1000);
+    looseEnd = e.ts + e.dur;
+  }
+  const outside = loose.reduce((s, d) => s + d, 0);
+  const total = tasks.reduce((s, d) => s + d, 0) + outside;
   // The tasks that handled the finger's events themselves (the rest is frames and their commits).
   const dispatches = events.filter((e) => e.ph === 'X' && e.tid === thread.tid && e.pid === thread.pid &&
     e.name === 'EventDispatch' && /^(touch|pointer)/.test(e.args?.data?.type || ''));
   const handling = outer.filter((t) => dispatches.some((e) => e.ts >= t.ts && e.ts < t.ts + t.dur))
     .reduce((m, t) => Math.max(m, t.dur / 1000), 0);
   return `longest task ${longest.toFixed(0)} ms, ${tasks.filter((d) => d > 16).length} over 16 ms, ` +
-    `${(total / seconds).toFixed(0)} ms of tasks a second, longest touch event task ${handling.toFixed(0)} ms ` +
+    `${(total / seconds).toFixed(0)} ms of tasks a second (${(outside / seconds).toFixed(0)} of it outside tasks), ` +
+    `longest touch event task ${handling.toFixed(0)} ms ` +
     `(a second of them: ${madeOf(events, thread, outer, seconds)})`;
 }
 
@@ -257,7 +275,8 @@ for (const site of sites) {
     const url = `http://127.0.0.1:${port}/`;
     console.log(`== ${site}`);
     console.log(`turning the phone mid question: ${await turned(url, cleanups)}`);
-    console.log(`still home screen: ${await stillTaskTime(url, cleanups)}`);
+    console.log(`still home screen: ${await stillTaskTime(url, cleanups, 1)}`);
+    console.log(`still home screen, 4x CPU slow-down: ${await stillTaskTime(url, cleanups, 4)}`);
     console.log(`longest task after the first frame: ${await longestTask(url, cleanups, 1)}`);
     console.log(`longest task after the first frame, 4x CPU slow-down: ${await longestTask(url, cleanups, 4)}`);
     console.log(`at 4x CPU slow-down: ${await inPlay(url, cleanups)}`);
