@@ -134,7 +134,6 @@ mergeInto(LibraryManager.library, {
       source.connect(audio.gain);
       source.start();
     },
-    // Lines of `text` no wider than `width`, broken at '\n' and between words.
     // Follows the density from one change to the next: a media query for the density as it is
     // fires once it changes (another screen, a zoom), and is then made again for the new one.
     watchRatio: function () {
@@ -159,9 +158,20 @@ mergeInto(LibraryManager.library, {
       if (query.addEventListener) query.addEventListener('change', changed);
       else if (query.addListener) query.addListener(changed);
     },
+    // Lines of `text` no wider than `width`, broken at '\n' and between words, kept for the font
+    // size and width they were made for: a new screen measures its texts once, not each frame
+    // (the system's fonts do not change under the page). The cache starts again when it is large.
+    wrapped: null,
     wrap: function (text, width) {
+      var cache = DP.wrapped || (DP.wrapped = new Map());
+      var key = DP.font + ' ' + width + ' ' + text, kept = cache.get(key);
+      if (kept) return kept;
       var c = DP.ctx, out = [];
       text.split('\n').forEach(function (paragraph) {
+        // Most texts fit on one line: one measure then, not one a word.
+        if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= width) {
+          return out.push(paragraph);
+        }
         var words = paragraph.split(' '), line = '';
         for (var i = 0; i < words.length; i++) {
           var next = line ? line + ' ' + words[i] : words[i];
@@ -174,6 +184,8 @@ mergeInto(LibraryManager.library, {
         }
         out.push(line);
       });
+      if (cache.size >= 1000) cache.clear();
+      cache.set(key, out);
       return out;
     },
   },
