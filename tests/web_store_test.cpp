@@ -1,11 +1,13 @@
 // The web store over a stand-in for the browser's localStorage: writes the storage refuses are
-// kept and written once it takes them, and a best that cannot be read is never written over.
+// kept and written once it takes them, a best that cannot be read is never written over, and
+// reads come from one read of the items, again after another tab wrote.
 #include "hosts/web/web_store.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -15,12 +17,15 @@ struct FakeStorage {
   std::map<std::string, int> items;
   bool refuseReads = false;
   bool refuseWrites = false;
+  bool changed = false;  // another tab wrote
+  int reads = 0;         // calls that asked the storage
 };
 FakeStorage storage;
 
 }  // namespace
 
 extern "C" int dp_store_get(const char* key, int* out) {
+  ++storage.reads;
   if (storage.refuseReads) return -1;
   auto it = storage.items.find(key);
   if (it == storage.items.end()) return 0;
@@ -33,6 +38,22 @@ extern "C" int dp_store_set(const char* key, int value) {
   storage.items[key] = value;
   return 1;
 }
+
+extern "C" int dp_store_rows(char* out, int size) {
+  ++storage.reads;
+  if (storage.refuseReads) return -1;
+  std::string text;
+  for (const auto& [key, value] : storage.items)
+    text += (text.empty() ? "" : "\n") + key + " " + std::to_string(value);
+  if (static_cast<int>(text.size()) < size) text.copy(out, text.size()), out[text.size()] = '\0';
+  return static_cast<int>(text.size());
+}
+
+extern "C" int dp_store_changed() {
+  return std::exchange(storage.changed, false) ? 1 : 0;
+}
+
+extern "C" void dp_store_watch() {}
 
 namespace {
 
@@ -69,6 +90,30 @@ TEST(WebStore, BestOfWritesRaiseResultsAndReplaceWhatIsNoResult) {
   store.keepAtLeast("highScore1", 300, 60000);
   EXPECT_EQ(storage.items, (std::map<std::string, int>{
                                {"highScore1", 300}, {"mygame_level1", 1}, {"mygame_level2", 3}}));
+}
+
+// A screen's many reads ask the storage once; another tab's write is seen from the next frame, and
+// a best-of write weighs what the storage holds at that moment, not what was read before.
+TEST(WebStore, ReadsComeFromOneReadAndFollowAnotherTabsWrites) {
+  storage = {};
+  for (int level = 1; level <= 300; ++level)
+    storage.items["mygame_level" + std::to_string(level)] = 2;
+  hosts::web::WebStore store([](const std::string&) {});
+  for (int level = 1; level <= 300; ++level)
+    EXPECT_EQ(store.read("mygame_level" + std::to_string(level)), 2);
+  EXPECT_EQ(store.read("highScore1"), 0);
+  EXPECT_EQ(storage.reads, 2) << "one read of the items, again with room for all of them";
+
+  storage.items["mygame_level1"] = 3;  // another tab won gold, and has not told yet
+  store.keepAtLeast("mygame_level1", 1, 3);
+  EXPECT_EQ(storage.items["mygame_level1"], 3) << "a silver here never lowers the gold there";
+  EXPECT_EQ(store.read("mygame_level1"), 3);
+
+  storage.items["highScore1"] = 900;
+  EXPECT_EQ(store.read("highScore1"), 0);
+  storage.changed = true;
+  store.catchUp();  // the next frame
+  EXPECT_EQ(store.read("highScore1"), 900);
 }
 
 }  // namespace

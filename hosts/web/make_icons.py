@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the page's PNG icons from icon.svg at build time: 192 and 512 px, a maskable 512 px icon
-(the picture inside the middle four fifths, on a full-bleed background) and the 180 px
-apple-touch-icon (opaque). Reads only what the game's icon uses: a rounded rectangle, a polyline
+"""Draws the page's PNG icons from icon.svg at build time: the tab's 48 px icon, 192 and 512 px, a
+maskable 512 px icon (the picture inside the middle four fifths, on a full-bleed background) and
+the 180 px apple-touch-icon (opaque). Reads only what the game's icon uses: a rounded rectangle, a polyline
 with round ends and circles, in flat colours with an opacity. Usage: make_icons.py SVG FOLDER"""
 import math
 import struct
@@ -103,6 +103,7 @@ def main():
     # The icon's own background, for the pictures that must fill their square.
     back = items[0][2]
     folder = sys.argv[2]
+    png(f"{folder}/icon-48.png", render(items, units, 48))
     png(f"{folder}/icon-192.png", render(items, units, 192))
     png(f"{folder}/icon-512.png", render(items, units, 512))
     png(f"{folder}/icon-maskable-512.png", render(items, units, 512, 0.1, back))

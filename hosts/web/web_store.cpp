@@ -1,6 +1,10 @@
 // The web store's reads and writes through localStorage, and the writes it keeps for later.
 #include "hosts/web/web_store.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
 #include "hosts/web/web_js.h"
 
 namespace hosts::web {
@@ -12,12 +16,17 @@ constexpr const char* kTrouble = "Progress not saved yet: this browser refuses t
 
 }  // namespace
 
+WebStore::WebStore(platform::Callback<void(std::string)> log) : log_(std::move(log)) {
+  dp_store_watch();
+}
+
 std::optional<std::int32_t> WebStore::read(std::string_view key) {
   auto held = kept_.find(key);
   if (held != kept_.end() && !held->second.atLeast) return held->second.value;
-  std::optional<std::int32_t> value = stored(std::string(key));
-  if (value && held != kept_.end()) return afterWrite(*value, held->second);
-  return value;
+  if (!loaded_ && !load()) return std::nullopt;
+  auto row = rows_.find(key);
+  const std::int32_t value = row != rows_.end() ? row->second : 0;
+  return held != kept_.end() ? afterWrite(value, held->second) : value;
 }
 
 void WebStore::set(std::string_view key, std::int32_t value) {
@@ -35,6 +44,7 @@ std::int32_t WebStore::unsaved(std::string_view key) const {
 }
 
 void WebStore::catchUp() {
+  if (dp_store_changed() == 1) loaded_ = false;
   if (!kept_.empty() && std::chrono::steady_clock::now() >= nextTry_) flush();
 }
 
@@ -49,6 +59,7 @@ void WebStore::flush() {
     if (!now) return refused();
     const std::int32_t value = afterWrite(*now, it->second);
     if (dp_store_set(it->first.c_str(), value) != 1) return refused();
+    if (loaded_) rows_[it->first] = value;
     kept_.erase(it);
   }
   if (troubled_ && log_) log_("the browser keeps the game's progress again; kept changes written");
@@ -62,7 +73,36 @@ std::optional<std::int32_t> WebStore::stored(const std::string& key) {
     refused();
     return std::nullopt;
   }
-  return found == 1 ? value : 0;
+  if (found != 1) value = 0;
+  if (loaded_) rows_[key] = value;
+  return value;
+}
+
+bool WebStore::load() {
+  std::string text(1024, '\0');
+  int length = 0;
+  while ((length = dp_store_rows(text.data(), static_cast<int>(text.size()))) >=
+         static_cast<int>(text.size()))
+    text.resize(static_cast<std::size_t>(length) + 1);
+  if (length < 0) {
+    refused();
+    return false;
+  }
+  rows_.clear();
+  std::string_view rest(text.data(), static_cast<std::size_t>(length));
+  while (!rest.empty()) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    const std::size_t space = line.find(' ');
+    std::int32_t value = 0;
+    if (space == std::string_view::npos ||
+        std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec !=
+            std::errc{})
+      continue;
+    rows_[std::string(line.substr(0, space))] = value;
+  }
+  loaded_ = true;
+  return true;
 }
 
 void WebStore::refused() {

@@ -1,11 +1,13 @@
 // The web store: the game's integers in the browser's localStorage, each under "dotpattern." and
-// its key. A storage that is full or refused (private browsing) keeps the writes and tries them
-// again every few seconds; the trouble is logged once a spell and offered to the player. It does
-// not survive the tab closing with writes still kept: the browser gives no later chance.
+// its key, read once and then answered from memory (read again once another tab wrote or the page
+// is shown again). A storage that is full or refused (private browsing) keeps the writes and tries
+// them again every few seconds; the trouble is logged once a spell and offered to the player. It
+// does not survive the tab closing with writes still kept: the browser gives no later chance.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,7 +19,7 @@ namespace hosts::web {
 
 class WebStore final : public platform::Store {
  public:
-  explicit WebStore(platform::Callback<void(std::string)> log) : log_(std::move(log)) {}
+  explicit WebStore(platform::Callback<void(std::string)> log);
 
   std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
@@ -30,10 +32,16 @@ class WebStore final : public platform::Store {
   // Writes every kept write the storage takes, in key order, until one is refused.
   void flush();
   // The storage's value for `key`: 0 when absent, nothing when the storage refuses to answer.
+  // Asked at the moment of a write, so a best-of write sees what another tab stored just before.
   std::optional<std::int32_t> stored(const std::string& key);
+  // Reads every game item into `rows_`; false (and the trouble noted) when the storage refuses.
+  bool load();
   void refused();
 
   platform::Callback<void(std::string)> log_;
+  // The storage's game items as last read, with this tab's writes since; valid while `loaded_`.
+  std::map<std::string, std::int32_t, std::less<>> rows_;
+  bool loaded_ = false;
   KeptWrites kept_;  // writes the storage would not take yet; they win over what it holds
   std::chrono::steady_clock::time_point nextTry_{};
   bool troubled_ = false;

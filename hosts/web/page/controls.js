@@ -26,13 +26,8 @@ mergeInto(LibraryManager.library, {
       } else {
         element = document.createElement(kind === 'heading' ? 'h1' : 'p');
       }
+      // Its look is the page's style sheet's (#controls > *), the same for all.
       element.dataset.kind = kind;
-      element.style.position = 'absolute';
-      element.style.margin = '0';
-      element.style.padding = '0';
-      element.style.border = '0';
-      element.style.overflow = 'hidden';
-      element.style.font = 'inherit';
       return element;
     },
   },
@@ -53,6 +48,9 @@ mergeInto(LibraryManager.library, {
     s.opacity = '0';
     s.pointerEvents = 'none';
     s.overflow = 'hidden';
+    // Nothing in the layer moves the page, nor one control another: a new screen's controls are
+    // laid out on their own, each inside its own box.
+    s.contain = 'strict';
     s.font = '16px system-ui, sans-serif';
     layer.addEventListener('click', function (event) {
       var element = event.target.closest('[data-name]');
@@ -86,11 +84,16 @@ mergeInto(LibraryManager.library, {
       }
       if (element.dataset.name !== name) element.dataset.name = name;
       if (element.textContent !== text) element.textContent = text;
-      var style = element.style;
-      style.left = f[4] + 'px';
-      style.top = f[5] + 'px';
-      style.width = f[6] + 'px';
-      style.height = f[7] + 'px';
+      // Placed again only when it moved: a countdown's new text leaves the others' styles alone.
+      var at = f[4] + ' ' + f[5] + ' ' + f[6] + ' ' + f[7];
+      if (element.dpAt !== at) {
+        element.dpAt = at;
+        var style = element.style;
+        style.left = f[4] + 'px';
+        style.top = f[5] + 'px';
+        style.width = f[6] + 'px';
+        style.height = f[7] + 'px';
+      }
       if (kind === 'button' || kind === 'switch') {
         // A closed control stays in the order of the keys; its name says what opens it.
         if (locked) {
@@ -99,7 +102,10 @@ mergeInto(LibraryManager.library, {
           element.removeAttribute('aria-disabled');
         }
       }
-      if (kind === 'switch') element.setAttribute('aria-checked', f[8] === '1' ? 'true' : 'false');
+      var checked = f[8] === '1' ? 'true' : 'false';
+      if (kind === 'switch' && element.getAttribute('aria-checked') !== checked) {
+        element.setAttribute('aria-checked', checked);
+      }
     }
     while (items.length > wanted.length) layer.removeChild(layer.lastChild);
   },

@@ -202,6 +202,29 @@ mergeInto(LibraryManager.library, {
       clearTimeout(DP.toldTimer);
       DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
     },
+    // The store's items read ahead (readStore's text) until the store takes them, and whether
+    // another tab wrote or the page was shown again since the store last asked.
+    storeRows: null,
+    storeChanged: false,
+    // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything else
+    // ("4294967299", "3abc", "1e3") reads as never written (null), never as a wrapped value.
+    storedNumber: function (text) {
+      if (text === null || !/^-?(0|[1-9][0-9]*)$/.test(text)) return null;
+      var value = Number(text);
+      return value < -2147483648 || value > 2147483647 ? null : value;
+    },
+    // Every game item with a number as "key value" lines (a key with a space or a line break is
+    // none of the game's). Throws when the storage refuses access.
+    readStore: function () {
+      var storage = window.localStorage, lines = [];
+      for (var i = 0; i < storage.length; i++) {
+        var key = storage.key(i);
+        if (key === null || key.lastIndexOf('dotpattern.', 0) !== 0 || /\s/.test(key)) continue;
+        var value = DP.storedNumber(storage.getItem(key));
+        if (value !== null) lines.push(key.slice(11) + ' ' + value);
+      }
+      return lines.join('\n');
+    },
     // A mono buffer of `length` samples. A buffer needs no sound context, so the tune is filled
     // before there is one; an older browser makes buffers only from a context, made for it then.
     soundBuffer: function (length) {
@@ -253,7 +276,6 @@ mergeInto(LibraryManager.library, {
       source.connect(audio.gain);
       source.start();
     },
-    // Lines of `text` no wider than `width`, broken at '\n' and between words.
     // Follows the density from one change to the next: a media query for the density as it is
     // fires once it changes (another screen, a zoom), and is then made again for the new one.
     watchRatio: function () {
@@ -278,9 +300,20 @@ mergeInto(LibraryManager.library, {
       if (query.addEventListener) query.addEventListener('change', changed);
       else if (query.addListener) query.addListener(changed);
     },
+    // Lines of `text` no wider than `width`, broken at '\n' and between words, kept for the font
+    // size and width they were made for: a new screen measures its texts once, not each frame
+    // (the system's fonts do not change under the page). The cache starts again when it is large.
+    wrapped: null,
     wrap: function (text, width) {
+      var cache = DP.wrapped || (DP.wrapped = new Map());
+      var key = DP.font + ' ' + width + ' ' + text, kept = cache.get(key);
+      if (kept) return kept;
       var c = DP.ctx, out = [];
       text.split('\n').forEach(function (paragraph) {
+        // Most texts fit on one line: one measure then, not one a word.
+        if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= width) {
+          return out.push(paragraph);
+        }
         var words = paragraph.split(' '), line = '';
         for (var i = 0; i < words.length; i++) {
           var next = line ? line + ' ' + words[i] : words[i];
@@ -293,6 +326,8 @@ mergeInto(LibraryManager.library, {
         }
         out.push(line);
       });
+      if (cache.size >= 1000) cache.clear();
+      cache.set(key, out);
       return out;
     },
   },
@@ -465,20 +500,68 @@ mergeInto(LibraryManager.library, {
   },
 
   // 1 with the value in out[0], 0 for a key never written, -1 when the storage refuses access.
+  dp_store_get__deps: ['$DP'],
   dp_store_get: function (key, out) {
     try {
-      var text = window.localStorage.getItem('dotpattern.' + UTF8ToString(key));
-      if (text === null) return 0;
-      // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything
-      // else ("4294967299", "3abc", "1e3") reads as never written, never as a wrapped value.
-      if (!/^-?(0|[1-9][0-9]*)$/.test(text)) return 0;
-      var value = Number(text);
-      if (value < -2147483648 || value > 2147483647) return 0;
+      var value = DP.storedNumber(window.localStorage.getItem('dotpattern.' + UTF8ToString(key)));
+      if (value === null) return 0;
       HEAP32[out >> 2] = value;
       return 1;
     } catch (e) {
       return -1;
     }
+  },
+
+  dp_store_rows__deps: ['$DP'],
+  dp_store_rows: function (out, size) {
+    var text = DP.storeRows;
+    DP.storeRows = null;
+    if (text === null) {
+      try {
+        text = DP.readStore();
+      } catch (e) {
+        return -1;
+      }
+    }
+    var length = lengthBytesUTF8(text);
+    // Kept for the next call when it does not fit: the store asks again with room for it.
+    if (length >= size) DP.storeRows = text;
+    else stringToUTF8(text, out, size);
+    return length;
+  },
+
+  dp_store_changed__deps: ['$DP'],
+  dp_store_changed: function () {
+    var changed = DP.storeChanged;
+    DP.storeChanged = false;
+    return changed ? 1 : 0;
+  },
+
+  // Another tab's write comes as a storage event; a page frozen or kept in the back-forward cache
+  // may have missed some, so it reads again whenever it is shown. The items are read ahead once
+  // the first frame is drawn, so the first screen that reads them does not wait on the storage.
+  dp_store_watch__deps: ['$DP'],
+  dp_store_watch: function () {
+    var changed = function () {
+      DP.storeRows = null;
+      DP.storeChanged = true;
+    };
+    window.addEventListener('storage', function (e) {
+      if (e.key === null || e.key.lastIndexOf('dotpattern.', 0) === 0) changed();
+    });
+    window.addEventListener('pageshow', function (e) { if (e.persisted) changed(); });
+    document.addEventListener('visibilitychange', function () { if (!document.hidden) changed(); });
+    window.addEventListener('dotpatternfirstframe', function () {
+      var ahead = function () {
+        try {
+          if (!DP.storeChanged) DP.storeRows = DP.readStore();
+        } catch (e) {
+          // Refused: the store's own read finds it so and says so.
+        }
+      };
+      if (window.requestIdleCallback) requestIdleCallback(ahead, {timeout: 2000});
+      else setTimeout(ahead, 0);
+    }, {once: true});
   },
 
   // 1 when written, 0 when the storage is full or refused.

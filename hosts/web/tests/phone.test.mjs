@@ -5,7 +5,7 @@
 // the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {open, waitScene, centreOf, mirrored, finger, draw, flakyServer} from './page_kit.mjs';
 
@@ -211,7 +211,7 @@ const kept = (page) => page.evaluate(async () => {
   return files.sort();
 });
 
-test('a first visit downloads each file once, and no PNG icon', async (t) => {
+test('a first visit downloads each file once, and of the icons only the two small PNGs the browser asks for', async (t) => {
   const server = await flakyServer(site);
   t.after(() => server.close());
   const {page} = await open(phone, server.url, watchWorker);
@@ -224,7 +224,15 @@ test('a first visit downloads each file once, and no PNG icon', async (t) => {
     const count = server.served.filter((path) => path === file).length;
     assert.ok(count <= 1, `${file} came ${count} times: ${server.served.join(' ')}`);
   }
-  assert.ok(!server.served.some((path) => path.endsWith('.png')), server.served.join(' '));
+  // The tab's icon and the manifest's smallest: never the large ones, nor the worker's own asks,
+  // and together within a twentieth of the page's files (as sent gzipped).
+  const icons = server.served.filter((path) => path.endsWith('.png'));
+  assert.ok(icons.every((path) => ['icon-48.png', 'icon-192.png'].includes(path)) &&
+    new Set(icons).size === icons.length, server.served.join(' '));
+  const bytes = (files) => files.reduce((sum, file) => sum + statSync(join(site, file)).size, 0);
+  const pageBytes = bytes(['index.html', 'start.js', 'dotpattern.js', 'dotpattern.wasm', 'manifest.webmanifest', 'sw.js']
+    .map((file) => file + '.gz'));
+  assert.ok(bytes(icons) <= pageBytes * 0.05, `${bytes(icons)} bytes of icons to ${pageBytes} of the page`);
   for (const file of ['', 'index.html', 'start.js', 'dotpattern.js', 'dotpattern.wasm']) {
     assert.ok((await kept(page)).includes(file), `${file || './'} is kept`);
   }
