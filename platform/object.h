@@ -86,7 +86,7 @@ class Object {
   }
   void attach(std::shared_ptr<Component> component, const void* kind);
   template <class W>
-  W& makeWidget(std::shared_ptr<W> widget);
+  W& makeWidget(std::shared_ptr<Widget> widget);
 
   std::string name_;
   std::vector<std::shared_ptr<Component>> components_;
