@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/error_line.h"
 #include "platform/short_sort.h"
 
 namespace platform {
@@ -24,7 +24,7 @@ bool isInteractive(const Widget& widget) {
 
 Engine& engine() {
   if (!running) {
-    std::fputs("Dot Pattern: the game asked for the engine before one was running\n", stderr);
+    errorLine("Dot Pattern: the game asked for the engine before one was running");
     std::abort();
   }
   return *running;

@@ -16,26 +16,27 @@ void Object::attach(std::shared_ptr<Component> component, const void* kind) {
   components_.push_back(std::move(component));
 }
 
+// Owned as a Widget, as components are owned as a Component: one kind of shared owner for all.
 template <class W>
-W& Object::makeWidget(std::shared_ptr<W> widget) {
+W& Object::makeWidget(std::shared_ptr<Widget> widget) {
   if (widget_) widget_->object_ = nullptr;
   widget->object_ = this;
-  W& made = *widget;
+  auto& made = static_cast<W&>(*widget);
   widget_ = std::move(widget);
   return made;
 }
 
 Button& Object::makeButton(Rect rect, std::string text) {
-  return makeWidget(std::make_shared<Button>(rect, std::move(text)));
+  return makeWidget<Button>(std::shared_ptr<Widget>(new Button(rect, std::move(text))));
 }
 Label& Object::makeLabel(Rect rect, std::string text) {
-  return makeWidget(std::make_shared<Label>(rect, std::move(text)));
+  return makeWidget<Label>(std::shared_ptr<Widget>(new Label(rect, std::move(text))));
 }
 Image& Object::makeImage(Rect rect, Picture picture) {
-  return makeWidget(std::make_shared<Image>(rect, std::move(picture)));
+  return makeWidget<Image>(std::shared_ptr<Widget>(new Image(rect, std::move(picture))));
 }
 Switch& Object::makeSwitch(Rect rect, bool value) {
-  return makeWidget(std::make_shared<Switch>(rect, value));
+  return makeWidget<Switch>(std::shared_ptr<Widget>(new Switch(rect, value)));
 }
 
 }  // namespace platform

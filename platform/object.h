@@ -24,8 +24,16 @@ class Object {
 
   template <class T, class... Args>
   T& add(Args&&... args) {
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
-    T& added = *component;
+    // Owned as a Component, deleted through its virtual destructor: one kind of shared owner for
+    // every component class, where make_shared would make one for each. A component that hands
+    // out shared pointers to itself needs make_shared's, which links it to its owner.
+    std::shared_ptr<Component> component;
+    if constexpr (std::is_base_of_v<std::enable_shared_from_this<T>, T>) {
+      component = std::make_shared<T>(std::forward<Args>(args)...);
+    } else {
+      component = std::shared_ptr<Component>(new T(std::forward<Args>(args)...));
+    }
+    T& added = static_cast<T&>(*component);
     attach(std::move(component), componentKind<T>());
     return added;
   }
@@ -78,7 +86,7 @@ class Object {
   }
   void attach(std::shared_ptr<Component> component, const void* kind);
   template <class W>
-  W& makeWidget(std::shared_ptr<W> widget);
+  W& makeWidget(std::shared_ptr<Widget> widget);
 
   std::string name_;
   std::vector<std::shared_ptr<Component>> components_;

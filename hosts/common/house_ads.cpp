@@ -2,11 +2,12 @@
 #include "hosts/common/house_ads.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
 #include <vector>
+
+#include "platform/error_line.h"
 
 namespace hosts {
 
@@ -19,8 +20,7 @@ constexpr double kTimeSlack = 1e-6;
 // A host that sets the ads up wrongly stops at once, saying why. Not thrown: nothing catches it,
 // and the page is built without the exception machinery a throw brings.
 [[noreturn]] void fail(const char* why) {
-  std::fputs(why, stderr);
-  std::fputc('\n', stderr);
+  errorLine(why);
   std::abort();
 }
 
@@ -112,10 +112,10 @@ class HouseInterstitial final : public Interstitial,
   std::shared_ptr<HouseAds::State> live(const char* call) {
     auto state = state_.lock();
     if (!state) {
-      // Said on stderr rather than through a stream or printf: the web page carries neither.
+      // The service's log ended with it.
       std::string line = "ads: interstitial " + adUnitId_ + " used after the ad service ended; " +
-                         call + " ignored\n";
-      std::fputs(line.c_str(), stderr);
+                         call + " ignored";
+      errorLine(line.c_str());
     }
     return state;
   }
