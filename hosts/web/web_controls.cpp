@@ -85,8 +85,9 @@ void WebControls::sendRecords(float pixelRatio, const Letterbox& box) {
 }
 
 void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox& box) {
-  const Placing placing{keyboard_.controlsRevision(), pixelRatio, box.toSurface({0, 0}),
-                        box.toSurface({1, 1})};
+  const Vec2 origin = box.toSurface({0, 0}), unit = box.toSurface({1, 1});
+  const Placing placing{
+      keyboard_.controlsRevision(), pixelRatio, origin.x, origin.y, unit.x, unit.y};
   if (placing_ != placing) {
     placing_ = placing;
     sendRecords(pixelRatio, box);

@@ -57,7 +57,8 @@ class WebControls {
   struct Placing {
     unsigned revision = 0;
     float pixelRatio = 0;
-    platform::Vec2 origin, unit;
+    // Where the engine's origin and the point a pixel on from it stand on the page.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool operator==(const Placing&) const = default;
   };
   std::optional<Placing> placing_;
