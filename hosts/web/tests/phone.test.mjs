@@ -59,6 +59,62 @@ test('turned in the middle of a question, the board stays square and the level p
   assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
 });
 
+// The picture as the screen shows it (the page's canvas with the small one over it) against the
+// same frame painted whole: the pixels that differ, and where the first is.
+const againstWhole = (page) => page.evaluate(() => {
+  const t = window.dotpatternTest;
+  const pixels = (canvas) => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const shown = t.shown();
+  const before = pixels(shown.canvas);
+  t.paintWhole();
+  const whole = pixels(t.shown().canvas);
+  let differing = 0, first = -1;
+  for (let i = 0; i < before.length; i++) {
+    if (before[i] === whole[i]) continue;
+    if (first < 0) first = i >> 2;
+    differing++;
+  }
+  const w = shown.canvas.width;
+  return {small: shown.small, differing, at: first < 0 ? null : [first % w, Math.floor(first / w)]};
+});
+
+// Still short of it: two or three soft edge pixels of the countdown's bar, a shade or a few off.
+test('frames painted where they changed, on the small canvas too, show what a whole repaint paints',
+  {todo: 'a few of the bar\'s soft edge pixels differ from a whole repaint'}, async () => {
+  const {context, page} = await open(phone);
+  const pointer = finger(page, context);
+  await waitScene(page, 'Home');
+  await pointer.tap(await centreOf(page, 'Classic_btn'));
+  await pointer.tap(await centreOf(page, 'normal'));
+  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  await waitScene(page, 'gameScreen');
+  const samples = [];
+  const sample = async (what) => {
+    const result = await againstWhole(page);
+    samples.push(result);
+    assert.equal(result.differing, 0, `${what}: ${result.differing} pixels differ, the first at ${result.at}`);
+  };
+  // The countdown ticking: the small canvas comes back some frames after each whole repaint.
+  for (let i = 0; i < 5; i++) {
+    await page.waitForTimeout(400);
+    await sample(`countdown ${i}`);
+  }
+  // A dot popping as the finger reaches it, the countdown still running.
+  const dots = (await pattern(page)).split(', ');
+  const from = await centreOf(page, 'Dot' + dots[0]), to = await centreOf(page, 'Dot' + dots[1]);
+  await pointer.down(from);
+  for (let step = 1; step <= 6; step++) {
+    await pointer.move({x: from.x + (to.x - from.x) * step / 6, y: from.y + (to.y - from.y) * step / 6});
+    await page.waitForTimeout(16);
+  }
+  for (const wait of [30, 120, 400]) {
+    await page.waitForTimeout(wait);
+    await sample(`a dot popping, ${wait} ms on`);
+  }
+  await pointer.up();
+  assert.ok(samples.some((s) => s.small), 'the small canvas was on for none of the frames');
+});
+
 test('zoom is allowed, and a pinch on the board neither zooms nor stops the play', async () => {
   const {context, page} = await open(phone);
   const viewport = await page.evaluate(() => document.querySelector('meta[name="viewport"]').content);
