@@ -17,6 +17,12 @@ const rect = (page, name) => page.evaluate((n) => window.dotpatternTest.rect(n),
 // The pattern as read: "5, 2, 9".
 const pattern = async (page) => (await mirrored(page, 'Pattern')) || '';
 
+// From Home to level 1 of the classic game by touch.
+async function toLevelOne(page, pointer) {
+  await waitScene(page, 'Home');
+  for (const name of ['Classic_btn', 'normal', 'Level1_btn']) await pointer.tap(await centreOf(page, name));
+}
+
 // The board's dots as drawn: every dot square, rows as far apart as columns.
 async function assertSquareBoard(page, shape) {
   const dots = [];
@@ -34,10 +40,7 @@ async function assertSquareBoard(page, shape) {
 test('turned in the middle of a question, the board stays square and the level plays on', async () => {
   const {context, page} = await open(phone);
   const pointer = finger(page, context);
-  await waitScene(page, 'Home');
-  await pointer.tap(await centreOf(page, 'Classic_btn'));
-  await pointer.tap(await centreOf(page, 'normal'));
-  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  await toLevelOne(page, pointer);
   const shapes = [[844, 390], [390, 764], [844, 390]];
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
@@ -83,10 +86,7 @@ test('frames painted where they changed, on the small canvas too, show what a wh
   {todo: 'a few of the bar\'s soft edge pixels differ from a whole repaint'}, async () => {
   const {context, page} = await open(phone);
   const pointer = finger(page, context);
-  await waitScene(page, 'Home');
-  await pointer.tap(await centreOf(page, 'Classic_btn'));
-  await pointer.tap(await centreOf(page, 'normal'));
-  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  await toLevelOne(page, pointer);
   await waitScene(page, 'gameScreen');
   const samples = [];
   const sample = async (what) => {
@@ -121,10 +121,7 @@ test('zoom is allowed, and a pinch on the board neither zooms nor stops the play
   assert.doesNotMatch(viewport, /user-scalable|maximum-scale/, viewport);
   const pointer = finger(page, context);
   const cdp = await context.newCDPSession(page);
-  await waitScene(page, 'Home');
-  await pointer.tap(await centreOf(page, 'Classic_btn'));
-  await pointer.tap(await centreOf(page, 'normal'));
-  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  await toLevelOne(page, pointer);
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
     const dots = await pattern(page);
