@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "hosts/common/host_frame.h"
 #include "hosts/common/keyboard_play.h"
+#include "hosts/common/screen_controls.h"
 #include "look/palette.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
@@ -152,6 +154,52 @@ TEST_F(KeyboardGameTest, TurnedTheFocusRingAndTheBackButtonStayOnWhatIsDrawn) {
   frames(3);
   settle();
   EXPECT_EQ(engine.sceneName(), "Home");
+}
+
+// The keyboard reads the screen's controls again only when what they are made of has changed:
+// over a level played and retried, with its countdown ticking, its dots opening and its pattern
+// hiding, the controls it holds are those read afresh from the screen it stepped on.
+class ControlsReadOnChangeTest : public KeyboardGameTest {
+ protected:
+  static std::string described(const std::vector<hosts::ScreenControl>& controls) {
+    std::string out;
+    for (const hosts::ScreenControl& c : controls) {
+      out += std::to_string(static_cast<int>(c.kind)) + " " + c.name + " '" + c.text + "' '" +
+             c.locked + "' " + std::to_string(c.pixels.x) + "," + std::to_string(c.pixels.y) + "," +
+             std::to_string(c.pixels.w) + "," + std::to_string(c.pixels.h) +
+             (c.on ? " on " : " off ") + std::to_string(c.dot) + "\n";
+    }
+    return out;
+  }
+  // The screen the next step reads is the one this frame left: keys change no control.
+  void afterFrame() override {
+    if (!expected.empty()) {
+      ++checked;
+      EXPECT_EQ(described(frame.keyboard().controls()), expected)
+          << "on " << engine.sceneName() << " after " << checked << " frames";
+    }
+    expected = described(hosts::screenControls(engine, ads.shownCard(), std::nullopt));
+  }
+  std::string expected;
+  int checked = 0;
+};
+
+TEST_F(ControlsReadOnChangeTest, AreThoseOfTheScreenFrameByFrame) {
+  press("Classic_btn");
+  press("normal");
+  press("Level1_btn");
+  for (int question = 1; question <= 3; ++question) {
+    frames(30);
+    type(text("Pattern"));
+    frames(20);
+    settle();
+  }
+  ASSERT_EQ(engine.sceneName(), "Result");
+  press("Retry_btn");
+  // A question left to run out: its countdown reaches zero.
+  frames(60 * 20);
+  settle();
+  EXPECT_GT(checked, 60 * 20);
 }
 
 }  // namespace

@@ -92,6 +92,38 @@ void add(std::vector<Rect>& rects, Rect r) {
   rects.push_back(r);
 }
 
+bool inside(const Rect& a, const Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+// The canvas works out a shape's soft edge pixels otherwise when the clip cuts the shape than when
+// it holds it whole (a shade or a few off), so a frame painted in parts would not be the frame
+// painted whole. Each rectangle grows until every call of the frame it reaches lies inside it,
+// but for a call drawn the same when cut (the clear, a text), one the rectangle meets only where
+// it covers every pixel, and one over the whole surface (the surface's edges cut it in a whole
+// repaint as well).
+void holdWholeCalls(std::vector<Rect>& rects, const std::vector<PaintMark>& marks,
+                    const Rect& whole) {
+  for (bool grew = true; grew;) {
+    grew = false;
+    std::vector<Rect> held;
+    for (Rect r : rects) {
+      for (const PaintMark& mark : marks) {
+        const Rect& b = mark.bounds;
+        if (mark.sameWhenCut || empty(b) || empty(intersect(b, r))) continue;
+        if (inside(r, mark.solid) || inside(whole, b)) continue;
+        const Rect both = unite(r, b);
+        if (area(both) > area(r)) {
+          r = both;
+          grew = true;
+        }
+      }
+      add(held, r);
+    }
+    rects.swap(held);
+  }
+}
+
 }  // namespace
 
 std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
@@ -106,6 +138,8 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
   };
   gather(before, keptBefore);
   gather(after, keptAfter);
+  const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
+  holdWholeCalls(rects, after, whole);
   // Too many pieces: join the two that cost the fewest extra pixels together, until few are left.
   while (rects.size() > kMostChangedRects) {
     std::size_t a = 0, b = 1;
@@ -125,7 +159,6 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(a));
     add(rects, joined);
   }
-  const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
   float changed = 0;
   for (const Rect& r : rects)
     changed += area(r);

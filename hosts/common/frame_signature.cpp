@@ -116,7 +116,7 @@ std::optional<Rect> SignaturePainter::wholeClip() const {
               std::ceil(clip_->y + clip_->h) - top};
 }
 
-void SignaturePainter::end(const Rect& reach) {
+void SignaturePainter::end(const Rect& reach, bool sameWhenCut, Rect solid) {
   inCall_ = false;
   mixBytes(&call_, sizeof call_);
   const auto w = static_cast<float>(size_.width), h = static_cast<float>(size_.height);
@@ -134,15 +134,26 @@ void SignaturePainter::end(const Rect& reach) {
     right = std::min(right, std::ceil(reach.x + reach.w));
     bottom = std::min(bottom, std::ceil(reach.y + reach.h));
   }
-  marks_.push_back(
-      {call_, {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)}});
+  // Under a clip of the frame's own, only what lies a pixel inside it is fully covered.
+  if (clip_) {
+    const Rect c = grown(*clip_, -1);
+    const float x0 = std::max(solid.x, c.x), y0 = std::max(solid.y, c.y);
+    const float x1 = std::min(solid.x + solid.w, c.x + c.w),
+                y1 = std::min(solid.y + solid.h, c.y + c.h);
+    solid = x1 > x0 && y1 > y0 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+  }
+  marks_.push_back({call_,
+                    {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)},
+                    sameWhenCut,
+                    solid});
 }
 
 void SignaturePainter::clear(Color colour) {
   begin('C');
   mixColour(colour);
   end(wholeClip().value_or(
-      Rect{0, 0, static_cast<float>(size_.width), static_cast<float>(size_.height)}));
+          Rect{0, 0, static_cast<float>(size_.width), static_cast<float>(size_.height)}),
+      true);
 }
 
 void SignaturePainter::clip(const Rect& pixels) {
@@ -162,7 +173,10 @@ void SignaturePainter::fillRoundedRect(const Rect& rect, float radius, Color col
   mixRect(rect);
   mix(radius, 0);
   mixColour(colour);
-  end(grown(rect, kSoftEdge));
+  // Fully covered: the rectangle less its corners' radius and a pixel for the soft edge.
+  const Rect n = rect.normalised();
+  const float inset = std::clamp(radius, 0.0f, std::min(n.w, n.h) / 2) + 1;
+  end(grown(rect, kSoftEdge), false, grown(n, -inset));
 }
 
 void SignaturePainter::strokeRoundedRect(const Rect& rect, float radius, float width,
@@ -218,7 +232,7 @@ void SignaturePainter::text(const std::string& text, const Rect& rect, float siz
   mixRect(rect);
   mix(size, static_cast<float>(align));
   mixColour(colour);
-  end(textReach(text, rect, std::max(size, 0.0f)));
+  end(textReach(text, rect, std::max(size, 0.0f)), true);
 }
 
 }  // namespace hosts

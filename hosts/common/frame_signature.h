@@ -19,6 +19,10 @@ namespace hosts {
 struct PaintMark {
   std::uint64_t call = 0;
   platform::Rect bounds;
+  // Drawn the same pixel for pixel when a clip cuts it (a clear, a text's letters); a shape's soft
+  // edges are not, but within `solid` (whole pixels it covers fully, if any) it is.
+  bool sameWhenCut = false;
+  platform::Rect solid{};
 };
 
 class SignaturePainter final : public platform::Painter {
@@ -51,7 +55,7 @@ class SignaturePainter final : public platform::Painter {
  private:
   // A call's number starts with its tag and the clip it is drawn in, and ends as a mark.
   void begin(char tag);
-  void end(const platform::Rect& reach);
+  void end(const platform::Rect& reach, bool sameWhenCut = false, platform::Rect solid = {});
   std::optional<platform::Rect> wholeClip() const;
   void mixBytes(const void* data, std::size_t size);
   void mixRect(const platform::Rect& r);

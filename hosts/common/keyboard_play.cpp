@@ -62,7 +62,12 @@ std::optional<int> DotNumberReader::end() {
 }
 
 void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
-  controls_ = screenControls(engine_, card, backButton);
+  screenControlsKey(engine_, card, backButton, nextKey_);
+  if (nextKey_ != controlsKey_) {
+    controls_ = screenControls(engine_, card, backButton);
+    controlsKey_.swap(nextKey_);
+    ++controlsRevision_;
+  }
   if (engine_.sceneName() != screen_) {
     screen_ = engine_.sceneName();
     focus_.clear();

@@ -63,6 +63,8 @@ class KeyboardPlay {
   void step(const AdCard* card, std::optional<platform::Rect> backButton);
 
   const std::vector<ScreenControl>& controls() const { return controls_; }
+  // Goes up each time the controls are read anew; the same number, the same controls.
+  unsigned controlsRevision() const { return controlsRevision_; }
   // The control with the focus, or null.
   const ScreenControl* focused() const;
   // The page moved the focus (a screen reader); an unknown name clears it.
@@ -88,6 +90,10 @@ class KeyboardPlay {
   HostInput& input_;
   platform::Callback<platform::Vec2(platform::Vec2)> toSurface_;
   std::vector<ScreenControl> controls_;
+  // What the controls were read from, and this frame's, kept to reuse their room.
+  std::string controlsKey_;
+  std::string nextKey_;
+  unsigned controlsRevision_ = 0;
   std::string focus_;
   std::string screen_;
   DotNumberReader reader_;

@@ -115,7 +115,111 @@ void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
                  ScreenControl::kLift});
 }
 
+// The key's bytes: every value written whole, every text with its length first, so that no two
+// different inputs write the same bytes.
+struct KeyWriter {
+  std::string& out;
+  template <class T>
+  void value(const T& v) {
+    out.append(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  void text(std::string_view t) {
+    value(t.size());
+    out.append(t);
+  }
+  void rect(const Rect& r) {
+    value(r.x);
+    value(r.y);
+    value(r.w);
+    value(r.h);
+  }
+};
+
+// What a widget's words are made of. The countdown is read in whole seconds, so its tenths
+// ticking by change nothing.
+void writeWords(KeyWriter& key, const ScreenDescription& screen, const Object& object) {
+  const Widget& widget = *object.widget();
+  key.value(widget.feedback.newBest);
+  if (object.name() == screen.countdown) {
+    const std::string text = widget.spokenName();
+    key.value(text.empty());
+    key.value(wholeSecondsShown(text));
+    return;
+  }
+  if (const Label* label = object.label()) {
+    key.text(label->text());
+  } else if (const Button* button = object.button()) {
+    key.text(button->text);
+    key.value(button->interactable);
+    key.text(button->lockHint);
+  } else if (const Switch* toggle = object.toggle()) {
+    key.text(toggle->text);
+    key.value(toggle->value());
+  } else if (const Image* image = object.image()) {
+    key.text(image->picture.spoken);
+  }
+}
+
+void writeScreen(KeyWriter& key, const ScreenDescription& screen) {
+  key.value(screen.boardSide);
+  for (const std::string& dot : screen.dots)
+    key.text(dot);
+  key.value(screen.dots.size());
+  for (const std::string& name : screen.dotNames)
+    key.text(name);
+  key.value(screen.dotNames.size());
+  key.text(screen.pattern);
+  key.text(screen.countdown);
+  for (const SpokenName& name : screen.names) {
+    key.text(name.object);
+    for (const SpokenPart& part : name.parts) {
+      key.text(part.object);
+      key.text(part.before);
+      key.text(part.after);
+    }
+    key.value(name.parts.size());
+  }
+  key.value(screen.names.size());
+}
+
 }  // namespace
+
+void screenControlsKey(const Engine& engine, const AdCard* card, std::optional<Rect> backButton,
+                       std::string& out) {
+  out.clear();
+  KeyWriter key{out};
+  const ScreenSize size = engine.screenSize();
+  key.value(size.width);
+  key.value(size.height);
+  // Where the design stands on the screen: a point and a unit away from it fix the mapping.
+  const Vec2 origin = engine.designToScreen({0, 0}), unit = engine.designToScreen({1, 1});
+  key.rect({origin.x, origin.y, unit.x, unit.y});
+  key.value(card != nullptr);
+  if (card) {
+    key.text(card->title);
+    key.text(card->body);
+    key.text(card->closeText);
+    return;
+  }
+  key.value(backButton.has_value());
+  if (backButton) key.rect(*backButton);
+  const ScreenDescription& screen = engine.description();
+  writeScreen(key, screen);
+  for (const auto& object : engine.objects()) {
+    const Widget* widget = object->widget();
+    key.text(object->name());
+    key.value(widget != nullptr);
+    if (!widget) continue;
+    key.value(object->destroyed());
+    key.value(widget->visible);
+    if (!widget->visible || object->destroyed()) continue;
+    key.value(widget->kind());
+    key.value(widget->role);
+    key.rect(widget->rect);
+    writeWords(key, screen, *object);
+  }
+  key.value(engine.objects().size());
+}
 
 std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
                                           std::optional<Rect> backButton) {

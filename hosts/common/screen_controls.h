@@ -39,4 +39,10 @@ struct ScreenControl {
 std::vector<ScreenControl> screenControls(const platform::Engine& engine, const AdCard* card,
                                           std::optional<platform::Rect> backButton);
 
+// Everything screenControls reads, written into `out` (emptied first): two equal keys give the
+// same controls. Writing it costs far less than the list, so a host asks for the list again only
+// when the key has changed; most frames change nothing a control is made of.
+void screenControlsKey(const platform::Engine& engine, const AdCard* card,
+                       std::optional<platform::Rect> backButton, std::string& out);
+
 }  // namespace hosts

@@ -56,7 +56,7 @@ WebControls::~WebControls() {
   if (current == this) current = nullptr;
 }
 
-void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox& box) {
+void WebControls::sendRecords(float pixelRatio, const Letterbox& box) {
   // One record a control: kind, name, text, what opens it, x, y, width, height (CSS pixels), on.
   std::string records;
   for (const ScreenControl& control : keyboard_.controls()) {
@@ -81,6 +81,16 @@ void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox&
   if (records != records_) {
     records_ = records;
     dp_controls(records_.c_str());
+  }
+}
+
+void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox& box) {
+  const Vec2 origin = box.toSurface({0, 0}), unit = box.toSurface({1, 1});
+  const Placing placing{
+      keyboard_.controlsRevision(), pixelRatio, origin.x, origin.y, unit.x, unit.y};
+  if (placing_ != placing) {
+    placing_ = placing;
+    sendRecords(pixelRatio, box);
   }
   const ScreenControl* focused = keyboard_.focused();
   std::string focus = focused ? focused->name : "";

@@ -7,6 +7,7 @@
 
 #include <emscripten/html5.h>
 
+#include <optional>
 #include <string>
 
 #include "hosts/common/announcer.h"
@@ -43,12 +44,24 @@ class WebControls {
   // The page's focus went to the screen's primary button as it opened, the game's stays where it
   // was (no ring is drawn for a player who only touches); the first key takes it from there.
   void openOnPrimary(const platform::Engine& engine);
+  // The records of the keyboard's controls where `box` shows them, sent when they differ.
+  void sendRecords(float pixelRatio, const Letterbox& box);
 
   KeyboardPlay& keyboard_;
   void (*wake_)();
   Announcer announcer_;
   DotEcho echo_;
   std::string records_ = "\x01";
+  // What the records were written from: the keyboard's controls, and where the frame stands on
+  // the page. Most frames move nothing, and write nothing.
+  struct Placing {
+    unsigned revision = 0;
+    float pixelRatio = 0;
+    // Where the engine's origin and the point a pixel on from it stand on the page.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const Placing&) const = default;
+  };
+  std::optional<Placing> placing_;
   std::string focus_;
   std::string opened_;
   std::string primary_;

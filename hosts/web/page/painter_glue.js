@@ -724,10 +724,24 @@ mergeInto(LibraryManager.library, {
       rect: rect,
       // Whether the game's frames keep still, as the player's reduced-motion setting asks.
       reducedMotion: function () { return DP.reducedMotion === 1; },
+      // The picture as the screen shows it, on a canvas of its own: the page's canvas with the
+      // small one over its place; and whether the small one was on.
+      shown: function () {
+        var out = document.createElement('canvas'), m = DP.moving;
+        out.width = DP.canvas.width;
+        out.height = DP.canvas.height;
+        var c = out.getContext('2d');
+        c.drawImage(DP.canvas, 0, 0);
+        if (m.on) c.drawImage(m.layer.canvas, m.box[0], m.box[1]);
+        return {canvas: out, small: m.on};
+      },
+      // The frame on show painted whole again, without a step of the game between.
+      paintWhole: function () { _dp_test_paint_whole(); },
     };
   },
 
-  dp_install_test__deps: ['$DP', 'malloc', 'free', 'dp_test_rect', 'dp_test_scene'],
+  dp_install_test__deps: ['$DP', 'malloc', 'free', 'dp_test_rect', 'dp_test_scene',
+    'dp_test_paint_whole'],
 
   // The first frame is on the canvas (read by the page's load figures, and by start.js, which
   // waits for it to register the service worker).

@@ -17,6 +17,12 @@ const rect = (page, name) => page.evaluate((n) => window.dotpatternTest.rect(n),
 // The pattern as read: "5, 2, 9".
 const pattern = async (page) => (await mirrored(page, 'Pattern')) || '';
 
+// From Home to level 1 of the classic game by touch.
+async function toLevelOne(page, pointer) {
+  await waitScene(page, 'Home');
+  for (const name of ['Classic_btn', 'normal', 'Level1_btn']) await pointer.tap(await centreOf(page, name));
+}
+
 // The board's dots as drawn: every dot square, rows as far apart as columns.
 async function assertSquareBoard(page, shape) {
   const dots = [];
@@ -34,10 +40,7 @@ async function assertSquareBoard(page, shape) {
 test('turned in the middle of a question, the board stays square and the level plays on', async () => {
   const {context, page} = await open(phone);
   const pointer = finger(page, context);
-  await waitScene(page, 'Home');
-  await pointer.tap(await centreOf(page, 'Classic_btn'));
-  await pointer.tap(await centreOf(page, 'normal'));
-  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  await toLevelOne(page, pointer);
   const shapes = [[844, 390], [390, 764], [844, 390]];
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
@@ -59,16 +62,66 @@ test('turned in the middle of a question, the board stays square and the level p
   assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
 });
 
+// The picture as the screen shows it (the page's canvas with the small one over it) against the
+// same frame painted whole: the pixels that differ, and where the first is.
+const againstWhole = (page) => page.evaluate(() => {
+  const t = window.dotpatternTest;
+  const pixels = (canvas) => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const shown = t.shown();
+  const before = pixels(shown.canvas);
+  t.paintWhole();
+  const whole = pixels(t.shown().canvas);
+  let differing = 0, first = -1;
+  for (let i = 0; i < before.length; i++) {
+    if (before[i] === whole[i]) continue;
+    if (first < 0) first = i >> 2;
+    differing++;
+  }
+  const w = shown.canvas.width;
+  return {small: shown.small, differing, at: first < 0 ? null : [first % w, Math.floor(first / w)]};
+});
+
+// Still short of it: two or three soft edge pixels of the countdown's bar, a shade or a few off.
+test('frames painted where they changed, on the small canvas too, show what a whole repaint paints',
+  {todo: 'a few of the bar\'s soft edge pixels differ from a whole repaint'}, async () => {
+  const {context, page} = await open(phone);
+  const pointer = finger(page, context);
+  await toLevelOne(page, pointer);
+  await waitScene(page, 'gameScreen');
+  const samples = [];
+  const sample = async (what) => {
+    const result = await againstWhole(page);
+    samples.push(result);
+    assert.equal(result.differing, 0, `${what}: ${result.differing} pixels differ, the first at ${result.at}`);
+  };
+  // The countdown ticking: the small canvas comes back some frames after each whole repaint.
+  for (let i = 0; i < 5; i++) {
+    await page.waitForTimeout(400);
+    await sample(`countdown ${i}`);
+  }
+  // A dot popping as the finger reaches it, the countdown still running.
+  const dots = (await pattern(page)).split(', ');
+  const from = await centreOf(page, 'Dot' + dots[0]), to = await centreOf(page, 'Dot' + dots[1]);
+  await pointer.down(from);
+  for (let step = 1; step <= 6; step++) {
+    await pointer.move({x: from.x + (to.x - from.x) * step / 6, y: from.y + (to.y - from.y) * step / 6});
+    await page.waitForTimeout(16);
+  }
+  for (const wait of [30, 120, 400]) {
+    await page.waitForTimeout(wait);
+    await sample(`a dot popping, ${wait} ms on`);
+  }
+  await pointer.up();
+  assert.ok(samples.some((s) => s.small), 'the small canvas was on for none of the frames');
+});
+
 test('zoom is allowed, and a pinch on the board neither zooms nor stops the play', async () => {
   const {context, page} = await open(phone);
   const viewport = await page.evaluate(() => document.querySelector('meta[name="viewport"]').content);
   assert.doesNotMatch(viewport, /user-scalable|maximum-scale/, viewport);
   const pointer = finger(page, context);
   const cdp = await context.newCDPSession(page);
-  await waitScene(page, 'Home');
-  await pointer.tap(await centreOf(page, 'Classic_btn'));
-  await pointer.tap(await centreOf(page, 'normal'));
-  await pointer.tap(await centreOf(page, 'Level1_btn'));
+  await toLevelOne(page, pointer);
   for (let question = 1; question <= 3; question++) {
     await waitScene(page, 'gameScreen');
     const dots = await pattern(page);
