@@ -120,8 +120,12 @@ void DotInput<Mode>::onFrame() {
   const platform::Input& input = platform::input();
   // The finger left the glass after entering a dot: the question ends here, without a point,
   // unless a fade already under way drops the request (the screen still fading in goes on).
-  // Input stays open, so the next question takes its first dot at once.
-  if (oneButtonTouched && input.touchCount() > 0 &&
+  // Input stays open, so the next question takes its first dot at once. This screen's pattern
+  // drawn right and not yet taken by the sequencer (a quick hand's last move and lift reach the
+  // game in one frame) is no lift from the middle of a pattern: it stays right, whichever of the
+  // two steps first.
+  const bool rightUntaken = done && judjement && index > 0 && index == patternLength();
+  if (oneButtonTouched && !rightUntaken && input.touchCount() > 0 &&
       input.touchPhase() == platform::TouchPhase::Ended) {
     done = false;
     judjement = true;

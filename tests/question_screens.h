@@ -208,22 +208,26 @@ class QuestionTest : public EngineTest {
   // One frame of sliding to `dot` along the gaps between rows and columns, so the finger enters
   // no other dot on the way, whatever the move; `back` holds the back key in that frame.
   void slideTo(int dot, bool back = false) {
-    float gap = (centre(2).x - centre(1).x) / 2;
-    platform::Vec2 to = centre(dot);
-    platform::Vec2 path[] = {
-        {finger_.x, finger_.y + gap}, {to.x - gap, finger_.y + gap}, {to.x - gap, to.y}, to};
-    platform::InputFrame input;
-    for (platform::Vec2 point : path)
-      input.pointer.push_back(at(Kind::Move, point));
+    platform::InputFrame input = slide(dot);
     input.back = back;
     engine->frame(kFrame, input);
-    finger_ = to;
   }
   // Down on the first dot, then a slide to each further one.
   void draw(const std::vector<int>& dots) {
     touchDown(dots.front());
     for (std::size_t i = 1; i < dots.size(); ++i)
       slideTo(dots[i]);
+  }
+  // Draws the dots with the finger lifted in the frame that reaches the last one, as a quick
+  // hand's last move and lift can reach the game together.
+  void drawLiftingAtTheLast(const std::vector<int>& dots) {
+    touchDown(dots.front());
+    for (std::size_t i = 1; i + 1 < dots.size(); ++i)
+      slideTo(dots[i]);
+    platform::InputFrame input = slide(dots.back());
+    input.pointer.push_back(at(Kind::Up, finger_));
+    fingerDown_ = false;
+    engine->frame(kFrame, input);
   }
   // Slides into the gap below the dot the finger is on.
   void slideOff() {
@@ -253,6 +257,19 @@ class QuestionTest : public EngineTest {
 
  private:
   using Kind = platform::PointerEvent::Kind;
+
+  // The moves of a slide to `dot` along the gaps between rows and columns; the finger ends there.
+  platform::InputFrame slide(int dot) {
+    float gap = (centre(2).x - centre(1).x) / 2;
+    platform::Vec2 to = centre(dot);
+    platform::Vec2 path[] = {
+        {finger_.x, finger_.y + gap}, {to.x - gap, finger_.y + gap}, {to.x - gap, to.y}, to};
+    platform::InputFrame input;
+    for (platform::Vec2 point : path)
+      input.pointer.push_back(at(Kind::Move, point));
+    finger_ = to;
+    return input;
+  }
 };
 
 }  // namespace testing_support

@@ -30,12 +30,15 @@ using Answer = detect_touch::Touch_detectState;
 using AnswerX = detectTouchx::Touch_detectXState;
 using ArcadeAnswer = arcadedetecttouch::Arcade_Touch_DetectState;
 
-enum class Outcome { Right, Wrong, TimeUp, Lift };
+// RightLifting: the last right dot and the lift of the finger reach the game in one frame.
+enum class Outcome { Right, RightLifting, Wrong, TimeUp, Lift };
 
 const char* describe(Outcome outcome) {
   switch (outcome) {
     case Outcome::Right:
       return "right";
+    case Outcome::RightLifting:
+      return "right, lifted with the last dot";
     case Outcome::Wrong:
       return "wrong dot";
     case Outcome::TimeUp:
@@ -68,6 +71,9 @@ class SequencingTest : public testing_support::QuestionTest {
       case Outcome::Right:
         draw(p);
         break;
+      case Outcome::RightLifting:
+        drawLiftingAtTheLast(p);
+        break;
       case Outcome::Wrong:
         tap(notIn(p));
         break;
@@ -98,6 +104,7 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
     int points;
   } cases[] = {
       {false, 0, 1, Outcome::Right, scene::kQuestion, 5, 1},
+      {false, 0, 2, Outcome::RightLifting, scene::kQuestion, 5, 1},
       {false, 4, 2, Outcome::Wrong, scene::kQuestion4, 5, 0},
       {false, 2, 1, Outcome::Lift, scene::kQuestion2, 5, 0},
       {false, 0, 3, Outcome::Right, scene::kResult, 10, 1},
@@ -106,6 +113,7 @@ TEST_F(SequencingTest, ALevelQuestionEndsInTheNextQuestionOrTheResult) {
       {true, 4, 2, Outcome::TimeUp, scene::kAdvancedQuestion, 5, 0},
       {true, 0, 3, Outcome::Wrong, scene::kAdvancedResult, 10, 0},
       {true, 4, 3, Outcome::Right, scene::kAdvancedResult, 10, 1},
+      {true, 0, 3, Outcome::RightLifting, scene::kAdvancedResult, 10, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.advanced ? "advanced" : "classic") + " question " +
@@ -227,6 +235,7 @@ TEST_F(SequencingTest, AnArcadeRunGoesOnOnlyAfterARightAnswer) {
     int points;
   } cases[] = {
       {Outcome::Right, scene::kArcadeQuestion, 5, 3},
+      {Outcome::RightLifting, scene::kArcadeQuestion, 5, 3},
       {Outcome::Wrong, scene::kArcadeResult, 10, 2},
       {Outcome::TimeUp, scene::kArcadeResult, 10, 2},
       {Outcome::Lift, scene::kArcadeResult, 10, 2},

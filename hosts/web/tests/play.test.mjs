@@ -25,9 +25,8 @@ async function playFirstLevel(page, pointer) {
     // Read as separate dots: "5, 2, 9".
     const pattern = await mirrored(page, 'Pattern') || '';
     assert.match(pattern, /^[1-9](, [1-9])+$/, `question ${question} shows a pattern`);
-    // The dots open 0.3 s of game time after the screen arrives; the wait leaves room for the
-    // slow frames of a loaded machine, where 0.4 s missed the first dot about one run in seven.
-    await page.waitForTimeout(800);
+    // The dots open a moment after the screen has faded in.
+    await page.waitForTimeout(400);
     await draw(page, pointer, pattern.split(', '));
     // The next question (or the result) fades in.
     await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen',
