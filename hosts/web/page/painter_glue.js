@@ -140,8 +140,9 @@ mergeInto(LibraryManager.library, {
       // Laid over the page's canvas pixel for pixel only where that one is not scaled.
       if (c.clientWidth * DP.ratio !== c.width || c.clientHeight * DP.ratio !== c.height) return;
       DP.stopMoving();
-      var x = Math.max(0, Math.floor(box[0])), y = Math.max(0, Math.floor(box[1]));
-      var w = Math.min(c.width, Math.ceil(box[0] + box[2])) - x;
+      // A strip the canvas's width: the browser shades a shape's soft edge otherwise when it
+      // lies at another x on its canvas (by a shade or several), though not at another y.
+      var x = 0, y = Math.max(0, Math.floor(box[1])), w = c.width;
       var h = Math.min(c.height, Math.ceil(box[1] + box[3])) - y;
       if (w <= 0 || h <= 0) return;
       DP.release(DP.main);
