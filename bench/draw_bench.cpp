@@ -291,3 +291,61 @@ BENCHMARK(BM_CountdownFrame)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Level 1's countdown running on the page's path, a frame each iteration, with one part of it
+// timed: 0 the whole host frame (run and the paint where it changed, on no painter), 1 the
+// engine's frame alone, 2 the screen's controls kept up to date (the keyboard's step), 3 the
+// paint alone.
+void BM_CountdownFramePart(benchmark::State& state) {
+  const int part = static_cast<int>(state.range(0));
+  Game game;
+  hosts::HostInput input;
+  hosts::HostFrame host(game.engine(), game.ads(), input, nullptr);
+  NoPainter none;
+  int played = 0;
+  auto startLevel = [&] {
+    game.engine().load("chapterScreen");
+    game.settle();
+    game.tap("Level1_btn");
+    game.settle();
+    game.frames(60);
+    host.repaint();
+    host.paint(none);
+    played = 0;
+  };
+  startLevel();
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    if (++played > 200) startLevel();
+    double seconds = 0;
+    auto timed = [&](auto&& what) {
+      auto start = Clock::now();
+      what();
+      seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    if (part == 1) {
+      timed([&] { game.engine().frame(kFrame, {}); });
+    } else if (part == 2) {
+      game.engine().frame(kFrame, {});
+      timed([&] { host.keyboard().step(game.ads().shownCard(), std::nullopt); });
+    } else {
+      auto run = [&] { host.run(kFrame); };
+      auto paint = [&] { host.paint(none); };
+      if (part == 0)
+        timed(run);
+      else
+        run();
+      timed(paint);
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(BM_CountdownFramePart)
+    ->DenseRange(0, 3)
+    ->ArgName("part")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
