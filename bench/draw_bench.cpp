@@ -242,6 +242,18 @@ class NoPainter final : public platform::Painter {
             platform::Align) override {}
 };
 
+// Level 1 opened and painted whole, past its pattern's cue: from here only the countdown moves.
+void startCountdown(Game& game, hosts::HostFrame& host, platform::Painter& painter, int& played) {
+  game.engine().load("chapterScreen");
+  game.settle();
+  game.tap("Level1_btn");
+  game.settle();
+  game.frames(60);
+  host.repaint();
+  host.paint(painter);
+  played = 0;
+}
+
 // Level 1's countdown running, a frame each iteration, painted as the host frame paints it: only
 // where it changed (argument 1: the bar's strip, the time's digits) or whole (0); on the software
 // renderer, or on no painter at all (second argument 1: the game's share, as the page's wasm
@@ -259,20 +271,10 @@ void BM_CountdownFrame(benchmark::State& state) {
   }
   platform::Painter& painter = state.range(1) == 0 ? offscreen.painter() : none;
   int played = 0;
-  auto startLevel = [&] {
-    game.engine().load("chapterScreen");
-    game.settle();
-    game.tap("Level1_btn");
-    game.settle();
-    game.frames(60);  // past the pattern's cue: from here only the countdown moves
-    host.repaint();
-    host.paint(painter);
-    played = 0;
-  };
-  startLevel();
+  startCountdown(game, host, painter, played);
   for (auto _ : state) {
     // The question's five seconds end at 300 frames; a new level well before.
-    if (++played > 200) startLevel();
+    if (++played > 200) startCountdown(game, host, painter, played);
     host.run(kFrame);
     auto start = std::chrono::steady_clock::now();
     if (changedOnly)
@@ -305,20 +307,10 @@ void BM_CountdownFramePart(benchmark::State& state) {
   hosts::HostFrame host(game.engine(), game.ads(), input, nullptr);
   NoPainter none;
   int played = 0;
-  auto startLevel = [&] {
-    game.engine().load("chapterScreen");
-    game.settle();
-    game.tap("Level1_btn");
-    game.settle();
-    game.frames(60);
-    host.repaint();
-    host.paint(none);
-    played = 0;
-  };
-  startLevel();
+  startCountdown(game, host, none, played);
   using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    if (++played > 200) startLevel();
+    if (++played > 200) startCountdown(game, host, none, played);
     double seconds = 0;
     auto timed = [&](auto&& what) {
       auto start = Clock::now();

@@ -8,6 +8,7 @@ import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {waitScene, centreOf, finger} from './page_kit.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const args = process.argv.slice(2);
@@ -24,20 +25,6 @@ const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-b
   '--disable-component-update', '--disable-sync'];
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-const waitScene = (page, name) => page.waitForFunction(
-  (n) => window.dotpatternTest && window.dotpatternTest.scene() === n, name, {polling: 'raf', timeout: 15000});
-
-async function tapName(page, session, name) {
-  const h = await page.waitForFunction((n) => {
-    const t = window.dotpatternTest; const r = t && t.scene() !== '' && t.rect(n);
-    return r && r.visible && r.interactable && r;
-  }, name, {polling: 'raf', timeout: 15000});
-  const r = await h.jsonValue();
-  const p = {x: r.x + r.width / 2, y: r.y + r.height / 2, id: 1};
-  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [p]});
-  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-}
 
 // Where the main thread's time goes, each event's own time given to the innermost kind around it:
 // the game's animation frame (its wasm and the canvas calls it makes), the browser's frame around
@@ -83,7 +70,8 @@ async function trace(session, ms) {
     const parent = stack[stack.length - 1];
     if (parent) parent.children += e.dur; else total += e.dur / 1000;
     const own = kindOf(e.name);
-    if (e.name === 'FireAnimationFrame') frames++;
+    // The game's frames: on animation frames, or on the timer while only the countdown moves.
+    if (e.name === 'FireAnimationFrame' || e.name === 'TimerFire') frames++;
     const inherited = parent ? parent.kind : null;
     if ((own && own !== inherited) || (!own && !inherited && stack.length === 1)) add(byName, e.name, e.dur / 1000);
     else if (!parent) add(byName, 'outside: ' + e.name, e.dur / 1000);
@@ -101,14 +89,12 @@ async function countdown(url, folder) {
     const page = context.pages()[0] || await context.newPage();
     const session = await context.newCDPSession(page);
     await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
+    const pointer = finger(page, context);
     await page.goto(url + '?test');
     await waitScene(page, 'Home');
     // The tune is made in the first seconds of frames: the countdown is measured after it.
     await sleep(8000);
-    await tapName(page, session, 'Classic_btn');
-    await waitScene(page, 'Classic_screen');
-    await tapName(page, session, 'normal');
-    await tapName(page, session, 'Level1_btn');
+    for (const name of ['Classic_btn', 'normal', 'Level1_btn']) await pointer.tap(await centreOf(page, name));
     await waitScene(page, 'gameScreen');
     await sleep(1500);
     return await trace(session, 2000);
