@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
-import {waitScene, centreOf, finger} from './page_kit.mjs';
+import {waitScene, centreOf, finger, traced} from './page_kit.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const args = process.argv.slice(2);
@@ -39,18 +39,7 @@ const kindOf = (name) => (kinds.find(([, re]) => re.test(name)) || [null])[0];
 // One trace of `ms` of the countdown: its total, and ms a second by kind and by event name (the
 // outermost event of a kind, or of no kind under a task).
 async function trace(session, ms) {
-  const events = [];
-  const collect = ({value}) => events.push(...value);
-  session.on('Tracing.dataCollected', collect);
-  const finished = new Promise((r) => session.once('Tracing.tracingComplete', r));
-  await session.send('Tracing.start', {transferMode: 'ReportEvents',
-    traceConfig: {includedCategories: ['toplevel', 'devtools.timeline', 'blink', '__metadata']}});
-  const started = Date.now();
-  await sleep(ms);
-  const seconds = (Date.now() - started) / 1000;
-  await session.send('Tracing.end');
-  await finished;
-  session.off('Tracing.dataCollected', collect);
+  const {events, seconds} = await traced(session, () => sleep(ms));
   const thread = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
   const main = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid)
     .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
