@@ -242,6 +242,18 @@ class NoPainter final : public platform::Painter {
             platform::Align) override {}
 };
 
+// Level 1 opened and painted whole, past its pattern's cue: from here only the countdown moves.
+void startCountdown(Game& game, hosts::HostFrame& host, platform::Painter& painter, int& played) {
+  game.engine().load("chapterScreen");
+  game.settle();
+  game.tap("Level1_btn");
+  game.settle();
+  game.frames(60);
+  host.repaint();
+  host.paint(painter);
+  played = 0;
+}
+
 // Level 1's countdown running, a frame each iteration, painted as the host frame paints it: only
 // where it changed (argument 1: the bar's strip, the time's digits) or whole (0); on the software
 // renderer, or on no painter at all (second argument 1: the game's share, as the page's wasm
@@ -259,20 +271,10 @@ void BM_CountdownFrame(benchmark::State& state) {
   }
   platform::Painter& painter = state.range(1) == 0 ? offscreen.painter() : none;
   int played = 0;
-  auto startLevel = [&] {
-    game.engine().load("chapterScreen");
-    game.settle();
-    game.tap("Level1_btn");
-    game.settle();
-    game.frames(60);  // past the pattern's cue: from here only the countdown moves
-    host.repaint();
-    host.paint(painter);
-    played = 0;
-  };
-  startLevel();
+  startCountdown(game, host, painter, played);
   for (auto _ : state) {
     // The question's five seconds end at 300 frames; a new level well before.
-    if (++played > 200) startLevel();
+    if (++played > 200) startCountdown(game, host, painter, played);
     host.run(kFrame);
     auto start = std::chrono::steady_clock::now();
     if (changedOnly)
@@ -287,6 +289,54 @@ void BM_CountdownFrame(benchmark::State& state) {
 BENCHMARK(BM_CountdownFrame)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"changed", "nopainter"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// Level 1's countdown running on the page's path, a frame each iteration, with one part of it
+// timed: 0 the whole host frame (run and the paint where it changed, on no painter), 1 the
+// engine's frame alone, 2 the screen's controls kept up to date (the keyboard's step), 3 the
+// paint alone.
+void BM_CountdownFramePart(benchmark::State& state) {
+  const int part = static_cast<int>(state.range(0));
+  Game game;
+  hosts::HostInput input;
+  hosts::HostFrame host(game.engine(), game.ads(), input, nullptr);
+  NoPainter none;
+  int played = 0;
+  startCountdown(game, host, none, played);
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    if (++played > 200) startCountdown(game, host, none, played);
+    double seconds = 0;
+    auto timed = [&](auto&& what) {
+      auto start = Clock::now();
+      what();
+      seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    if (part == 1) {
+      timed([&] { game.engine().frame(kFrame, {}); });
+    } else if (part == 2) {
+      game.engine().frame(kFrame, {});
+      timed([&] { host.keyboard().step(game.ads().shownCard(), std::nullopt); });
+    } else {
+      auto run = [&] { host.run(kFrame); };
+      auto paint = [&] { host.paint(none); };
+      if (part == 0)
+        timed(run);
+      else
+        run();
+      timed(paint);
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(BM_CountdownFramePart)
+    ->DenseRange(0, 3)
+    ->ArgName("part")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

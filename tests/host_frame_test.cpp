@@ -1,5 +1,6 @@
 // The host frame around the engine's: the ad card takes the input it covers, a dot entered clicks
-// while a button does not, and a frame is painted only when its picture changes.
+// while a button does not, a frame is painted only when its picture changes, and a paint says
+// when only the countdown moved.
 #include "hosts/common/host_frame.h"
 #include "tests/host_services.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "hosts/common/scene_painter.h"
+#include "look/game_look.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
 #include "tests/recording_painter.h"
@@ -21,6 +23,7 @@ using platform::Vec2;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr Rect kPlay{0, 200, 720, 600};
 constexpr Rect kDot{40, 860, 100, 100};
+constexpr Rect kTime{400, 80, 280, 60};
 
 class HostFrameTest : public ::testing::Test, protected HostServices {
  protected:
@@ -31,6 +34,9 @@ class HostFrameTest : public ::testing::Test, protected HostServices {
       auto& dot = scene.add("Dot").makeImage(kDot);
       dot.hitShape = platform::HitShape::Circle;
       dot.addPointerEnterListener([this] { ++entered; });
+      // A countdown under way.
+      scene.add("Time").makeLabel(kTime, "5").feedback = {.timeLeft = 5, .total = 5};
+      scene.description().countdown = "Time";
     });
     EXPECT_TRUE(engine.load("Play"));
   }
@@ -162,6 +168,28 @@ TEST_F(HostFrameTest, PaintDrawsOnlyWhenThePictureChanges) {
 
   frame.repaint();
   EXPECT_TRUE(paint()) << "the surface lost its picture";
+}
+
+TEST_F(HostFrameTest, APaintTellsWhenOnlyTheCountdownMoved) {
+  // The game's look draws the countdown's bar under its time.
+  engine.scenes().setLook(std::make_shared<look::GameLook>());
+  testing_support::RecordingPainter painter(engine.screenSize());
+  platform::Label& time = *engine.find("Time")->label();
+  auto paint = [&](float left) {
+    time.feedback.timeLeft = left;
+    frame.paint(painter);
+    return frame.paintedCountdownOnly();
+  };
+  EXPECT_FALSE(paint(5)) << "the first frame is painted whole";
+  EXPECT_TRUE(paint(4.9f)) << "the bar shortened";
+  time.setText("4");
+  EXPECT_TRUE(paint(4)) << "its time and bar";
+  EXPECT_TRUE(paint(1)) << "the last seconds: a thicker bar, the digits beating";
+  EXPECT_FALSE(paint(1)) << "nothing painted";
+  engine.find("Play")->button()->text = "Go";
+  EXPECT_FALSE(paint(0.9f)) << "and a change elsewhere besides it";
+  time.feedback.total = 0;
+  EXPECT_FALSE(paint(0.7f)) << "no countdown";
 }
 
 }  // namespace

@@ -1,16 +1,24 @@
 // The ad card's share of the input, the engine's frame, the dot's click and the frame's paint.
 #include "hosts/common/host_frame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "hosts/common/changed_region.h"
 #include "hosts/common/frame_signature.h"
 #include "hosts/common/scene_painter.h"
 #include "platform/design_mapping.h"
+#include "platform/object.h"
 
 namespace hosts {
 
 using namespace platform;
+namespace {
+
+// How far under its label a countdown's bar reaches, in design units, at its thickest.
+constexpr float kCountdownBarDepth = 24;
+
+}  // namespace
 
 HostFrame::HostFrame(Engine& engine, CardAds& ads, HostInput& input, Callback<void()> click)
     : engine_(engine), ads_(ads), input_(input), keyboard_(engine, input) {
@@ -147,6 +155,21 @@ bool HostFrame::paint(Painter& painter) {
   shownSize_ = size;
   painted_ = true;
   return !region_.empty();
+}
+
+bool HostFrame::paintedCountdownOnly() const {
+  if (region_.empty()) return false;
+  const Object* object = engine_.find(engine_.description().countdown);
+  const Label* label = object ? object->label() : nullptr;
+  if (!label || !label->visible || label->feedback.total <= 0) return false;
+  // The band across the screen from half a line above the time to well under its bar, which
+  // lies under the label and thickens in the last seconds, where the beating digits grow.
+  const Rect& r = label->rect;
+  const float top = letterbox_.toSurface(engine_.designToScreen({r.x, r.y - r.h / 2})).y;
+  const float bottom =
+      letterbox_.toSurface(engine_.designToScreen({r.x, r.y + r.h * 3 / 2 + kCountdownBarDepth})).y;
+  return std::all_of(region_.begin(), region_.end(),
+                     [&](const Rect& part) { return part.y >= top && part.y + part.h <= bottom; });
 }
 
 }  // namespace hosts

@@ -54,6 +54,9 @@ class HostFrame {
   bool paint(platform::Painter& painter);
   // The rectangles (surface pixels) the last paint drew in; empty when it drew nothing.
   const std::vector<platform::Rect>& painted() const { return region_; }
+  // The last paint drew only in the running countdown's band (its time and its bar): the one
+  // place that moves on a question the player is only watching.
+  bool paintedCountdownOnly() const;
   // The next paint draws the whole picture, changed or not (the surface lost what it showed).
   void repaint() { painted_ = false; }
   // Paints the whole frame as the last paint() saw it (the same notice), whatever was painted

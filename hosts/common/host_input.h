@@ -35,6 +35,9 @@ class HostInput {
   // The back key's present press has been used by the host (to close a card).
   void consumeBack();
 
+  // A finger or the mouse's button is down on the surface.
+  bool held() const { return source_ != Source::None; }
+
   // What happened since the previous take. A back key pressed and released in between is seen.
   platform::InputFrame take();
 

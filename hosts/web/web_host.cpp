@@ -56,14 +56,25 @@ constexpr double kStepMilliseconds = 1000.0 / 60;
 // already right. Nothing of the game waits more than a second or two after the last change, so
 // those waits are short (30 a second for the first two seconds); after six seconds of a still
 // picture a wake a second is enough, and what shows then shows at most a second late.
+//
+// A question the player only watches changes nothing but its countdown's time and bar, and every
+// animation frame costs the browser a frame of its own besides the game's. So once nothing has
+// touched the page for a moment, a frame that changed only the countdown is followed by frames
+// on a timer, one every other display frame, half way through it (the canvas shows what it is
+// given at the next display frame, without a frame of the browser's; a frame asked of the
+// browser from a timer may be given the display frame under way, so asking one skips none).
+// Each steps the game's clock in whole frame steps up to it, as a wake does. A frame that changes
+// anything else, or the player acting, goes back to every display frame at once: the game's
+// clock caught up as the event comes, the next display frame painted.
 class Pacer {
  public:
   // What one frame did: the game quit (no more frames), the page is hidden (no frame ran), the
-  // picture changed, or not; `Working` is an unchanged picture with work of the page's own left
-  // for the coming frames (the tune being made), which keeps the timer at its quickest.
-  enum class Frame { Quit, Hidden, Changed, Unchanged, Working };
+  // picture changed, only the countdown moved, or nothing; `Working` is an unchanged picture
+  // with work of the page's own left for the coming frames (the tune being made), which keeps
+  // the timer at its quickest.
+  enum class Frame { Quit, Hidden, Changed, Countdown, Unchanged, Working };
   // How the frame steps the game's clock: one step to now (an animation frame), or whole frame
-  // steps up to now (a wake of the timer), painting or not.
+  // steps up to now (a wake of the timer, a frame at half the rate), painting or not.
   enum class Clock { ToNow, Steps, StepsUnpainted };
 
   explicit Pacer(Callback<Frame(Clock)> frame) : frame_(std::move(frame)) {}
@@ -76,7 +87,7 @@ class Pacer {
   void start() {
     if (timer_) emscripten_clear_timeout(timer_);
     timer_ = 0;
-    onTimer_ = false;
+    pace_ = Pace::EveryFrame;
     stillFrames_ = 0;
     emscripten_request_animation_frame_loop(&Pacer::animationFrame, this);
   }
@@ -84,14 +95,18 @@ class Pacer {
   // The player acts, or the page is shown again: the game's clock caught up before the event is
   // posted, then frames at the display's rate at once.
   void wake() {
+    actedAt_ = emscripten_get_now();
     // Not from inside a frame (a page's event its own calls raised): that frame goes on as it is.
-    if (!onTimer_ || running_) return;
+    if (running_ || pace_ == Pace::EveryFrame) return;
     if (run(Clock::StepsUnpainted) == Frame::Quit) return;
     start();
   }
 
  private:
+  enum class Pace { EveryFrame, HalfRate, Still };
   static constexpr int kStillFramesBeforeTimer = 30;
+  // How long after the player's last touch, click or key the countdown may slow to half the rate.
+  static constexpr double kQuietMilliseconds = 500;
   // The timer's wait by how long the picture has stood still on it.
   struct StillWait {
     double afterSeconds;
@@ -99,17 +114,56 @@ class Pacer {
   };
   static constexpr StillWait kStillWaits[] = {{0, 1000.0 / 30}, {2, 100}, {4, 250}, {6, 1000}};
 
-  static EM_BOOL animationFrame(double, void* self) {
+  static EM_BOOL animationFrame(double frameTime, void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
     Frame frame = pacer.run(Clock::ToNow);
     if (frame == Frame::Quit) return EM_FALSE;
     if (frame == Frame::Hidden) return EM_TRUE;
-    pacer.stillFrames_ = frame == Frame::Changed ? 0 : pacer.stillFrames_ + 1;
+    const bool changed = frame == Frame::Changed || frame == Frame::Countdown;
+    pacer.stillFrames_ = changed ? 0 : pacer.stillFrames_ + 1;
+    if (frame == Frame::Countdown && pacer.quiet()) {
+      pacer.pace_ = Pace::HalfRate;
+      pacer.halfRateDue_ = frameTime + kStepMilliseconds / 2;
+      pacer.waitForHalfRate();
+      return EM_FALSE;
+    }
     if (pacer.stillFrames_ < kStillFramesBeforeTimer) return EM_TRUE;
-    pacer.onTimer_ = true;
+    pacer.pace_ = Pace::Still;
     pacer.stillSince_ = emscripten_get_now();
     pacer.waitForTimer();
     return EM_FALSE;
+  }
+
+  static void halfRateFrame(void* self) {
+    auto& pacer = *static_cast<Pacer*>(self);
+    pacer.timer_ = 0;
+    switch (pacer.run(Clock::Steps)) {
+      case Frame::Quit:
+      case Frame::Hidden:
+        // No frames until the page is shown again (which wakes it).
+        break;
+      case Frame::Countdown:
+        if (pacer.quiet()) {
+          pacer.waitForHalfRate();
+          break;
+        }
+        [[fallthrough]];
+      default:
+        pacer.start();
+        break;
+    }
+  }
+
+  bool quiet() const { return emscripten_get_now() - actedAt_ >= kQuietMilliseconds; }
+
+  // The next frame at half the rate, two display frames after the last, or after the first of
+  // those still to come when this one was late.
+  void waitForHalfRate() {
+    const double now = emscripten_get_now();
+    do {
+      halfRateDue_ += kStepMilliseconds * 2;
+    } while (halfRateDue_ < now);
+    timer_ = emscripten_set_timeout(&Pacer::halfRateFrame, halfRateDue_ - now, this);
   }
 
   static void timerFrame(void* self) {
@@ -117,6 +171,7 @@ class Pacer {
     pacer.timer_ = 0;
     switch (pacer.run(Clock::Steps)) {
       case Frame::Changed:
+      case Frame::Countdown:
         pacer.start();
         break;
       case Frame::Working:
@@ -149,10 +204,12 @@ class Pacer {
   }
 
   Callback<Frame(Clock)> frame_;
+  Pace pace_ = Pace::EveryFrame;
   int stillFrames_ = 0;
-  bool onTimer_ = false;
   bool running_ = false;
   double stillSince_ = 0;
+  double actedAt_ = 0;
+  double halfRateDue_ = 0;
   long timer_ = 0;
 };
 
@@ -228,7 +285,11 @@ struct Host {
     } else {
       audio.prepare(kTuneMillisecondsPerFrame);
     }
-    if (painted) return Pacer::Frame::Changed;
+    if (painted) {
+      // Only the countdown moved, and no finger is on the glass to move anything else.
+      const bool countdown = hostFrame.paintedCountdownOnly() && !input.held();
+      return countdown ? Pacer::Frame::Countdown : Pacer::Frame::Changed;
+    }
     return audio.preparing() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
   }
 

@@ -154,3 +154,21 @@ export function flakyServer(site) {
     resolve(state);
   }));
 }
+
+// The browser's trace events while `action` runs (the "blink" category shows the canvas's copy for
+// the screen, which runs between tasks), and the seconds it ran.
+export async function traced(session, action) {
+  const events = [];
+  const collect = ({value}) => events.push(...value);
+  session.on('Tracing.dataCollected', collect);
+  const finished = new Promise((r) => session.once('Tracing.tracingComplete', r));
+  await session.send('Tracing.start', {transferMode: 'ReportEvents',
+    traceConfig: {includedCategories: ['toplevel', 'devtools.timeline', 'blink', '__metadata']}});
+  const started = Date.now();
+  await action();
+  const seconds = (Date.now() - started) / 1000;
+  await session.send('Tracing.end');
+  await finished;
+  session.off('Tracing.dataCollected', collect);
+  return {events, seconds};
+}

@@ -1,5 +1,6 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
-// and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing, wakes less and less often and asks the page nothing; the sound is ready before
+// and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing, wakes less and less often and asks the page nothing; a question
+// left alone paints at half the display's rate, and a touch brings its frames back at once; the sound is ready before
 // the first tap, which only starts it; a first visit downloads each file once, the service worker
 // registers after the first frame and keeps no file of another build; a network that never answers still starts the game from
 // the kept files. The page is served at DOTPATTERN_URL, its files are in DOTPATTERN_SITE.
@@ -179,6 +180,44 @@ test('a still screen paints nothing and wakes less and less often, and a touch i
   await waitScene(page, 'Classic_screen');
   assert.ok(Date.now() - touched < 1000, `the next screen came ${Date.now() - touched} ms after the touch`);
   assert.ok(await page.evaluate(() => window.canvasCalls) > before);
+});
+
+test('a question left alone paints every other display frame, and a touch is painted at the next one', async () => {
+  // The time of every frame's first drawing call, and of the finger's touch.
+  const {context, page} = await open(phone, undefined, () => {
+    window.paints = [];
+    let last = -Infinity;
+    const proto = CanvasRenderingContext2D.prototype;
+    for (const name of ['fillRect', 'fill', 'stroke', 'fillText']) {
+      const original = proto[name];
+      proto[name] = function (...args) {
+        const now = performance.now();
+        if (now - last > 4) window.paints.push(now);
+        last = now;
+        return original.apply(this, args);
+      };
+    }
+    addEventListener('touchstart', () => { window.touched = performance.now(); }, true);
+  });
+  const pointer = finger(page, context);
+  await toLevelOne(page, pointer);
+  await waitScene(page, 'gameScreen');
+  const first = (await pattern(page)).split(', ')[0];
+  const dot = await centreOf(page, 'Dot' + first);
+  // The pattern's cue has run out: only the countdown moves.
+  await page.waitForTimeout(1500);
+  const since = await page.evaluate(() => performance.now());
+  await page.waitForTimeout(1000);
+  const watched = await page.evaluate((t) => window.paints.filter((p) => p > t).length, since);
+  assert.ok(watched >= 20 && watched <= 40, `${watched} frames painted in a second of the countdown`);
+  await pointer.down(dot);
+  await page.waitForTimeout(250);
+  const {touched, after} = await page.evaluate(() => ({touched: window.touched,
+    after: window.paints.filter((p) => p > window.touched)}));
+  assert.ok(after.length && after[0] - touched < 25, `the touch painted ${after[0] - touched} ms after it`);
+  const rate = after.filter((p) => p - touched <= 200).length;
+  assert.ok(rate >= 10, `${rate} frames painted in the 200 ms after the touch`);
+  await pointer.up();
 });
 
 test('a still screen asks the page nothing, and follows the motion setting and the canvas size', async () => {

@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
-import {flakyServer} from './page_kit.mjs';
+import {flakyServer, traced} from './page_kit.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const sites = process.argv.slice(2).length ? process.argv.slice(2) : [join(root, 'build-web', 'site')];
@@ -113,18 +113,7 @@ async function longestTask(url, t, slowdown) {
 // (the canvas's copy for the screen, ProduceCanvasResource, runs between tasks and is seen only
 // with the "blink" category).
 async function mainThread(session, action) {
-  const events = [];
-  const collect = ({value}) => events.push(...value);
-  session.on('Tracing.dataCollected', collect);
-  const finished = new Promise((r) => session.once('Tracing.tracingComplete', r));
-  await session.send('Tracing.start', {transferMode: 'ReportEvents',
-    traceConfig: {includedCategories: ['toplevel', 'devtools.timeline', 'blink', '__metadata']}});
-  const started = Date.now();
-  await action();
-  const seconds = (Date.now() - started) / 1000;
-  await session.send('Tracing.end');
-  await finished;
-  session.off('Tracing.dataCollected', collect);
+  const {events, seconds} = await traced(session, action);
   const thread = events.find((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === 'CrRendererMain');
   // The outermost tasks only: a task run inside another (a nested loop) is not counted twice.
   const runs = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
