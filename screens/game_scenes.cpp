@@ -10,34 +10,44 @@
 
 namespace screens {
 
+namespace {
+
+struct NamedScreen {
+  const char* name;
+  const kit::Screen* screen;
+};
+
+constexpr NamedScreen kScreens[] = {
+    // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
+    {core::scene::kHome, &kHomeScreen},
+    {core::scene::kHomeFromArcade, &kHomeScreen},
+    {core::scene::kChapterChoice, &kChapterChoiceScreen},
+    {core::scene::kHowToPlay, &kHowToPlayScreen},
+    {core::scene::kAdvancedLevelChoice, &kAdvancedLevelChoiceScreens[0]},
+    {core::scene::kAdvancedLevelChoice2, &kAdvancedLevelChoiceScreens[1]},
+    {core::scene::kAdvancedQuestion, &kAdvancedQuestionScreen},
+    {core::scene::kResult, &kClassicResultScreen},
+    {core::scene::kAdvancedResult, &kAdvancedResultScreen},
+    {core::scene::kArcadeDifficulty, &kArcadeDifficultyScreen},
+    {core::scene::kArcadeQuestion, &kArcadeQuestionScreen},
+    {core::scene::kArcadeResult, &kArcadeResultScreen},
+};
+
+void add(platform::SceneRegistry& scenes, const char* name, const kit::Screen& screen) {
+  scenes.add(name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });
+}
+
+}  // namespace
+
 void registerGameScenes(platform::SceneRegistry& scenes) {
   scenes.setLook(std::make_shared<look::GameLook>());
-  // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
-  scenes.add(core::scene::kHome, buildHome);
-  scenes.add(core::scene::kHomeFromArcade, buildHome);
-  scenes.add(core::scene::kChapterChoice, buildChapterChoice);
-  scenes.add(core::scene::kHowToPlay, buildHowToPlay);
-
+  for (const NamedScreen& named : kScreens)
+    add(scenes, named.name, *named.screen);
   for (const core::ClassicChapter& chapter : core::kClassicChapters) {
-    int number = chapter.number;
-    scenes.add(chapter.levelChoiceScreen,
-               [number](platform::Scene& scene) { buildClassicLevelChoice(scene, number); });
-    bool letters = chapter.letters;
-    scenes.add(chapter.questionScreen,
-               [letters](platform::Scene& scene) { buildClassicQuestion(scene, letters); });
+    add(scenes, chapter.levelChoiceScreen, kClassicLevelChoiceScreens[chapter.number - 1]);
+    add(scenes, chapter.questionScreen,
+        chapter.letters ? kLetterQuestionScreen : kClassicQuestionScreen);
   }
-  scenes.add(core::scene::kAdvancedLevelChoice,
-             [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 1); });
-  scenes.add(core::scene::kAdvancedLevelChoice2,
-             [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 2); });
-  scenes.add(core::scene::kAdvancedQuestion, buildAdvancedQuestion);
-
-  scenes.add(core::scene::kResult, buildClassicResult);
-  scenes.add(core::scene::kAdvancedResult, buildAdvancedResult);
-
-  scenes.add(core::scene::kArcadeDifficulty, buildArcadeDifficulty);
-  scenes.add(core::scene::kArcadeQuestion, buildArcadeQuestion);
-  scenes.add(core::scene::kArcadeResult, buildArcadeResult);
 }
 
 }  // namespace screens
