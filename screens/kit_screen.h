@@ -94,6 +94,15 @@ constexpr Part image(const char* name, platform::Rect rect, const char* picture,
           .art = art,
           .spoken = spoken};
 }
+// The screen's next step ("Next level", "Play again"): drawn apart from the other buttons, and the
+// one the page's focus goes to as the screen opens.
+constexpr Part primary(Part part) {
+  part.marks |= kPrimary;
+  return part;
+}
+constexpr Part toggle(const char* name, platform::Rect rect, const char* text, AddComponent add) {
+  return {.kind = PartKind::Switch, .name = name, .rect = rect, .text = text, .add = add};
+}
 // The screen's heading, said as the screen arrives; null text for the screen's title.
 constexpr Part title(const char* text, float y = 128) {
   return label("Title", {40, y, 640, 100}, text, 72, platform::Align::Centre, kHeading | kArrives);

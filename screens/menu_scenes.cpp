@@ -27,11 +27,8 @@ constexpr Part kHomeParts[] = {
            addComponent<home_to_Howtoplay>),
     button("Rate_btn", {160, 830, 192, kMinButtonSide}, "Rate", addComponent<ratingPrompt>),
     button("Exit_btn", {368, 830, 192, kMinButtonSide}, "Quit", addComponent<Exit_Btn>),
-    {.kind = PartKind::Switch,
-     .name = "Sound_toggle",
-     .rect = {160, 1000, 400, kMinButtonSide},
-     .text = "Mute music",
-     .add = addComponent<FindAudioSource>},
+    toggle("Sound_toggle", {160, 1000, 400, kMinButtonSide}, "Mute music",
+           addComponent<FindAudioSource>),
 };
 
 // A chapter button with what opens it while it is closed, the lock image on its top right corner
