@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "core/chapter.h"
 #include "core/scene_names.h"
 #include "look/game_look.h"
 #include "screens/scenes.h"
@@ -23,6 +22,15 @@ constexpr NamedScreen kScreens[] = {
     {core::scene::kHomeFromArcade, &kHomeScreen},
     {core::scene::kChapterChoice, &kChapterChoiceScreen},
     {core::scene::kHowToPlay, &kHowToPlayScreen},
+    {core::scene::kLevelChoice, &kClassicLevelChoiceScreens[0]},
+    {core::scene::kLevelChoice2, &kClassicLevelChoiceScreens[1]},
+    {core::scene::kLevelChoice3, &kClassicLevelChoiceScreens[2]},
+    {core::scene::kLevelChoice4, &kClassicLevelChoiceScreens[3]},
+    {core::scene::kQuestion, &kClassicQuestionScreen},
+    {core::scene::kQuestion2, &kClassicQuestionScreen},
+    {core::scene::kQuestion3, &kClassicQuestionScreen},
+    // The letter chapter's patterns are written in letters.
+    {core::scene::kQuestion4, &kLetterQuestionScreen},
     {core::scene::kAdvancedLevelChoice, &kAdvancedLevelChoiceScreens[0]},
     {core::scene::kAdvancedLevelChoice2, &kAdvancedLevelChoiceScreens[1]},
     {core::scene::kAdvancedQuestion, &kAdvancedQuestionScreen},
@@ -33,20 +41,13 @@ constexpr NamedScreen kScreens[] = {
     {core::scene::kArcadeResult, &kArcadeResultScreen},
 };
 
-void add(platform::SceneRegistry& scenes, const char* name, const kit::Screen& screen) {
-  scenes.add(name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });
-}
-
 }  // namespace
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
   scenes.setLook(std::make_shared<look::GameLook>());
-  for (const NamedScreen& named : kScreens)
-    add(scenes, named.name, *named.screen);
-  for (const core::ClassicChapter& chapter : core::kClassicChapters) {
-    add(scenes, chapter.levelChoiceScreen, kClassicLevelChoiceScreens[chapter.number - 1]);
-    add(scenes, chapter.questionScreen,
-        chapter.letters ? kLetterQuestionScreen : kClassicQuestionScreen);
+  for (const NamedScreen& named : kScreens) {
+    const kit::Screen& screen = *named.screen;
+    scenes.add(named.name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });
   }
 }
 
