@@ -38,6 +38,13 @@ platform::Widget* makeWidget(platform::Object& object, const Part& part, const S
   }
 }
 
+// `object` is read as `first`'s text after `firstBefore`, then `second`'s after `secondBefore`.
+void readAs(platform::ScreenDescription& description, const std::string& object,
+            const std::string& first, const char* firstBefore, const std::string& second,
+            const char* secondBefore) {
+  description.names.push_back({object, {{first, firstBefore}, {second, secondBefore}}});
+}
+
 // The buttons and badges, with the level table and the way into the question screen on each
 // button; the badge slots go to the medal keeper, made first.
 void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButtons& levels) {
@@ -50,8 +57,8 @@ void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButt
     levels.setter(scene, button);
     levels.toQuestion(scene, button);
     // "Level 3, silver": the button is read with its badge.
-    scene.description().names.push_back(
-        {button.name(), {{button.name(), "Level "}, {"Level" + number + "_medal", ", "}}});
+    readAs(scene.description(), button.name(), button.name(), "Level ", "Level" + number + "_medal",
+           ", ");
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
@@ -98,9 +105,12 @@ void build(platform::Scene& scene, const Screen& screen) {
   for (const Said& said : screen.arrival)
     description.arrival.push_back({said.object, said.before, said.after, said.again});
   for (const ReadAs& read : screen.names) {
-    platform::SpokenName& name = description.names.emplace_back();
-    name.object = read.object;
-    if (read.first) name.parts = {{read.first, read.firstBefore}, {read.second, read.secondBefore}};
+    if (read.first) {
+      readAs(description, read.object, read.first, read.firstBefore, read.second,
+             read.secondBefore);
+    } else {
+      description.names.push_back({read.object, {}});
+    }
   }
   description.rightAnswers = screen.rightAnswers;
   description.countdownLastSeconds = screen.countdownLastSeconds;
