@@ -62,7 +62,7 @@ struct Part {
   AddComponent add = nullptr;
 };
 
-// The parts a screen is made of most often, in the places they take on every screen.
+// The parts a screen is made of most often.
 constexpr Part behaviour(const char* name, AddComponent add) {
   return {.kind = PartKind::Behaviour, .name = name, .add = add};
 }
@@ -112,7 +112,7 @@ constexpr Part withSlot(Part part, std::int8_t slot) {
   part.slot = slot;
   return part;
 }
-// The same part, with `add`.
+// The same part, with `add` as its component.
 constexpr Part with(Part part, AddComponent add) {
   part.add = add;
   return part;
