@@ -3,41 +3,52 @@
 
 #include <memory>
 
-#include "core/chapter.h"
 #include "core/scene_names.h"
 #include "look/game_look.h"
 #include "screens/scenes.h"
 
 namespace screens {
 
+namespace {
+
+struct NamedScreen {
+  const char* name;
+  const kit::Screen* screen;
+};
+
+constexpr NamedScreen kScreens[] = {
+    // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
+    {core::scene::kHome, &kHomeScreen},
+    {core::scene::kHomeFromArcade, &kHomeScreen},
+    {core::scene::kChapterChoice, &kChapterChoiceScreen},
+    {core::scene::kHowToPlay, &kHowToPlayScreen},
+    {core::scene::kLevelChoice, &kClassicLevelChoiceScreens[0]},
+    {core::scene::kLevelChoice2, &kClassicLevelChoiceScreens[1]},
+    {core::scene::kLevelChoice3, &kClassicLevelChoiceScreens[2]},
+    {core::scene::kLevelChoice4, &kClassicLevelChoiceScreens[3]},
+    {core::scene::kQuestion, &kClassicQuestionScreen},
+    {core::scene::kQuestion2, &kClassicQuestionScreen},
+    {core::scene::kQuestion3, &kClassicQuestionScreen},
+    // The letter chapter's patterns are written in letters.
+    {core::scene::kQuestion4, &kLetterQuestionScreen},
+    {core::scene::kAdvancedLevelChoice, &kAdvancedLevelChoiceScreens[0]},
+    {core::scene::kAdvancedLevelChoice2, &kAdvancedLevelChoiceScreens[1]},
+    {core::scene::kAdvancedQuestion, &kAdvancedQuestionScreen},
+    {core::scene::kResult, &kClassicResultScreen},
+    {core::scene::kAdvancedResult, &kAdvancedResultScreen},
+    {core::scene::kArcadeDifficulty, &kArcadeDifficultyScreen},
+    {core::scene::kArcadeQuestion, &kArcadeQuestionScreen},
+    {core::scene::kArcadeResult, &kArcadeResultScreen},
+};
+
+}  // namespace
+
 void registerGameScenes(platform::SceneRegistry& scenes) {
   scenes.setLook(std::make_shared<look::GameLook>());
-  // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
-  scenes.add(core::scene::kHome, buildHome);
-  scenes.add(core::scene::kHomeFromArcade, buildHome);
-  scenes.add(core::scene::kChapterChoice, buildChapterChoice);
-  scenes.add(core::scene::kHowToPlay, buildHowToPlay);
-
-  for (const core::ClassicChapter& chapter : core::kClassicChapters) {
-    int number = chapter.number;
-    scenes.add(chapter.levelChoiceScreen,
-               [number](platform::Scene& scene) { buildClassicLevelChoice(scene, number); });
-    bool letters = chapter.letters;
-    scenes.add(chapter.questionScreen,
-               [letters](platform::Scene& scene) { buildClassicQuestion(scene, letters); });
+  for (const NamedScreen& named : kScreens) {
+    const kit::Screen& screen = *named.screen;
+    scenes.add(named.name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });
   }
-  scenes.add(core::scene::kAdvancedLevelChoice,
-             [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 1); });
-  scenes.add(core::scene::kAdvancedLevelChoice2,
-             [](platform::Scene& scene) { buildAdvancedLevelChoice(scene, 2); });
-  scenes.add(core::scene::kAdvancedQuestion, buildAdvancedQuestion);
-
-  scenes.add(core::scene::kResult, buildClassicResult);
-  scenes.add(core::scene::kAdvancedResult, buildAdvancedResult);
-
-  scenes.add(core::scene::kArcadeDifficulty, buildArcadeDifficulty);
-  scenes.add(core::scene::kArcadeQuestion, buildArcadeQuestion);
-  scenes.add(core::scene::kArcadeResult, buildArcadeResult);
 }
 
 }  // namespace screens

@@ -22,24 +22,6 @@ void addCameraAndMusic(platform::Scene& scene) {
   music.add<platform::AudioSource>();
 }
 
-platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y) {
-  auto& title = addLabel(scene, "Title", {40, y, 640, 100}, text, 72);
-  title.role = platform::Role::Heading;
-  scene.description().arrival.push_back({"Title"});
-  return title;
-}
-
-platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
-                          const std::string& text, float size) {
-  auto& label = scene.add(name).makeLabel(rect, text);
-  label.size = size;
-  return label;
-}
-
-void readTogether(platform::Scene& scene, const std::string& caption, const std::string& value) {
-  scene.description().names.push_back({value, {{caption}, {value, " "}}});
-}
-
 platform::Vec2 BoardLayout::centre(int dot) const {
   int row = (dot - 1) / side, column = (dot - 1) % side;
   float offset = (side - 1) / 2.0f;

@@ -1,5 +1,5 @@
 // What the screens are built from: the camera and music every screen carries, the dot boards,
-// and the layout of buttons and labels on the 720×1280 design surface.
+// and the places of buttons on the 720×1280 design surface.
 #pragma once
 
 #include "core/chapter.h"
@@ -21,39 +21,6 @@ inline constexpr platform::Rect kBackStrip{0, 0, 136, 128};
 // The least side of a button, so a fingertip finds it on a phone held sideways (44 CSS pixels
 // of a 390 pixel high page are 144.4 design units).
 inline constexpr float kMinButtonSide = 146;
-
-// The screen's heading, said as the screen arrives.
-platform::Label& addTitle(platform::Scene& scene, const std::string& text, float y = 128);
-platform::Label& addLabel(platform::Scene& scene, const std::string& name, platform::Rect rect,
-                          const std::string& text, float size = 40);
-// A caption and its value are read as one text, the caption first ("Level" and "7": "Level 7").
-void readTogether(platform::Scene& scene, const std::string& caption, const std::string& value);
-
-// A button of object `name` carrying component T.
-template <class T>
-T& addButton(platform::Scene& scene, const std::string& name, platform::Rect rect,
-             const std::string& text) {
-  auto& object = scene.add(name);
-  object.makeButton(rect, text);
-  return object.add<T>();
-}
-
-// The screen's next step ("Next level", "Play again"): drawn apart from the other buttons, and the
-// one the page's focus goes to as the screen opens.
-template <class T>
-T& addPrimaryButton(platform::Scene& scene, const std::string& name, platform::Rect rect,
-                    const std::string& text) {
-  T& component = addButton<T>(scene, name, rect, text);
-  scene.objects().back()->button()->feedback.primary = true;
-  scene.description().primary = name;
-  return component;
-}
-
-// A component on an object of its own, without a widget.
-template <class T>
-T& addBehaviour(platform::Scene& scene, const std::string& name) {
-  return scene.add(name).add<T>();
-}
 
 // The board of `side` × `side` dots "Dot1" … numbered row by row from the top left, each a round
 // button hit as a circle half as wide as the spacing of the dots, so a straight stroke between

@@ -1,28 +1,29 @@
-// The builders of the game's screens, one per screen (or family of screens).
+// The game's screens as tables, one per screen (or family of screens), each read by `kit::build`.
 #pragma once
 
-#include "platform/scene.h"
+#include "screens/kit_screen.h"
 
 namespace screens {
 
-void buildHome(platform::Scene& scene);
-void buildChapterChoice(platform::Scene& scene);
-void buildHowToPlay(platform::Scene& scene);
+extern const kit::Screen kHomeScreen;
+extern const kit::Screen kChapterChoiceScreen;
+extern const kit::Screen kHowToPlayScreen;
 
 // Classic level choice of chapter 1 to 4, advanced level choice of sub-chapter 1 or 2.
-void buildClassicLevelChoice(platform::Scene& scene, int chapter);
-void buildAdvancedLevelChoice(platform::Scene& scene, int subChapter);
+extern const kit::Screen kClassicLevelChoiceScreens[4];
+extern const kit::Screen kAdvancedLevelChoiceScreens[2];
 
 // The classic question screen (one for each chapter; they differ only by name and by a pattern
 // written in letters) and the advanced.
-void buildClassicQuestion(platform::Scene& scene, bool letters);
-void buildAdvancedQuestion(platform::Scene& scene);
+extern const kit::Screen kClassicQuestionScreen;
+extern const kit::Screen kLetterQuestionScreen;
+extern const kit::Screen kAdvancedQuestionScreen;
 
-void buildClassicResult(platform::Scene& scene);
-void buildAdvancedResult(platform::Scene& scene);
+extern const kit::Screen kClassicResultScreen;
+extern const kit::Screen kAdvancedResultScreen;
 
-void buildArcadeDifficulty(platform::Scene& scene);
-void buildArcadeQuestion(platform::Scene& scene);
-void buildArcadeResult(platform::Scene& scene);
+extern const kit::Screen kArcadeDifficultyScreen;
+extern const kit::Screen kArcadeQuestionScreen;
+extern const kit::Screen kArcadeResultScreen;
 
 }  // namespace screens

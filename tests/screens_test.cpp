@@ -49,6 +49,33 @@ TEST_F(GameScreensTest, EverySceneNameOfTheGameLoadsAndNoOther) {
   EXPECT_EQ(registered, expected);
 }
 
+// The screens of a family share one table and differ in what each carries: chapter 1 has no
+// chapter marker, and only the first advanced screen leads to the blink chapter.
+TEST_F(GameScreensTest, ScreensOfAFamilyCarryOnlyTheirOwnParts) {
+  const struct {
+    const char* scene;
+    const char* object;
+    bool present;
+  } kCases[] = {
+      {scene::kLevelChoice, "ChapterMarker", false},
+      {scene::kLevelChoice2, "ChapterMarker", true},
+      {scene::kLevelChoice4, "ChapterMarker", true},
+      {scene::kAdvancedLevelChoice, "ChapterMarker", true},
+      {scene::kAdvancedLevelChoice, "blink_btn", true},
+      {scene::kAdvancedLevelChoice2, "ChapterMarker", true},
+      {scene::kAdvancedLevelChoice2, "blink_btn", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.object);
+    ASSERT_TRUE(engine->load(c.scene));
+    platform::Object* object = engine->find(c.object);
+    EXPECT_EQ(object != nullptr, c.present);
+    if (object) {
+      EXPECT_FALSE(object->components().empty());
+    }
+  }
+}
+
 struct BoardScreen {
   const char* scene;
   const core::Board* board;

@@ -1,0 +1,119 @@
+// The one builder of the game's screens: it reads a screen's table of parts.
+#include "screens/kit_screen.h"
+
+#include <string>
+
+#include "core/rules.h"
+
+namespace screens::kit {
+
+namespace {
+
+// The small captions over the arcade's numbers are paler than the numbers.
+constexpr platform::Color kCaptionColour{0.78f, 0.83f, 0.96f, 1};
+
+platform::Widget* makeWidget(platform::Object& object, const Part& part, const Screen& screen) {
+  const char* text = part.text ? part.text : screen.title;
+  switch (part.kind) {
+    case PartKind::Label: {
+      auto& label = object.makeLabel(part.rect, text);
+      label.size = part.size;
+      label.align = part.align;
+      if (part.marks & kCaption) label.colour = kCaptionColour;
+      return &label;
+    }
+    case PartKind::Button: {
+      auto& button = object.makeButton(part.rect, text);
+      if (part.lockHint) button.lockHint = part.lockHint;
+      button.feedback.primary = (part.marks & kPrimary) != 0;
+      return &button;
+    }
+    case PartKind::Image:
+      return &object.makeImage(part.rect, {text, part.art, part.spoken});
+    case PartKind::Switch:
+      object.makeSwitch(part.rect).text = text;
+      return object.widget();
+    default:
+      return nullptr;
+  }
+}
+
+// `object` is read as `first`'s text after `firstBefore`, then `second`'s after `secondBefore`.
+void readAs(platform::ScreenDescription& description, const std::string& object,
+            const std::string& first, const char* firstBefore, const std::string& second,
+            const char* secondBefore) {
+  description.names.push_back({object, {{first, firstBefore}, {second, secondBefore}}});
+}
+
+// The buttons and badges, with the level table and the way into the question screen on each
+// button; the badge slots go to the medal keeper, made first.
+void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButtons& levels) {
+  progress::LevelBadges& badges = levels.badges(scene.add(keeper));
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
+    std::string number = std::to_string(level);
+    auto& button = scene.add("Level" + number + "_btn");
+    button.makeButton(levelButtonRect(level), number).lockHint =
+        "Locked: win a medal in every level before it.";
+    levels.setter(scene, button);
+    levels.toQuestion(scene, button);
+    // "Level 3, silver": the button is read with its badge.
+    readAs(scene.description(), button.name(), button.name(), "Level ", "Level" + number + "_medal",
+           ", ");
+  }
+  // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
+    badges.lvlC[level - 1] = &scene.add("Level" + std::to_string(level) + "_medal")
+                                  .makeImage(levelMedalRect(level), {"noMedal", "none"});
+  }
+}
+
+}  // namespace
+
+void build(platform::Scene& scene, const Screen& screen) {
+  addCameraAndMusic(scene);
+  platform::ScreenDescription& description = scene.description();
+  for (const Part& part : screen.parts) {
+    AddComponent add = part.add;
+    if (part.slot >= 0) {
+      add = screen.slots[part.slot];
+      if (!add) continue;
+    }
+    switch (part.kind) {
+      case PartKind::Board:
+        screen.dots(scene, *screen.board, screen.letters);
+        continue;
+      case PartKind::Trail:
+        addTrail(scene, *screen.board);
+        continue;
+      case PartKind::LevelButtons:
+        addLevelButtons(scene, part.name, *screen.levels);
+        continue;
+      default:
+        break;
+    }
+    auto& object = scene.add(part.name);
+    if (platform::Widget* widget = makeWidget(object, part, screen)) {
+      if (part.marks & kHeading) widget->role = platform::Role::Heading;
+    }
+    if (part.marks & kArrives) description.arrival.push_back({part.name});
+    if (part.marks & kPrimary) description.primary = part.name;
+    if (part.marks & kPattern) description.pattern = part.name;
+    if (part.marks & kCountdown) description.countdown = part.name;
+    if (part.marks & kOutcome) description.outcome = part.name;
+    if (add) add(scene, object);
+  }
+  for (const Said& said : screen.arrival)
+    description.arrival.push_back({said.object, said.before, said.after, said.again});
+  for (const ReadAs& read : screen.names) {
+    if (read.first) {
+      readAs(description, read.object, read.first, read.firstBefore, read.second,
+             read.secondBefore);
+    } else {
+      description.names.push_back({read.object, {}});
+    }
+  }
+  description.rightAnswers = screen.rightAnswers;
+  description.countdownLastSeconds = screen.countdownLastSeconds;
+}
+
+}  // namespace screens::kit
