@@ -1,6 +1,6 @@
-// Starts the game: the wasm (asked for by the page's head already) compiled as it streams in, then
-// handed to the game's JS, added only once the wasm is ready, and the service worker registered
-// for offline play. A file of its own, as the page's Content-Security-Policy runs no inline script.
+// Starts the game: the wasm (asked for by the page's head already) compiled as it streams in, the
+// canvas made ready meanwhile, then the wasm handed to the game's JS, added only once the wasm is
+// ready, and the service worker registered for offline play. A file of its own, as the page's Content-Security-Policy runs no inline script.
 (function () {
   if (typeof WebAssembly !== 'object') {
     document.getElementById('unsupported').hidden = false;
@@ -9,17 +9,16 @@
   var canvas = document.getElementById('canvas');
   window.Module = {canvas: canvas};
   // The same mode and credentials as the head's preload, whose response this takes over.
-  var wasm = fetch('dotpattern.wasm', {credentials: 'same-origin'});
-  ready(canvas);
-  wasm.then(function (response) {
+  fetch('dotpattern.wasm', {credentials: 'same-origin'}).then(function (response) {
     if (!response.ok) throw new Error('dotpattern.wasm: HTTP ' + response.status);
     var whole = function () {
       return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
     };
-    if (!WebAssembly.compileStreaming) return whole();
     // A server that does not say application/wasm: compiled once it is all here.
-    var streamed = response.clone();
-    return WebAssembly.compileStreaming(streamed).catch(whole);
+    var compiled = WebAssembly.compileStreaming ?
+      WebAssembly.compileStreaming(response.clone()).catch(whole) : whole();
+    ready(canvas);
+    return compiled;
   }).then(function (wasm) {
     // The game's JS (preloaded by the head) instantiates Module.wasm as it runs.
     Module.wasm = wasm;
@@ -29,8 +28,8 @@
     document.body.appendChild(game);
   }).catch(failed);
 
-  // The canvas made ready while the game's files are still on their way, work that would otherwise
-  // come after them, on the way to the first frame (tens of milliseconds each on a slow phone): its
+  // The canvas made ready while the wasm compiles as it streams in, work that would otherwise come
+  // after it, on the way to the first frame (tens of milliseconds each on a slow phone): its
   // pixels the size the game's painter gives it (its size on the page times the density), its 2D
   // context, its store of pixels, taken at the first thing drawn (black on the black it starts
   // as), and the game's font looked up once. The context's attributes are those painter_glue.js
