@@ -119,13 +119,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes a kept connection (a tab closed mid-file, an idle one dropped) is
+        # no fault of the server's; anything else is told as before.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: serve.py FOLDER PORT")
     folder, port = sys.argv[1], int(sys.argv[2])
     Handler.policy, Handler.preloads = page_head(folder)
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = Server(("127.0.0.1", port), handler)
     try:
         server.serve_forever()
     except KeyboardInterrupt:
