@@ -31,19 +31,24 @@
   // The canvas made ready while the wasm compiles as it streams in, work that would otherwise come
   // after it, on the way to the first frame (tens of milliseconds each on a slow phone): its
   // pixels the size the game's painter gives it (its size on the page times the density), its 2D
-  // context, its store of pixels, taken at the first thing drawn (black on the black it starts
-  // as), and the game's font looked up once. The context's attributes are those painter_glue.js
-  // asks for (DP.layer): a canvas keeps the attributes of its first context.
+  // context and the game's font looked up once. The context's attributes are those
+  // painter_glue.js asks for (DP.layer): a canvas keeps the attributes of its first context.
   function ready(canvas) {
     var ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     canvas.height = Math.max(1, Math.round(canvas.clientHeight * ratio));
     var context = canvas.getContext('2d', {alpha: false, desynchronized: true});
     if (!context) return;
-    context.fillStyle = '#000';
-    context.fillRect(0, 0, 1, 1);
     context.font = '16px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
     context.measureText('Dot Pattern');
+    // The canvas's store of pixels is taken at the first thing drawn (black on the black it starts
+    // as), and the browser then shows the canvas in a frame of its own: worth it only while the
+    // wasm is still coming, which has no timing entry until it is all here.
+    var wasm = new URL('dotpattern.wasm', document.baseURI).href;
+    if (performance.getEntriesByName && !performance.getEntriesByName(wasm).length) {
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, 1, 1);
+    }
   }
 
   function failed(e) {
