@@ -100,7 +100,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         # The packed form sits beside the file itself: translate_path has kept the path inside
         # the folder, and only a file served plain may be served packed.
         accepted = accepted_codings(self.headers.get("Accept-Encoding"))
-        coding = next((c for c, suffix in PACKED if c in accepted and os.path.isfile(path + suffix)), None)
+        coding = next(
+            (c for c, suffix in PACKED if c in accepted and os.path.isfile(path + suffix)), None)
         if coding is None or not os.path.isfile(path):
             return super().send_head()
         try:

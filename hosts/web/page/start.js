@@ -1,6 +1,7 @@
 // Starts the game: the wasm (asked for by the page's head already) compiled as it streams in, the
 // canvas made ready meanwhile, then the wasm handed to the game's JS, added only once the wasm is
-// ready, and the service worker registered for offline play. A file of its own, as the page's Content-Security-Policy runs no inline script.
+// ready, and the service worker registered for offline play. A file of its own, as the page's
+// Content-Security-Policy runs no inline script.
 (function () {
   if (typeof WebAssembly !== 'object') {
     document.getElementById('unsupported').hidden = false;

@@ -69,7 +69,8 @@ function sizes(site) {
     else {
       total += size;
       each.push(`${file} ${(size / 1024).toFixed(1)}`);
-      const packed = ['.br', '.gz'].map((suffix) => file + suffix).find((name) => files.includes(name));
+      const packed = ['.br', '.gz'].map((suffix) => file + suffix)
+        .find((name) => files.includes(name));
       sent += packed ? statSync(join(site, packed)).size : size;
     }
   }

@@ -72,7 +72,8 @@ test('the files come one after another over one kept connection', async () => {
 });
 
 test('nothing outside the site\'s folder is served, packed or plain', async () => {
-  // Paths that climb out of the folder, plainly or escaped, to the server's own file or the system's.
+  // Paths that climb out of the folder, plainly or escaped: to the server's own file (two folders
+  // above the built site) or to the system's.
   for (const path of ['/../serve.py', '/../../hosts/web/serve.py', '/..%2f..%2fetc%2fpasswd',
     '/%2e%2e/%2e%2e/etc/passwd', '/../../../../../../etc/passwd', '//etc/passwd']) {
     for (const accepts of ['br, gzip', undefined]) {
