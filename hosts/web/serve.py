@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Serves the built page on 127.0.0.1: each file's gzip form (FILE.gz, made by the build) to a
-browser that accepts gzip, the plain file to any other, with the types a browser needs to compile
-the wasm as it streams in, and the headers any static host of the page should send: the page's
-Content-Security-Policy, nosniff, no-cache, and the page's preloads. Usage: serve.py FOLDER PORT"""
+"""Serves the built page on 127.0.0.1: each file's brotli form (FILE.br, made by the build) to a
+browser that accepts br, else its gzip form (FILE.gz) to one that accepts gzip, the plain file to
+any other, over connections kept open from one file to the next, with the types a browser needs to
+compile the wasm as it streams in, and the headers any static host of the page should send: the
+page's Content-Security-Policy, nosniff, no-cache, and the page's preloads.
+Usage: serve.py FOLDER PORT"""
 import html.parser
 import http.server
 import os
@@ -17,6 +19,26 @@ TYPES = {
     ".webmanifest": "application/manifest+json",
 }
 
+# The packed forms of a file the build writes beside it, the smallest first.
+PACKED = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_codings(header):
+    """The content codings an Accept-Encoding header takes: those it names without q=0."""
+    codings = set()
+    for part in (header or "").split(","):
+        name, _, params = part.partition(";")
+        quality = 1.0
+        for param in params.split(";"):
+            key, _, value = param.strip().partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    quality = float(value)
+                except ValueError:
+                    quality = 0.0
+        if name.strip() and quality > 0:
+            codings.add(name.strip().lower())
+    return codings
 
 
 class HeadFinder(html.parser.HTMLParser):
@@ -51,6 +73,9 @@ def page_head(folder):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Keep-alive: the page's files come one after another over the connections the browser has
+    # open already, without a new connection's handshake each (every reply says its length).
+    protocol_version = "HTTP/1.1"
     policy = ""
     preloads = ""
 
@@ -72,17 +97,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
-        packed = path + ".gz"
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not (accepts and os.path.isfile(packed) and os.path.isfile(path)):
+        # The packed form sits beside the file itself: translate_path has kept the path inside
+        # the folder, and only a file served plain may be served packed.
+        accepted = accepted_codings(self.headers.get("Accept-Encoding"))
+        coding = next(
+            (c for c, suffix in PACKED if c in accepted and os.path.isfile(path + suffix)), None)
+        if coding is None or not os.path.isfile(path):
             return super().send_head()
         try:
-            body = open(packed, "rb")
+            body = open(path + dict(PACKED)[coding], "rb")
         except OSError:
             return super().send_head()
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", coding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
         self.end_headers()
@@ -92,13 +120,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes a kept connection (a tab closed mid-file, an idle one dropped) is
+        # no fault of the server's; anything else is told as before.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: serve.py FOLDER PORT")
     folder, port = sys.argv[1], int(sys.argv[2])
     Handler.policy, Handler.preloads = page_head(folder)
     handler = lambda *a, **k: Handler(*a, directory=folder, **k)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = Server(("127.0.0.1", port), handler)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

@@ -234,6 +234,7 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
+  bool controlsSent = false;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
   WebControls controls{hostFrame.keyboard(), &wake};
   Pacer pacer{[this](Pacer::Clock clock) { return frame(clock); }};
@@ -276,10 +277,17 @@ struct Host {
     hostFrame.setCssPixel(ratio());
     hostFrame.setMotion(dp_reduced_motion() == 0);
     bool painted = hostFrame.paint(painter);
-    controls.frame(engine, ratio(), hostFrame.letterbox());
     if (firstFrame) {
+      // The first picture goes to the screen alone: the page's elements for the keyboard and
+      // screen readers, whose layout would hold it back, come in the next frame, and the sound
+      // from the one after.
       firstFrame = false;
       dp_first_frame();
+      return painted ? Pacer::Frame::Changed : Pacer::Frame::Unchanged;
+    }
+    controls.frame(engine, ratio(), hostFrame.letterbox());
+    if (!controlsSent) {
+      controlsSent = true;
     } else if (!audio.loaded()) {
       audio.load();
     } else {

@@ -3,12 +3,13 @@
 // own fetches included), and the time from navigation to the first frame on screen, at 1x and 4x
 // CPU slow-down and on a slow network (150 ms round trip, 1.6 Mbit/s) at 4x, as medians of cold
 // visits taking turns with the bare page's and the other sites'. Each site is served by
-// hosts/web/serve.py (gzip), from behind a proxy that counts the bytes; build-web/site by default.
+// hosts/web/serve.py (its brotli files where the build made them, else gzip), from behind a proxy
+// that counts the bytes; build-web/site by default.
 // Run after scripts/web build.
 //   node bench.mjs [SITE...]    RUNS=n visits of each (7), ONLY=condition
 import {spawn, execFileSync} from 'node:child_process';
 import {createServer, connect} from 'node:net';
-import {mkdtempSync, rmSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, rmSync, readdirSync, readFileSync, statSync, writeFileSync} from 'node:fs';
 import {gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
@@ -55,20 +56,25 @@ int main(void) { emscripten_request_animation_frame(frame, 0); return 0; }
   return folder;
 }
 
-// The page's files as a visit loads them, gzip -9; the PNG icons apart (only an install asks).
+// The page's files as a visit loads them, gzip -9, and as serve.py sends them to a browser that
+// takes brotli (the build's packed forms); the PNG icons apart (only an install asks).
 function sizes(site) {
-  let total = 0, icons = 0;
+  let total = 0, icons = 0, sent = 0;
   const each = [];
-  for (const file of readdirSync(site).sort()) {
-    if (file.endsWith('.gz')) continue;
+  const files = readdirSync(site);
+  for (const file of files.sort()) {
+    if (file.endsWith('.gz') || file.endsWith('.br')) continue;
     const size = gzipSync(readFileSync(join(site, file)), {level: 9}).length;
     if (file.endsWith('.png')) icons += size;
     else {
       total += size;
       each.push(`${file} ${(size / 1024).toFixed(1)}`);
+      const packed = ['.br', '.gz'].map((suffix) => file + suffix)
+        .find((name) => files.includes(name));
+      sent += packed ? statSync(join(site, packed)).size : size;
     }
   }
-  return {total, icons, each: each.join(', ')};
+  return {total, icons, sent, each: each.join(', ')};
 }
 
 // serve.py on a port of its own, behind a proxy that counts the bytes it sends back.
@@ -158,7 +164,8 @@ try {
     served.push(one);
     const size = sizes(site);
     console.log(`== ${site}`);
-    console.log(`page files: ${kb(size.total)} gzip -9 (${size.each}; PNG icons ${kb(size.icons)} more)`);
+    console.log(`page files: ${kb(size.total)} gzip -9 (${size.each}; PNG icons ${kb(size.icons)} more), ` +
+      `${kb(size.sent)} as sent`);
     const bytes = await firstVisitBytes(one);
     console.log(`first visit transfers ${kb(bytes)}: ${(bytes / size.total).toFixed(2)}x the page's files`);
   }

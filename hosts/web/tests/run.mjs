@@ -1,6 +1,6 @@
 // Runs the page's browser tests: builds the page (scripts/web build), serves it on a free port of
-// 127.0.0.1, runs play.test.mjs, phone.test.mjs, screen_reader.test.mjs and lighthouse.test.mjs
-// against it and always stops the server.
+// 127.0.0.1, runs play.test.mjs, phone.test.mjs, screen_reader.test.mjs, lighthouse.test.mjs and
+// serve.test.mjs against it and always stops the server.
 import {spawn, spawnSync} from 'node:child_process';
 import {createServer} from 'node:net';
 import {dirname, join} from 'node:path';
@@ -36,7 +36,8 @@ try {
     await new Promise((r) => setTimeout(r, 100));
   }
   const run = spawn(process.execPath, ['--test', '--test-timeout=120000', join(here, 'play.test.mjs'),
-    join(here, 'phone.test.mjs'), join(here, 'screen_reader.test.mjs'), join(here, 'lighthouse.test.mjs')],
+    join(here, 'phone.test.mjs'), join(here, 'screen_reader.test.mjs'), join(here, 'lighthouse.test.mjs'),
+    join(here, 'serve.test.mjs')],
     {stdio: 'inherit', env: {...process.env, DOTPATTERN_URL: address, DOTPATTERN_SITE: site}});
   status = await new Promise((resolve) => run.on('exit', (code) => resolve(code ?? 1)));
 } finally {
