@@ -1,17 +1,16 @@
 // The scene names of the game and the screen each one builds, and the look they are drawn in.
 #include "screens/game_scenes.h"
 
-#include <memory>
-
 #include "core/chapter.h"
 #include "core/scene_names.h"
 #include "look/game_look.h"
+#include "platform/shared.h"
 #include "screens/scenes.h"
 
 namespace screens {
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
-  scenes.setLook(std::make_shared<look::GameLook>());
+  scenes.setLook(platform::makeShared<look::GameLook>());
   // Classic paths ask for "Home", arcade paths for "HOME": both are the home screen.
   scenes.add(core::scene::kHome, buildHome);
   scenes.add(core::scene::kHomeFromArcade, buildHome);
