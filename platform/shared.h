@@ -80,10 +80,9 @@ class Shared {
     linkSelf(made);
   }
   Shared(const Shared& other) : thing_(other.thing_), count_(other.count_) { own(); }
-  Shared(Shared&& other) noexcept : thing_(other.thing_), count_(other.count_) {
-    other.thing_ = nullptr;
-    other.count_ = nullptr;
-  }
+  Shared(Shared&& other) noexcept
+      : thing_(std::exchange(other.thing_, nullptr)),
+        count_(std::exchange(other.count_, nullptr)) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Shared(const Shared<U>& other)  // NOLINT(google-explicit-constructor): as a pointer converts
       : thing_(other.thing_), count_(other.count_) {
@@ -91,10 +90,8 @@ class Shared {
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Shared(Shared<U>&& other) noexcept  // NOLINT(google-explicit-constructor): as a pointer converts
-      : thing_(other.thing_), count_(other.count_) {
-    other.thing_ = nullptr;
-    other.count_ = nullptr;
-  }
+      : thing_(std::exchange(other.thing_, nullptr)),
+        count_(std::exchange(other.count_, nullptr)) {}
   ~Shared() {
     if (count_) count_->disown();
   }
@@ -154,10 +151,9 @@ class Weak {
     hold();
   }
   Weak(const Weak& other) : thing_(other.thing_), count_(other.count_) { hold(); }
-  Weak(Weak&& other) noexcept : thing_(other.thing_), count_(other.count_) {
-    other.thing_ = nullptr;
-    other.count_ = nullptr;
-  }
+  Weak(Weak&& other) noexcept
+      : thing_(std::exchange(other.thing_, nullptr)),
+        count_(std::exchange(other.count_, nullptr)) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Weak(const Weak<U>& other)  // NOLINT(google-explicit-constructor): as a pointer converts
       : thing_(other.thing_), count_(other.count_) {

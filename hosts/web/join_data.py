@@ -16,7 +16,8 @@ segments at constant addresses in memory 0 is written unchanged, with a line on 
 import sys
 
 
-def read_uleb(data, at):
+def read_leb(data, at, signed=False):
+    """The LEB128 number at `at`, and where the next thing starts."""
     value, shift = 0, 0
     while True:
         byte = data[at]
@@ -24,18 +25,7 @@ def read_uleb(data, at):
         value |= (byte & 0x7F) << shift
         shift += 7
         if byte < 0x80:
-            return value, at
-
-
-def read_sleb(data, at):
-    value, shift = 0, 0
-    while True:
-        byte = data[at]
-        at += 1
-        value |= (byte & 0x7F) << shift
-        shift += 7
-        if byte < 0x80:
-            if byte & 0x40:
+            if signed and byte & 0x40:
                 value -= 1 << shift
             return value, at
 
@@ -65,16 +55,16 @@ DATA, DATA_COUNT = 11, 12
 def segments(body):
     """The data section's segments as [address, bytes], or None when one is not active at a
     constant address in memory 0."""
-    count, at = read_uleb(body, 0)
+    count, at = read_leb(body, 0)
     found = []
     for _ in range(count):
-        flags, at = read_uleb(body, at)
+        flags, at = read_leb(body, at)
         if flags != 0 or body[at] != 0x41:  # i32.const
             return None
-        address, at = read_sleb(body, at + 1)
+        address, at = read_leb(body, at + 1, signed=True)
         if body[at] != 0x0B:  # end
             return None
-        size, at = read_uleb(body, at + 1)
+        size, at = read_leb(body, at + 1)
         found.append([address, bytearray(body[at:at + size])])
         at += size
     return found
@@ -103,7 +93,7 @@ def main():
     sections, at = [], 8
     while at < len(module):
         kind = module[at]
-        size, start = read_uleb(module, at + 1)
+        size, start = read_leb(module, at + 1)
         sections.append((kind, module[start:start + size]))
         at = start + size
     data = [body for kind, body in sections if kind == DATA]
