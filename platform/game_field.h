@@ -36,11 +36,14 @@ class FieldBase {
   explicit FieldBase(const char* name);
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;
-  virtual ~FieldBase();
 
   std::string_view name() const { return name_; }
   virtual std::string describe() const = 0;
   virtual void reset() = 0;
+
+ protected:
+  // A field ends as the Field it is, never through its base: no virtual destructor is needed.
+  ~FieldBase();
 
  private:
   const char* name_;
