@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "core/rules.h"
 #include "platform/game_field.h"
+#include "platform/shared.h"
 #include "platform/widgets.h"
 
 class BGSoundScript;
@@ -168,7 +168,7 @@ struct GameScriptState {
 };
 
 struct question_Count_debugState {
-  static inline platform::Field<std::weak_ptr<platform::Label>> debugQuestionCount{
+  static inline platform::Field<platform::Weak<platform::Label>> debugQuestionCount{
       "question_Count_debug.debugQuestionCount", {}};
 };
 
@@ -216,11 +216,11 @@ struct FindAudioSourceState {
 };
 
 struct BGSoundScriptState {
-  static inline platform::Field<std::weak_ptr<BGSoundScript>> instance{"BGSoundScript.instance",
-                                                                       {}};
+  static inline platform::Field<platform::Weak<BGSoundScript>> instance{"BGSoundScript.instance",
+                                                                        {}};
 };
 
 // The ad holder is held, not watched: later screens show its interstitial after its own is gone.
 struct AdmobState {
-  static inline platform::Field<std::shared_ptr<Admob>> C1{"Admob.C1", nullptr};
+  static inline platform::Field<platform::Shared<Admob>> C1{"Admob.C1", nullptr};
 };

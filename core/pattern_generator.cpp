@@ -76,7 +76,8 @@ void compute(const Board& board, GeneratorFields fields, TextForm form, void (*o
     if (completeAttempt(board, pattern.data(), size, random, fields.loopCount)) break;
   }
   // A new array for the finished pattern: whoever holds the last pattern keeps it unchanged.
-  fields.finalArray = std::make_shared<std::vector<int>>(pattern.begin(), pattern.begin() + size);
+  fields.finalArray =
+      platform::makeShared<std::vector<int>>(pattern.begin(), pattern.begin() + size);
   fields.final_num = textForm(*fields.finalArray, form);
 }
 

@@ -1,10 +1,10 @@
 // The advertising service for full-screen interstitials, as an ad network offers it.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/callback.h"
+#include "platform/shared.h"
 
 namespace platform {
 
@@ -27,7 +27,7 @@ class Ads {
  public:
   virtual ~Ads() = default;
   virtual void initialize(const std::string& appId) = 0;
-  virtual std::shared_ptr<Interstitial> createInterstitial(const std::string& adUnitId) = 0;
+  virtual Shared<Interstitial> createInterstitial(const std::string& adUnitId) = 0;
   AdRequest defaultRequest() const { return {}; }
   // The engine's side: the service's own clock runs on game time, and while an interstitial
   // covers the screen the game's time and input stand still.

@@ -138,7 +138,7 @@ void Engine::schedule(Component& component, std::string name, float seconds) {
   calls_.push_back({owner, std::move(name), time_ + delay, callOrder_++});
 }
 
-std::shared_ptr<Component> Engine::owning(Component& component) const {
+Shared<Component> Engine::owning(Component& component) const {
   if (!component.object_) return nullptr;
   for (const auto& candidate : component.object_->components_) {
     if (candidate.get() == &component) return candidate;
@@ -191,7 +191,7 @@ void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
   struct Entry {
     float at;
     std::size_t order;
-    std::shared_ptr<Widget> widget;
+    Shared<Widget> widget;
   };
   std::vector<Entry> entered;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -263,7 +263,7 @@ void Engine::replaceScene(const std::string& name) {
     log("Scene \"" + name + "\" is not registered; the current screen stays");
     return;
   }
-  std::vector<std::shared_ptr<Object>> carried;
+  std::vector<Shared<Object>> carried;
   for (auto& object : objects_) {
     if (object->kept_ && !object->destroyed_) {
       carried.push_back(object);
@@ -287,7 +287,7 @@ void Engine::replaceScene(const std::string& name) {
   createObjects(scene.objects_);
 }
 
-void Engine::createObjects(const std::vector<std::shared_ptr<Object>>& created) {
+void Engine::createObjects(const std::vector<Shared<Object>>& created) {
   // Every creation step of the screen runs before any start step, each in authoring order.
   for (const auto& object : created) {
     for (std::size_t j = 0; j < object->components_.size() && !object->destroyed_; ++j) {

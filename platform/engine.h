@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/shared.h"
 #include "platform/store.h"
 
 namespace platform {
@@ -66,7 +66,7 @@ class Engine {
 
   // An object of the current scene (kept objects included) by name; destroyed ones are gone.
   Object* find(std::string_view name) const;
-  const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+  const std::vector<Shared<Object>>& objects() const { return objects_; }
   // The object survives scene replacements.
   void keep(Object& object);
   // The object stops at once and is gone by the next frame.
@@ -102,7 +102,7 @@ class Engine {
 
  private:
   struct DelayedCall {
-    std::weak_ptr<Component> component;
+    Weak<Component> component;
     std::string name;
     double due;
     std::uint64_t order;
@@ -114,10 +114,10 @@ class Engine {
   void runFrameSteps();
   void runDueCalls();
   void replaceScene(const std::string& name);
-  void createObjects(const std::vector<std::shared_ptr<Object>>& created);
+  void createObjects(const std::vector<Shared<Object>>& created);
   void endComponentsOf(Object& object);
   void sweepDestroyed();
-  std::shared_ptr<Component> owning(Component& component) const;
+  Shared<Component> owning(Component& component) const;
 
   Services services_;
   SceneRegistry scenes_;
@@ -125,7 +125,7 @@ class Engine {
   Input input_;
   std::string sceneName_;
   ScreenDescription description_;
-  std::vector<std::shared_ptr<Object>> objects_;
+  std::vector<Shared<Object>> objects_;
   std::vector<DelayedCall> calls_;
   std::uint64_t callOrder_ = 0;
   double time_ = 0;
@@ -136,7 +136,7 @@ class Engine {
   // The pointer in screen pixels, mapped through the current camera at each sample.
   bool stroke_ = false;
   Vec2 pointerPixels_;
-  std::weak_ptr<Widget> pressed_;
+  Weak<Widget> pressed_;
 };
 
 // The running engine, for the game's class-level operations; the engine registers itself.

@@ -2,17 +2,18 @@
 // an initial value, so a process start can put all of them back and the tools can read them.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/shared.h"
+
 namespace platform {
 
 // An int array that knows its length; holders share the same array, so keeping a pattern keeps
 // exactly the array the generator made.
-using IntArray = std::shared_ptr<std::vector<int>>;
+using IntArray = Shared<std::vector<int>>;
 
 std::string describeValue(int value);
 std::string describeValue(float value);
@@ -20,11 +21,11 @@ std::string describeValue(bool value);
 std::string describeValue(const std::string& value);
 std::string describeValue(const IntArray& value);
 template <class T>
-std::string describeValue(const std::shared_ptr<T>& value) {
+std::string describeValue(const Shared<T>& value) {
   return value ? "set" : "none";
 }
 template <class T>
-std::string describeValue(const std::weak_ptr<T>& value) {
+std::string describeValue(const Weak<T>& value) {
   return value.expired() ? "none" : "set";
 }
 
@@ -35,11 +36,14 @@ class FieldBase {
   explicit FieldBase(const char* name);
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;
-  virtual ~FieldBase();
 
   std::string_view name() const { return name_; }
   virtual std::string describe() const = 0;
   virtual void reset() = 0;
+
+ protected:
+  // A field ends as the Field it is, never through its base: no virtual destructor is needed.
+  ~FieldBase();
 
  private:
   const char* name_;

@@ -10,7 +10,7 @@ Object::~Object() {
   if (widget_) widget_->object_ = nullptr;
 }
 
-void Object::attach(std::shared_ptr<Component> component, const void* kind) {
+void Object::attach(Shared<Component> component, const void* kind) {
   component->object_ = this;
   component->kind_ = kind;
   components_.push_back(std::move(component));
@@ -18,7 +18,7 @@ void Object::attach(std::shared_ptr<Component> component, const void* kind) {
 
 // Owned as a Widget, as components are owned as a Component: one kind of shared owner for all.
 template <class W>
-W& Object::makeWidget(std::shared_ptr<Widget> widget) {
+W& Object::makeWidget(Shared<Widget> widget) {
   if (widget_) widget_->object_ = nullptr;
   widget->object_ = this;
   auto& made = static_cast<W&>(*widget);
@@ -27,16 +27,18 @@ W& Object::makeWidget(std::shared_ptr<Widget> widget) {
 }
 
 Button& Object::makeButton(Rect rect, std::string text) {
-  return makeWidget<Button>(std::shared_ptr<Widget>(new Button(rect, std::move(text))));
+  return makeWidget<Button>(
+      Shared<Widget>(static_cast<Widget*>(new Button(rect, std::move(text)))));
 }
 Label& Object::makeLabel(Rect rect, std::string text) {
-  return makeWidget<Label>(std::shared_ptr<Widget>(new Label(rect, std::move(text))));
+  return makeWidget<Label>(Shared<Widget>(static_cast<Widget*>(new Label(rect, std::move(text)))));
 }
 Image& Object::makeImage(Rect rect, Picture picture) {
-  return makeWidget<Image>(std::shared_ptr<Widget>(new Image(rect, std::move(picture))));
+  return makeWidget<Image>(
+      Shared<Widget>(static_cast<Widget*>(new Image(rect, std::move(picture)))));
 }
 Switch& Object::makeSwitch(Rect rect, bool value) {
-  return makeWidget<Switch>(std::shared_ptr<Widget>(new Switch(rect, value)));
+  return makeWidget<Switch>(Shared<Widget>(static_cast<Widget*>(new Switch(rect, value))));
 }
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 // Screen objects: a name, components, at most one widget, and a position in the world.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/shared.h"
 #include "platform/types.h"
 #include "platform/widgets.h"
 
@@ -25,15 +25,16 @@ class Object {
   template <class T, class... Args>
   T& add(Args&&... args) {
     // Owned as a Component, deleted through its virtual destructor: one kind of shared owner for
-    // every component class, where make_shared would make one for each. A component that hands
-    // out shared pointers to itself needs make_shared's, which links it to its owner.
-    std::shared_ptr<Component> component;
-    if constexpr (std::is_base_of_v<std::enable_shared_from_this<T>, T>) {
-      component = std::make_shared<T>(std::forward<Args>(args)...);
+    // every component class. A component that hands out owners of itself is owned as a T, which
+    // links it to its first owner.
+    T* made = new T(std::forward<Args>(args)...);
+    Shared<Component> component;
+    if constexpr (std::is_base_of_v<SharedFromThis<T>, T>) {
+      component = Shared<T>(made);
     } else {
-      component = std::shared_ptr<Component>(new T(std::forward<Args>(args)...));
+      component = Shared<Component>(static_cast<Component*>(made));
     }
-    T& added = static_cast<T&>(*component);
+    T& added = *made;
     attach(std::move(component), componentKind<T>());
     return added;
   }
@@ -49,14 +50,14 @@ class Object {
     return nullptr;
   }
   template <class T>
-  std::shared_ptr<T> share() const {
+  Shared<T> share() const {
     static_assert(std::is_final_v<T>, "components are looked up by their own final class");
     for (const auto& component : components_) {
-      if (component->kind_ == componentKind<T>()) return std::static_pointer_cast<T>(component);
+      if (component->kind_ == componentKind<T>()) return staticCast<T>(component);
     }
     return nullptr;
   }
-  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  const std::vector<Shared<Component>>& components() const { return components_; }
 
   Button& makeButton(Rect rect, std::string text = "");
   Label& makeLabel(Rect rect, std::string text = "");
@@ -64,7 +65,7 @@ class Object {
   Switch& makeSwitch(Rect rect, bool value = false);
 
   Widget* widget() const { return widget_.get(); }
-  std::shared_ptr<Widget> sharedWidget() const { return widget_; }
+  Shared<Widget> sharedWidget() const { return widget_; }
   Button* button() const { return widgetAs<Button>(widget_.get()); }
   Label* label() const { return widgetAs<Label>(widget_.get()); }
   Image* image() const { return widgetAs<Image>(widget_.get()); }
@@ -84,13 +85,13 @@ class Object {
     static char kind;
     return &kind;
   }
-  void attach(std::shared_ptr<Component> component, const void* kind);
+  void attach(Shared<Component> component, const void* kind);
   template <class W>
-  W& makeWidget(std::shared_ptr<Widget> widget);
+  W& makeWidget(Shared<Widget> widget);
 
   std::string name_;
-  std::vector<std::shared_ptr<Component>> components_;
-  std::shared_ptr<Widget> widget_;
+  std::vector<Shared<Component>> components_;
+  Shared<Widget> widget_;
   bool destroyed_ = false;
   bool kept_ = false;
 };

@@ -6,7 +6,7 @@
 namespace platform {
 
 Object& Scene::add(std::string objectName) {
-  objects_.push_back(std::make_shared<Object>(std::move(objectName)));
+  objects_.push_back(makeShared<Object>(std::move(objectName)));
   return *objects_.back();
 }
 

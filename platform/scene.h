@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "platform/callback.h"
 #include "platform/object.h"
 #include "platform/screen_description.h"
+#include "platform/shared.h"
 
 namespace platform {
 
@@ -24,14 +24,14 @@ class Scene {
   // Objects are created, started and run in the order they are added: an author puts first
   // what the others depend on.
   Object& add(std::string objectName);
-  const std::vector<std::shared_ptr<Object>>& objects() const { return objects_; }
+  const std::vector<Shared<Object>>& objects() const { return objects_; }
   // What the screen tells its host about itself; the builder fills it in.
   ScreenDescription& description() { return description_; }
 
  private:
   friend class Engine;
   std::string name_;
-  std::vector<std::shared_ptr<Object>> objects_;
+  std::vector<Shared<Object>> objects_;
   ScreenDescription description_;
 };
 
@@ -47,12 +47,12 @@ class SceneRegistry {
 
   // How the registered screens look: given by the game beside its screens; the plain look until
   // then.
-  void setLook(std::shared_ptr<const Look> look) { look_ = std::move(look); }
+  void setLook(Shared<const Look> look) { look_ = std::move(look); }
   const Look& look() const;
 
  private:
   std::map<std::string, SceneBuilder, std::less<>> builders_;
-  std::shared_ptr<const Look> look_;
+  Shared<const Look> look_;
 };
 
 }  // namespace platform

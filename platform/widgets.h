@@ -1,12 +1,12 @@
 // User-interface widgets: button, image, text label and switch, laid out in design coordinates.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/callback.h"
 #include "platform/feedback.h"
+#include "platform/shared.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -144,8 +144,8 @@ const W* widgetAs(const Widget* widget) {
   return widget && widget->kind() == W::kKind ? static_cast<const W*>(widget) : nullptr;
 }
 template <class W>
-std::shared_ptr<W> widgetAs(const std::shared_ptr<Widget>& widget) {
-  return widgetAs<W>(widget.get()) ? std::static_pointer_cast<W>(widget) : nullptr;
+Shared<W> widgetAs(const Shared<Widget>& widget) {
+  return widgetAs<W>(widget.get()) ? staticCast<W>(widget) : nullptr;
 }
 
 }  // namespace platform

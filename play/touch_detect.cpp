@@ -3,13 +3,13 @@
 #include "play/touch_detect.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "platform/shared.h"
 
 namespace play {
 namespace {
@@ -34,7 +34,7 @@ void DotInput<Mode>::onCreate() {
     platform::log(std::string(Mode::kDotName) +
                   " found no pattern; the pattern must be made before the dots are created");
   }
-  presentArray = std::make_shared<std::vector<int>>(patternLength(), 0);
+  presentArray = platform::makeShared<std::vector<int>>(patternLength(), 0);
   if constexpr (Mode::kCreationClearsTouch) oneButtonTouched = false;
   invoke("EnableInput", core::kDotInputDelaySeconds);
 

@@ -8,7 +8,7 @@
 namespace {
 
 // A new interstitial for `adUnitId`, or null (with a log line) when the service made none.
-std::shared_ptr<platform::Interstitial> createInterstitial(const std::string& adUnitId) {
+platform::Shared<platform::Interstitial> createInterstitial(const std::string& adUnitId) {
   auto interstitial = platform::engine().ads().createInterstitial(adUnitId);
   if (!interstitial) {
     platform::log("ads: the service made no interstitial for " + adUnitId + "; none is shown");
@@ -18,7 +18,7 @@ std::shared_ptr<platform::Interstitial> createInterstitial(const std::string& ad
 
 // The shared holder's interstitial, if a holder has been made on this screen or an earlier one.
 void showSharedInterstitial() {
-  if (std::shared_ptr<Admob> holder = Admob::C1.get()) holder->showInterstitial();
+  if (platform::Shared<Admob> holder = Admob::C1.get()) holder->showInterstitial();
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void Admob::RequestInterstitial() {
   interstitial = createInterstitial(settings::kAdmobUnitId);
   if (!interstitial) return;
   // Watched, not held: a holder that a newer one has replaced may be gone when its ad closes.
-  std::weak_ptr<Admob> self = weak_from_this();
+  platform::Weak<Admob> self = weak_from_this();
   const platform::Interstitial* sender = interstitial.get();
   interstitial->onClosed([self, sender] {
     if (auto holder = self.lock()) holder->Interstitial_OnAdClosed(sender, {});
@@ -74,7 +74,7 @@ void Admob::showInterstitial() {
 void Admob::Interstitial_OnAdClosed(const platform::Interstitial*, const screens::AdClosedArgs&) {
   // The service may be running this very handler from inside the closed interstitial: keep it
   // alive until the handler returns.
-  std::shared_ptr<platform::Interstitial> closed = std::move(interstitial);
+  platform::Shared<platform::Interstitial> closed = std::move(interstitial);
   RequestInterstitial();
 }
 

@@ -2,12 +2,12 @@
 // result screens show a second after they come up. Nothing in the game waits for an ad.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/game_state.h"
 #include "platform/ads.h"
 #include "platform/component.h"
+#include "platform/shared.h"
 #include "screens/settings.h"
 
 namespace screens {
@@ -26,7 +26,7 @@ class AdScript final : public platform::Component {
   void ShowInterstitial();
 
   bool hasShownAdOneTime = false;
-  std::shared_ptr<platform::Interstitial> interstitial;
+  platform::Shared<platform::Interstitial> interstitial;
   std::string inter_ad = settings::kAdScriptUnitId;
   std::string appid = settings::kAdAppId;
 };
@@ -36,7 +36,7 @@ class AdScript final : public platform::Component {
 // interstitial alive after its own screen has gone.
 class Admob final : public platform::Component,
                     public AdmobState,
-                    public std::enable_shared_from_this<Admob> {
+                    public platform::SharedFromThis<Admob> {
  public:
   void onCreate() override;
   void onStart() override;
@@ -46,7 +46,7 @@ class Admob final : public platform::Component,
   void Interstitial_OnAdClosed(const platform::Interstitial* sender,
                                const screens::AdClosedArgs& e);
 
-  std::shared_ptr<platform::Interstitial> interstitial;
+  platform::Shared<platform::Interstitial> interstitial;
 };
 
 // Shows the shared holder's interstitial 1 s after its screen starts, unless the screen is left

@@ -1,10 +1,9 @@
 // The scene names of the game and the screen each one builds, and the look they are drawn in.
 #include "screens/game_scenes.h"
 
-#include <memory>
-
 #include "core/scene_names.h"
 #include "look/game_look.h"
+#include "platform/shared.h"
 #include "screens/scenes.h"
 
 namespace screens {
@@ -44,7 +43,7 @@ constexpr NamedScreen kScreens[] = {
 }  // namespace
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
-  scenes.setLook(std::make_shared<look::GameLook>());
+  scenes.setLook(platform::makeShared<look::GameLook>());
   for (const NamedScreen& named : kScreens) {
     const kit::Screen& screen = *named.screen;
     scenes.add(named.name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });

@@ -35,7 +35,7 @@ void FindAudioSource::ToggleMute(bool value) {
 }
 
 void BGSoundScript::onCreate() {
-  std::shared_ptr<BGSoundScript> kept = instance->lock();
+  platform::Shared<BGSoundScript> kept = instance->lock();
   if (kept && kept.get() != this) {
     platform::engine().destroy(object());
     return;
@@ -46,6 +46,6 @@ void BGSoundScript::onCreate() {
   }
 }
 
-std::shared_ptr<BGSoundScript> BGSoundScript::Instance() {
+platform::Shared<BGSoundScript> BGSoundScript::Instance() {
   return instance->lock();
 }

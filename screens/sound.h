@@ -2,11 +2,10 @@
 // mutes it, carrying its position from screen to screen for as long as the game runs.
 #pragma once
 
-#include <memory>
-
 #include "core/game_state.h"
 #include "platform/audio_source.h"
 #include "platform/component.h"
+#include "platform/shared.h"
 #include "platform/widgets.h"
 
 // The sound switch: on means muted. Expects the music object "AudioManager" on its screen.
@@ -18,7 +17,7 @@ class FindAudioSource final : public platform::Component, public FindAudioSource
 
   platform::Switch* toggle = nullptr;
   // Shared, so a music object destroyed under the switch cannot leave it pointing at nothing.
-  std::shared_ptr<platform::AudioSource> source;
+  platform::Shared<platform::AudioSource> source;
 };
 
 // On the music object of every screen: the first one is kept for the whole run, and each copy
@@ -27,5 +26,5 @@ class BGSoundScript final : public platform::Component, public BGSoundScriptStat
  public:
   void onCreate() override;
   // The kept keeper, or null before the first screen with music.
-  static std::shared_ptr<BGSoundScript> Instance();
+  static platform::Shared<BGSoundScript> Instance();
 };

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/scene_names.h"
+#include "platform/shared.h"
 #include "play/game_script.h"
 #include "screens/advertising.h"
 #include "screens/settings.h"
@@ -82,9 +82,9 @@ class AdmobTest : public EngineTest {
   }
 
   // Home's holder, with its first interstitial loaded.
-  std::shared_ptr<Admob> holderLoaded() {
+  platform::Shared<Admob> holderLoaded() {
     EXPECT_TRUE(engine->load(scene::kHome));
-    std::shared_ptr<Admob> holder = engine->find("AdHolder")->share<Admob>();
+    platform::Shared<Admob> holder = engine->find("AdHolder")->share<Admob>();
     EXPECT_EQ(Admob::C1.get(), holder);
     frames(70);
     return holder;
@@ -95,7 +95,7 @@ TEST_F(AdmobTest, ResultScreensShowTheHeldAdOneSecondAfterTheyStart) {
   for (const char* screen : {scene::kResult, scene::kAdvancedResult}) {
     SCOPED_TRACE(screen);
     platform::game_state::resetAll();
-    std::weak_ptr<Admob> holder = holderLoaded();
+    platform::Weak<Admob> holder = holderLoaded();
     // Home, and the holder's object with it, is gone; the holder lives on in C1.
     int shownBefore = ads.shownCount();
     ASSERT_TRUE(engine->load(screen));
@@ -124,11 +124,11 @@ TEST_F(AdmobTest, LeavingWithinTheSecondShowsNothing) {
 }
 
 TEST_F(AdmobTest, AfterACloseTheNextResultScreenShowsAFreshAdOnceLoaded) {
-  std::shared_ptr<Admob> holder = holderLoaded();
+  platform::Shared<Admob> holder = holderLoaded();
   ASSERT_TRUE(engine->load(scene::kAdvancedResult));
   frames(65);
   ASSERT_EQ(ads.shownCount(), 1);
-  std::shared_ptr<platform::Interstitial> shown = holder->interstitial;
+  platform::Shared<platform::Interstitial> shown = holder->interstitial;
 
   // Closed while the next load takes longer than the next screen waits: nothing to show there.
   ads.setLoadDelay(3);
@@ -146,7 +146,7 @@ TEST_F(AdmobTest, AfterACloseTheNextResultScreenShowsAFreshAdOnceLoaded) {
 }
 
 TEST_F(AdmobTest, ANewerHolderTakesOverAndTheOldOnesCloseIsHarmless) {
-  std::weak_ptr<Admob> first = holderLoaded();
+  platform::Weak<Admob> first = holderLoaded();
   ASSERT_TRUE(engine->load(scene::kResult));
   frames(65);
   ASSERT_TRUE(ads.covering());
@@ -154,7 +154,7 @@ TEST_F(AdmobTest, ANewerHolderTakesOverAndTheOldOnesCloseIsHarmless) {
   // Home comes again while the first holder's ad is on screen: its new holder replaces the first,
   // which goes, and the close of the first one's ad must not reach it.
   ASSERT_TRUE(engine->load(scene::kHome));
-  std::shared_ptr<Admob> second = Admob::C1.get();
+  platform::Shared<Admob> second = Admob::C1.get();
   EXPECT_NE(second.get(), nullptr);
   EXPECT_TRUE(first.expired());
   ads.closeShown();

@@ -204,7 +204,7 @@ TEST_F(SoundTest, MutingCarriesToTheNextScreenAndUnmutingThereRestoresTheMusic) 
 
 TEST_F(SoundTest, TheFirstMusicObjectIsKeptAndEveryLaterCopyGoesAtOnce) {
   ASSERT_TRUE(engine->load(scene::kHome));
-  std::shared_ptr<BGSoundScript> kept = BGSoundScript::Instance();
+  platform::Shared<BGSoundScript> kept = BGSoundScript::Instance();
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->object().kept());
 

@@ -144,7 +144,7 @@ TEST_F(EngineTest, DestroyedObjectStopsAtOnceAndIsGoneByTheNextFrame) {
 }
 
 TEST_F(EngineTest, ReplacingTheSceneEndsItsComponents) {
-  std::shared_ptr<Probe> survivor;
+  platform::Shared<Probe> survivor;
   engine->scenes().add("Other", [](platform::Scene&) {});
   engine->scenes().add("S", [&](platform::Scene& scene) {
     scene.add("p").add<Probe>().create = [&](Probe& self) {

@@ -45,7 +45,7 @@ class GeneratorTest : public EngineTest {};
 // the dots placed before the current one for each draw. The pattern and the number of attempts.
 std::pair<std::vector<int>, int> stepByStep(const core::Board& board, int size) {
   for (int attempts = 1;; ++attempts) {
-    auto pattern = std::make_shared<std::vector<int>>(size, 0);
+    auto pattern = platform::makeShared<std::vector<int>>(size, 0);
     (*pattern)[0] = platform::randomBelow(board.dots()) + 1;
     int len = 0;
     int loopCount = 0;
@@ -181,7 +181,7 @@ TEST(PatternText, FormsOfEachGenerator) {
 }
 
 TEST(PatternPresent, LooksOnlyAtTheFirstLenPositions) {
-  auto arr = std::make_shared<std::vector<int>>(std::vector<int>{3, 5, 7});
+  auto arr = platform::makeShared<std::vector<int>>(std::vector<int>{3, 5, 7});
   struct Case {
     int len, num;
     bool found;

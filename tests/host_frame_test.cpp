@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "hosts/common/scene_painter.h"
 #include "look/game_look.h"
 #include "platform/game_field.h"
 #include "platform/object.h"
+#include "platform/shared.h"
 #include "tests/recording_painter.h"
 
 namespace {
@@ -61,7 +61,7 @@ class HostFrameTest : public ::testing::Test, protected HostServices {
   int clicks = 0;
   hosts::HostFrame frame{engine, ads, input, [this] { ++clicks; }};
 
-  std::shared_ptr<platform::Interstitial> card;
+  platform::Shared<platform::Interstitial> card;
   int presses = 0;
   int entered = 0;
   int closes = 0;

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "platform/game_field.h"
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/shared.h"
 #include "screens/game_scenes.h"
 #include "tests/runner_scenes.h"
 #include "tests/scenario_runs.h"
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, testing::ValuesIn(scenarioNames()),
 // in the device's number format and a label with characters that need escaping.
 class AdBreak final : public platform::Component {
  public:
-  static inline platform::Field<std::shared_ptr<platform::Interstitial>> interstitial{
+  static inline platform::Field<platform::Shared<platform::Interstitial>> interstitial{
       "TestAds.interstitial", nullptr};
 
   void onCreate() override {

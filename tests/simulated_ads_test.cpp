@@ -2,13 +2,13 @@
 // closing, a restart, and an interstitial kept past the service.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "hosts/headless/simulated_ads.h"
 #include "platform/ads.h"
+#include "platform/shared.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(SimulatedAdsTest, ResetForgetsInterstitialsButKeepsDelayAndCount) {
 }
 
 TEST(SimulatedAds, InterstitialOutlivesTheService) {
-  std::shared_ptr<platform::Interstitial> kept;
+  platform::Shared<platform::Interstitial> kept;
   {
     hosts::headless::SimulatedAds ads;
     ads.setLoadDelay(0);

@@ -44,7 +44,7 @@ struct HouseAds::State {
   int shownCount = 0;
   std::string appId;
   // Held while it covers, so it can still be closed when the game has let go of it.
-  std::shared_ptr<HouseInterstitial> shown;
+  platform::Shared<HouseInterstitial> shown;
   AdCard card;
 
   void note(const std::string& line) const {
@@ -59,9 +59,9 @@ struct HouseAds::State {
 namespace {
 
 class HouseInterstitial final : public Interstitial,
-                                public std::enable_shared_from_this<HouseInterstitial> {
+                                public platform::SharedFromThis<HouseInterstitial> {
  public:
-  HouseInterstitial(std::weak_ptr<HouseAds::State> state, std::string adUnitId)
+  HouseInterstitial(platform::Weak<HouseAds::State> state, std::string adUnitId)
       : state_(std::move(state)), adUnitId_(std::move(adUnitId)) {}
 
   void load(const AdRequest&) override {
@@ -109,7 +109,7 @@ class HouseInterstitial final : public Interstitial,
   }
 
  private:
-  std::shared_ptr<HouseAds::State> live(const char* call) {
+  platform::Shared<HouseAds::State> live(const char* call) {
     auto state = state_.lock();
     if (!state) {
       // The service's log ended with it.
@@ -120,7 +120,7 @@ class HouseInterstitial final : public Interstitial,
     return state;
   }
 
-  std::weak_ptr<HouseAds::State> state_;
+  platform::Weak<HouseAds::State> state_;
   std::string adUnitId_;
   bool requested_ = false;
   bool onScreen_ = false;
@@ -131,7 +131,7 @@ class HouseInterstitial final : public Interstitial,
 }  // namespace
 
 HouseAds::HouseAds(platform::Callback<void(std::string)> log, HouseAdSettings settings)
-    : state_(std::make_shared<State>()) {
+    : state_(platform::makeShared<State>()) {
   for (float value : {settings.loadDelay, settings.frequencyCap, settings.firstAfter}) {
     if (!std::isfinite(value) || value < 0) {
       fail("house ads: times must be zero or more seconds");
@@ -147,8 +147,8 @@ void HouseAds::initialize(const std::string& appId) {
   state_->appId = appId;
 }
 
-std::shared_ptr<Interstitial> HouseAds::createInterstitial(const std::string& adUnitId) {
-  return std::make_shared<HouseInterstitial>(state_, adUnitId);
+platform::Shared<Interstitial> HouseAds::createInterstitial(const std::string& adUnitId) {
+  return platform::makeShared<HouseInterstitial>(state_, adUnitId);
 }
 
 void HouseAds::advance(float seconds) {

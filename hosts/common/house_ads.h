@@ -4,11 +4,11 @@
 // of play.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "hosts/common/ad_card.h"
 #include "platform/callback.h"
+#include "platform/shared.h"
 
 namespace hosts {
 
@@ -32,7 +32,7 @@ class HouseAds final : public CardAds {
   void initialize(const std::string& appId) override;
   // An interstitial is loaded while a load has run its delay and the frequency cap allows a card;
   // until then isLoaded() is false, as with a network that has nothing to fill.
-  std::shared_ptr<platform::Interstitial> createInterstitial(const std::string& adUnitId) override;
+  platform::Shared<platform::Interstitial> createInterstitial(const std::string& adUnitId) override;
   void advance(float seconds) override;
   bool covering() const override;
 
@@ -43,7 +43,7 @@ class HouseAds final : public CardAds {
   struct State;
 
  private:
-  std::shared_ptr<State> state_;
+  platform::Shared<State> state_;
 };
 
 }  // namespace hosts

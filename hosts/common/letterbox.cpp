@@ -20,7 +20,7 @@ bool empty(ScreenSize s) {
 }
 
 // The object carrying the camera the engine maps through (the first one, as the engine takes it).
-std::shared_ptr<const Object> cameraObject(const Engine& engine) {
+platform::Shared<const Object> cameraObject(const Engine& engine) {
   for (const auto& object : engine.objects()) {
     if (!object->destroyed() && object->get<Camera>()) return object;
   }
@@ -31,7 +31,7 @@ std::shared_ptr<const Object> cameraObject(const Engine& engine) {
 
 void Letterbox::follow(const Engine& engine) {
   surface_ = engine.screenSize();
-  std::shared_ptr<const Object> camera = cameraObject(engine);
+  platform::Shared<const Object> camera = cameraObject(engine);
   bool fitted = !known_ || camera != camera_.lock();
   // A window with no area fits nothing (the camera keeps its viewport), and shows nothing.
   if (fitted && !empty(surface_)) {

@@ -4,10 +4,9 @@
 // and maps the finger onto it. Knows no window system or browser.
 #pragma once
 
-#include <memory>
-
 #include "platform/engine.h"
 #include "platform/painter.h"
+#include "platform/shared.h"
 
 namespace hosts {
 
@@ -43,7 +42,7 @@ class Letterbox {
   platform::Vec2 engineToFrame() const;
   platform::Vec2 frameToEngine() const;
 
-  std::weak_ptr<const platform::Object> camera_;
+  platform::Weak<const platform::Object> camera_;
   bool known_ = false;
   platform::ScreenSize laidOut_{};
   platform::ScreenSize surface_{};

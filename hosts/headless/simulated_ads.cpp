@@ -31,9 +31,9 @@ struct SimulatedAds::Network {
   // Interstitials of an earlier generation belong to an application that has since restarted.
   std::uint64_t generation = 0;
   std::string appId;
-  std::vector<std::weak_ptr<SimulatedInterstitial>> interstitials;
+  std::vector<platform::Weak<SimulatedInterstitial>> interstitials;
   // Held while it covers, so it can still be closed when the game has let go of it.
-  std::shared_ptr<SimulatedInterstitial> shown;
+  platform::Shared<SimulatedInterstitial> shown;
 
   void note(const std::string& line) const {
     if (log) log(line);
@@ -43,11 +43,11 @@ struct SimulatedAds::Network {
 namespace {
 
 class SimulatedInterstitial final : public Interstitial,
-                                    public std::enable_shared_from_this<SimulatedInterstitial> {
+                                    public platform::SharedFromThis<SimulatedInterstitial> {
  public:
   enum class State { Empty, Loading, Loaded, Shown };
 
-  SimulatedInterstitial(std::weak_ptr<SimulatedAds::Network> network, std::uint64_t generation,
+  SimulatedInterstitial(platform::Weak<SimulatedAds::Network> network, std::uint64_t generation,
                         std::string adUnitId)
       : network_(std::move(network)), generation_(generation), adUnitId_(std::move(adUnitId)) {}
 
@@ -106,7 +106,7 @@ class SimulatedInterstitial final : public Interstitial,
     return network && network->generation == generation_;
   }
 
-  std::shared_ptr<SimulatedAds::Network> live(const char* call) {
+  platform::Shared<SimulatedAds::Network> live(const char* call) {
     auto network = network_.lock();
     if (!network) {
       // The service and its log are gone; the host's own error stream is all that is left.
@@ -122,7 +122,7 @@ class SimulatedInterstitial final : public Interstitial,
     return network;
   }
 
-  std::weak_ptr<SimulatedAds::Network> network_;
+  platform::Weak<SimulatedAds::Network> network_;
   std::uint64_t generation_;
   std::string adUnitId_;
   State state_ = State::Empty;
@@ -133,7 +133,7 @@ class SimulatedInterstitial final : public Interstitial,
 }  // namespace
 
 SimulatedAds::SimulatedAds(std::function<void(std::string)> log)
-    : network_(std::make_shared<Network>()) {
+    : network_(platform::makeShared<Network>()) {
   network_->log = std::move(log);
 }
 
@@ -143,9 +143,9 @@ void SimulatedAds::initialize(const std::string& appId) {
   network_->appId = appId;
 }
 
-std::shared_ptr<Interstitial> SimulatedAds::createInterstitial(const std::string& adUnitId) {
+platform::Shared<Interstitial> SimulatedAds::createInterstitial(const std::string& adUnitId) {
   auto interstitial =
-      std::make_shared<SimulatedInterstitial>(network_, network_->generation, adUnitId);
+      platform::makeShared<SimulatedInterstitial>(network_, network_->generation, adUnitId);
   network_->interstitials.push_back(interstitial);
   return interstitial;
 }

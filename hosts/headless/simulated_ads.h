@@ -2,10 +2,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "hosts/common/ad_card.h"
+#include "platform/shared.h"
 
 namespace hosts::headless {
 
@@ -28,7 +28,7 @@ class SimulatedAds final : public CardAds {
   SimulatedAds& operator=(const SimulatedAds&) = delete;
 
   void initialize(const std::string& appId) override;
-  std::shared_ptr<platform::Interstitial> createInterstitial(const std::string& adUnitId) override;
+  platform::Shared<platform::Interstitial> createInterstitial(const std::string& adUnitId) override;
   void advance(float seconds) override;
   bool covering() const override;
 
@@ -48,7 +48,7 @@ class SimulatedAds final : public CardAds {
   struct Network;
 
  private:
-  std::shared_ptr<Network> network_;
+  platform::Shared<Network> network_;
 };
 
 }  // namespace hosts::headless
