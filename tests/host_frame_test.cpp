@@ -172,7 +172,7 @@ TEST_F(HostFrameTest, PaintDrawsOnlyWhenThePictureChanges) {
 
 TEST_F(HostFrameTest, APaintTellsWhenOnlyTheCountdownMoved) {
   // The game's look draws the countdown's bar under its time.
-  engine.scenes().setLook(std::make_shared<look::GameLook>());
+  engine.scenes().setLook(platform::makeShared<look::GameLook>());
   testing_support::RecordingPainter painter(engine.screenSize());
   platform::Label& time = *engine.find("Time")->label();
   auto paint = [&](float left) {
