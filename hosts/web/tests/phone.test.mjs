@@ -81,10 +81,8 @@ const againstWhole = (page) => page.evaluate(() => {
   return {small: shown.small, differing, at: first < 0 ? null : [first % w, Math.floor(first / w)]};
 });
 
-// Still short of it now and then (about one run in seven): a few soft edge pixels at the
-// countdown bar's rounded ends, a shade or several off, though the same frames match in the others.
 test('frames painted where they changed, on the small canvas too, show what a whole repaint paints',
-  {todo: 'now and then a few of the bar\'s soft edge pixels differ from a whole repaint'}, async () => {
+  async () => {
   const {context, page} = await open(phone);
   const pointer = finger(page, context);
   await toLevelOne(page, pointer);
