@@ -15,6 +15,9 @@ mergeInto(LibraryManager.library, {
     at: null,
     ctx: null,
     inClip: false,
+    // A canvas of the test page's that takes every draw while it is set (a frame painted whole to
+    // set against what the page shows), the page's canvases left as they are.
+    apart: null,
     // What the frame painted: the box around its clips, or whether it drew outside any clip.
     frameBox: null,
     frameWhole: false,
@@ -91,7 +94,7 @@ mergeInto(LibraryManager.library, {
     // Runs `draw` on the layer the clip in force is on. A draw outside any clip (a frame painted
     // whole) goes on the page's canvas, which takes back what the small one showed.
     each: function (draw) {
-      if (!DP.inClip) {
+      if (!DP.inClip && !DP.apart) {
         DP.frameWhole = true;
         DP.stopMoving();
       }
@@ -427,6 +430,11 @@ mergeInto(LibraryManager.library, {
       _dp_unclip();
       return;
     }
+    DP.inClip = true;
+    if (DP.apart) {
+      DP.clipLayer(DP.apart, x, y, w, h);
+      return;
+    }
     var clip = [x, y, w, h], m = DP.moving;
     DP.frameBox = DP.frameBox ? DP.union(DP.frameBox, clip) : clip;
     // A place the small canvas holds only in part (the countdown's bar grown thicker) goes on the
@@ -438,15 +446,18 @@ mergeInto(LibraryManager.library, {
     DP.release(layer === DP.main ? m.layer : DP.main);
     DP.clipLayer(layer, x, y, w, h);
     DP.drawOn(layer);
-    DP.inClip = true;
   },
 
   dp_unclip__deps: ['$DP'],
   dp_unclip: function () {
+    DP.inClip = false;
+    if (DP.apart) {
+      DP.release(DP.apart);
+      return;
+    }
     DP.release(DP.main);
     DP.release(DP.moving.layer);
     DP.drawOn(DP.main);
-    DP.inClip = false;
   },
 
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
@@ -737,8 +748,23 @@ mergeInto(LibraryManager.library, {
         if (m.on) c.drawImage(m.layer.canvas, m.box[0], m.box[1]);
         return {canvas: out, small: m.on};
       },
-      // The frame on show painted whole again, without a step of the game between.
-      paintWhole: function () { _dp_test_paint_whole(); },
+      // The frame on show painted whole on a canvas of its own made as the page's is, without a
+      // step of the game between; the page's canvases, and what its next frame is painted over,
+      // stay as they are.
+      paintedWhole: function () {
+        var out = document.createElement('canvas'), at = DP.at, inClip = DP.inClip;
+        out.width = DP.canvas.width;
+        out.height = DP.canvas.height;
+        DP.apart = DP.layer(out);
+        DP.drawOn(DP.apart);
+        DP.inClip = false;
+        _dp_test_paint_whole();
+        DP.release(DP.apart);
+        DP.apart = null;
+        DP.drawOn(at);
+        DP.inClip = inClip;
+        return out;
+      },
     };
   },
 
