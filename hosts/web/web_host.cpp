@@ -432,13 +432,11 @@ EMSCRIPTEN_KEEPALIVE const char* dp_test_scene() {
   return host->engine.sceneName().c_str();
 }
 
-// The frame on show painted whole, as after a canvas that lost its picture, for a test to set
-// against what the frames painted where they changed.
+// The frame on show painted whole (on the test's own canvas, which the page's glue draws on
+// meanwhile), for a test to set against what the frames painted where they changed.
 EMSCRIPTEN_KEEPALIVE void dp_test_paint_whole() {
   using hosts::web::host;
-  if (!host) return;
-  host->hostFrame.repaint();
-  host->hostFrame.paint(host->painter);
+  if (host) host->hostFrame.paintWhole(host->painter);
 }
 
 // The named object's widget on the page in CSS pixels: x, y, width, height, visible, interactable.

@@ -11,12 +11,13 @@ mergeInto(LibraryManager.library, {
     // its state (0: not known).
     main: null,
     moving: null,
-    // The layers the current clip draws on, the one being drawn (`at`, its context `ctx`), and
-    // whether a clip is in force.
-    targets: [],
+    // The layer the current clip draws on (`at`, its context `ctx`), and whether a clip is in force.
     at: null,
     ctx: null,
     inClip: false,
+    // A canvas of the test page's that takes every draw while it is set (a frame painted whole to
+    // set against what the page shows), the page's canvases left as they are.
+    apart: null,
     // What the frame painted: the box around its clips, or whether it drew outside any clip.
     frameBox: null,
     frameWhole: false,
@@ -90,18 +91,18 @@ mergeInto(LibraryManager.library, {
     meets: function (a, b) {
       return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
     },
-    // Runs `draw` on each layer the clip in force reaches. A draw outside any clip (a frame
-    // painted whole) goes on the page's canvas alone, which takes back what the small one showed.
+    // Runs `draw` on the layer the clip in force is on. A draw outside any clip (a frame painted
+    // whole) goes on the page's canvas, which takes back what the small one showed.
     each: function (draw) {
-      if (!DP.inClip) {
+      if (!DP.inClip && !DP.apart) {
         DP.frameWhole = true;
         DP.stopMoving();
       }
-      for (var i = 0; i < DP.targets.length; i++) {
-        DP.at = DP.targets[i];
-        DP.ctx = DP.at.ctx;
-        draw(DP.ctx);
-      }
+      draw(DP.ctx);
+    },
+    drawOn: function (layer) {
+      DP.at = layer;
+      DP.ctx = layer.ctx;
     },
     // Frames that paint only a small place (the countdown's bar and time) make the browser copy
     // out the whole page's canvas each time all the same, most of a phone's main thread while a
@@ -169,7 +170,7 @@ mergeInto(LibraryManager.library, {
       DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
       m.layer.canvas.style.display = 'none';
       m.on = false;
-      DP.targets = [DP.main];
+      DP.drawOn(DP.main);
     },
     roundRectPath: function (x, y, w, h, r) {
       var c = DP.ctx;
@@ -343,7 +344,7 @@ mergeInto(LibraryManager.library, {
     // A desynchronized canvas goes to the screen without the page's whole commit: with it, a frame
     // that repaints only a strip (the countdown's bar) costs the main thread about half as much.
     DP.main = DP.layer(DP.canvas);
-    DP.targets = [DP.main];
+    DP.drawOn(DP.main);
     var small = document.createElement('canvas');
     small.setAttribute('aria-hidden', 'true');
     small.style.display = 'none';
@@ -393,7 +394,7 @@ mergeInto(LibraryManager.library, {
       // Painted whole again: the small canvas has nothing to give back.
       DP.moving.on = false;
       DP.moving.layer.canvas.style.display = 'none';
-      DP.targets = [DP.main];
+      DP.drawOn(DP.main);
       DP.inClip = false;
       DP.lost = true;
     }
@@ -429,23 +430,34 @@ mergeInto(LibraryManager.library, {
       _dp_unclip();
       return;
     }
-    var clip = [x, y, w, h], m = DP.moving, targets = [DP.main];
-    DP.frameBox = DP.frameBox ? DP.union(DP.frameBox, clip) : clip;
-    if (m.on && DP.inside(clip, m.box)) targets = [m.layer];
-    else if (m.on && DP.meets(clip, m.box)) targets = [DP.main, m.layer];
-    if (targets.indexOf(DP.main) < 0) DP.release(DP.main);
-    if (targets.indexOf(m.layer) < 0) DP.release(m.layer);
-    for (var i = 0; i < targets.length; i++) DP.clipLayer(targets[i], x, y, w, h);
-    DP.targets = targets;
     DP.inClip = true;
+    if (DP.apart) {
+      DP.clipLayer(DP.apart, x, y, w, h);
+      return;
+    }
+    var clip = [x, y, w, h], m = DP.moving;
+    DP.frameBox = DP.frameBox ? DP.union(DP.frameBox, clip) : clip;
+    // A place the small canvas holds only in part (the countdown's bar grown thicker) goes on the
+    // page's canvas, the small one's picture taken back first: the small canvas's edge would cut
+    // the shapes that cross it, and the browser shades a cut shape's soft edge otherwise than a
+    // whole one's. The small canvas comes back around the larger place as the frames keep to it.
+    if (m.on && !DP.inside(clip, m.box) && DP.meets(clip, m.box)) DP.stopMoving();
+    var layer = m.on && DP.inside(clip, m.box) ? m.layer : DP.main;
+    DP.release(layer === DP.main ? m.layer : DP.main);
+    DP.clipLayer(layer, x, y, w, h);
+    DP.drawOn(layer);
   },
 
   dp_unclip__deps: ['$DP'],
   dp_unclip: function () {
+    DP.inClip = false;
+    if (DP.apart) {
+      DP.release(DP.apart);
+      return;
+    }
     DP.release(DP.main);
     DP.release(DP.moving.layer);
-    DP.targets = [DP.main];
-    DP.inClip = false;
+    DP.drawOn(DP.main);
   },
 
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
@@ -736,8 +748,23 @@ mergeInto(LibraryManager.library, {
         if (m.on) c.drawImage(m.layer.canvas, m.box[0], m.box[1]);
         return {canvas: out, small: m.on};
       },
-      // The frame on show painted whole again, without a step of the game between.
-      paintWhole: function () { _dp_test_paint_whole(); },
+      // The frame on show painted whole on a canvas of its own made as the page's is, without a
+      // step of the game between; the page's canvases, and what its next frame is painted over,
+      // stay as they are.
+      paintedWhole: function () {
+        var out = document.createElement('canvas'), at = DP.at, inClip = DP.inClip;
+        out.width = DP.canvas.width;
+        out.height = DP.canvas.height;
+        DP.apart = DP.layer(out);
+        DP.drawOn(DP.apart);
+        DP.inClip = false;
+        _dp_test_paint_whole();
+        DP.release(DP.apart);
+        DP.apart = null;
+        DP.drawOn(at);
+        DP.inClip = inClip;
+        return out;
+      },
     };
   },
 

@@ -1,5 +1,5 @@
 // The page in a phone's hand: turned in the middle of a question it shows the board unstretched
-// and plays on; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing, wakes less and less often and asks the page nothing; a question
+// and plays on; each frame painted only where it changed shows what a whole repaint paints; zoom is allowed, and a pinch on the board neither zooms nor stops the play; a still screen paints nothing, wakes less and less often and asks the page nothing; a question
 // left alone paints at half the display's rate, and a touch brings its frames back at once; the sound is ready before
 // the first tap, which only starts it; a first visit downloads each file once, the service worker
 // registers after the first frame and keeps no file of another build; a network that never answers still starts the game from
@@ -63,58 +63,68 @@ test('turned in the middle of a question, the board stays square and the level p
   assert.equal(await page.evaluate(() => localStorage.getItem('dotpattern.mygame_level1')), '3');
 });
 
-// The picture as the screen shows it (the page's canvas with the small one over it) against the
-// same frame painted whole: the pixels that differ, and where the first is.
-const againstWhole = (page) => page.evaluate(() => {
+// From now on, at every animation frame, the picture as the screen shows it (the page's canvas
+// with the small one over it) set against the same frame painted whole on a canvas of its own,
+// which leaves the page's frames as they are. `stopWatching` gives how many frames were checked,
+// how many of them showed the small canvas, and the first that differed: its pixels and where.
+const watchFrames = (page) => page.evaluate(() => {
   const t = window.dotpatternTest;
-  const pixels = (canvas) => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-  const shown = t.shown();
-  const before = pixels(shown.canvas);
-  t.paintWhole();
-  const whole = pixels(t.shown().canvas);
-  let differing = 0, first = -1;
-  for (let i = 0; i < before.length; i++) {
-    if (before[i] === whole[i]) continue;
-    if (first < 0) first = i >> 2;
-    differing++;
-  }
-  const w = shown.canvas.width;
-  return {small: shown.small, differing, at: first < 0 ? null : [first % w, Math.floor(first / w)]};
+  const pixels = (canvas) => new Uint32Array(
+    canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+  const seen = window.dotpatternFramesSeen = {frames: 0, small: 0, differing: null, on: true};
+  const check = () => {
+    if (!seen.on) return;
+    const shown = t.shown(), whole = pixels(t.paintedWhole()), before = pixels(shown.canvas);
+    seen.frames++;
+    if (shown.small) seen.small++;
+    let differing = 0, first = -1;
+    for (let i = 0; i < before.length; i++) {
+      if (before[i] === whole[i]) continue;
+      if (first < 0) first = i;
+      differing++;
+    }
+    if (differing && !seen.differing) {
+      const w = shown.canvas.width;
+      seen.differing = {frame: seen.frames, small: shown.small, differing,
+        at: [first % w, Math.floor(first / w)]};
+    }
+    requestAnimationFrame(check);
+  };
+  requestAnimationFrame(check);
+});
+const stopWatching = (page) => page.evaluate(() => {
+  const seen = window.dotpatternFramesSeen;
+  seen.on = false;
+  return seen;
 });
 
-// Still short of it now and then (about one run in seven): a few soft edge pixels at the
-// countdown bar's rounded ends, a shade or several off, though the same frames match in the others.
-test('frames painted where they changed, on the small canvas too, show what a whole repaint paints',
-  {todo: 'now and then a few of the bar\'s soft edge pixels differ from a whole repaint'}, async () => {
+test('every frame painted where it changed, on the small canvas too, shows what a whole repaint paints',
+  async () => {
   const {context, page} = await open(phone);
   const pointer = finger(page, context);
   await toLevelOne(page, pointer);
   await waitScene(page, 'gameScreen');
-  const samples = [];
-  const sample = async (what) => {
-    const result = await againstWhole(page);
-    samples.push(result);
-    assert.equal(result.differing, 0, `${what}: ${result.differing} pixels differ, the first at ${result.at}`);
-  };
-  // The countdown ticking: the small canvas comes back some frames after each whole repaint.
-  for (let i = 0; i < 5; i++) {
-    await page.waitForTimeout(400);
-    await sample(`countdown ${i}`);
-  }
-  // A dot popping as the finger reaches it, the countdown still running.
   const dots = (await pattern(page)).split(', ');
+  await watchFrames(page);
+  // The countdown ticking, the small canvas coming back after each change of the digits, into its
+  // last seconds, where the bar turns thick, reaching beyond the place the small canvas holds.
+  await page.waitForFunction(() => {
+    const timer = document.querySelector('#controls [data-name="Timer"]');
+    const seconds = timer && /(\d+) seconds?$/.exec(timer.textContent);
+    return seconds && Number(seconds[1]) <= 2;
+  }, null, {timeout: 20000});
+  // A dot popping as the finger reaches it, the countdown still running.
   const from = await centreOf(page, 'Dot' + dots[0]), to = await centreOf(page, 'Dot' + dots[1]);
   await pointer.down(from);
   for (let step = 1; step <= 6; step++) {
     await pointer.move({x: from.x + (to.x - from.x) * step / 6, y: from.y + (to.y - from.y) * step / 6});
     await page.waitForTimeout(16);
   }
-  for (const wait of [30, 120, 400]) {
-    await page.waitForTimeout(wait);
-    await sample(`a dot popping, ${wait} ms on`);
-  }
+  await page.waitForTimeout(400);
   await pointer.up();
-  assert.ok(samples.some((s) => s.small), 'the small canvas was on for none of the frames');
+  const seen = await stopWatching(page);
+  assert.equal(seen.differing, null, `of ${seen.frames} frames, one differs: ${JSON.stringify(seen.differing)}`);
+  assert.ok(seen.small > 0, `the small canvas was on for none of the ${seen.frames} frames`);
 });
 
 test('zoom is allowed, and a pinch on the board neither zooms nor stops the play', async () => {
