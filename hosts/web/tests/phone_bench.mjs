@@ -204,15 +204,21 @@ const firstTap = (page, session) => mainThread(session, async () => {
   await sleep(1000);
 });
 
-// At 4x CPU slow-down: the first tap on Home (once the tune has had time to be made), a running
-// countdown of level 1's first question, and a stroke drawn over its dots.
-async function inPlay(url, t) {
+// Home at 4x CPU slow-down, once the tune has had time to be made.
+async function settledHome(url, t) {
   const {context, page} = await browser(t);
   const session = await context.newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.goto(url + '?test');
   await waitScene(page, 'Home');
   await sleep(8000);
+  return {page, session};
+}
+
+// At 4x CPU slow-down: the first tap on Home, a running countdown of level 1's first question, and
+// a stroke drawn over its dots.
+async function inPlay(url, t) {
+  const {page, session} = await settledHome(url, t);
   const out = [];
   out.push(`first tap: ${await firstTap(page, session)}`);
   await waitScene(page, 'Classic_screen');
@@ -303,13 +309,7 @@ async function tapRuns(runs) {
     for (const [i, site] of sites.entries()) {
       const cleanups = [];
       try {
-        const url = await serve(site, cleanups);
-        const {context, page} = await browser(cleanups);
-        const session = await context.newCDPSession(page);
-        await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
-        await page.goto(url + '?test');
-        await waitScene(page, 'Home');
-        await sleep(8000);
+        const {page, session} = await settledHome(await serve(site, cleanups), cleanups);
         console.log(`${site} run ${run + 1}: first tap: ${await firstTap(page, session)}`);
         if (figures.long) console.log(`  over 16 ms: ${figures.long}`);
         all[i].longest.push(figures.longest);
