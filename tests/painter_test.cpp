@@ -3,6 +3,7 @@
 // the fader's overlay, the back button and the interstitial, and the pictures drawn by code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -293,6 +294,25 @@ TEST_F(PainterTest, FaderOverlayCoversTheScreenAtItsOpacity) {
   EXPECT_EQ(drawn.kind, Kind::FillRect);
   EXPECT_TRUE(near(drawn.rect, viewport));
   EXPECT_EQ(drawn.colour, (platform::Color{1, 1, 1, opacity}));
+}
+
+TEST_F(PainterTest, TheFrameThatBuildsTheNextScreenDrawsOnlyTheOverlayOverIt) {
+  show("Home", 900, 2000);
+  auto drawsScreen = [&] {
+    std::vector<PaintCall> calls = paint();
+    return std::any_of(calls.begin(), calls.end(),
+                       [](const PaintCall& call) { return call.kind == Kind::Text; });
+  };
+  ASSERT_TRUE(drawsScreen());
+  engine->fade("Classic_screen", platform::Color{0, 0, 0, 1}, 2);
+  for (int i = 0; i < 300 && engine->sceneName() != "Classic_screen"; ++i)
+    frames(1);
+  ASSERT_EQ(engine->sceneName(), "Classic_screen");
+  ASSERT_EQ(engine->fader().opacity(), 1);
+  EXPECT_FALSE(drawsScreen()) << "a screen drawn under the opaque overlay";
+  frames(1);
+  ASSERT_LT(engine->fader().opacity(), 1);
+  EXPECT_TRUE(drawsScreen()) << "the new screen not drawn once the overlay lets it show";
 }
 
 TEST_F(PainterTest, BackButtonAndInterstitialComeOnTopOfTheFrame) {

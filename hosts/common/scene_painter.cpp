@@ -53,8 +53,12 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   const Look& look = engine.look();
   look.paintBars(painter);
   painter.clip(m.viewport);
-  look.paintScreen(painter, m, engine, options.motion);
   const Fader& fader = engine.fader();
+  // Under the opaque overlay nothing of the screen shows: the frame that builds the next screen
+  // does not paint it too, which leaves its first paint (and its texts' first measures) to the
+  // next frame.
+  if (!fader.overlayShown() || fader.opacity() < 1)
+    look.paintScreen(painter, m, engine, options.motion);
   if (fader.overlayShown()) {
     Color overlay = fader.colour();
     overlay.a = fader.opacity();

@@ -88,7 +88,15 @@ void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox&
   const Vec2 origin = box.toSurface({0, 0}), unit = box.toSurface({1, 1});
   const Placing placing{
       keyboard_.controlsRevision(), pixelRatio, origin.x, origin.y, unit.x, unit.y};
-  if (placing_ != placing) {
+  if (engine.sceneName() != scene_) {
+    scene_ = engine.sceneName();
+    sceneFrames_ = 0;
+  }
+  // A new screen is built in one frame and first painted in the next (under the fader's overlay
+  // both): its controls are laid out on the page in the one after, not on top of either.
+  const bool arriving = sceneFrames_ < 2 && !engine.fader().idle();
+  if (sceneFrames_ < 2) ++sceneFrames_;
+  if (placing_ != placing && !arriving) {
     placing_ = placing;
     sendRecords(pixelRatio, box);
   }

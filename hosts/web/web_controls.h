@@ -62,6 +62,9 @@ class WebControls {
     bool operator==(const Placing&) const = default;
   };
   std::optional<Placing> placing_;
+  // The screen on show and the frames it has been so (counted up to two).
+  std::string scene_;
+  int sceneFrames_ = 0;
   std::string focus_;
   std::string opened_;
   std::string primary_;

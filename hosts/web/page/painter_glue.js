@@ -37,10 +37,15 @@ mergeInto(LibraryManager.library, {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
              ',' + Math.max(0, Math.min(1, a)) + ')';
     },
-    setFont: function (size) {
-      if (DP.at.font === size) return;
-      DP.at.font = size;
-      DP.ctx.font = size + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+    // Every text is set in one font size and scaled to the size asked for: a canvas's first text
+    // at a size the page has not used costs a look-up of the system's fonts (a few milliseconds,
+    // some 10 at 4x CPU slow-down), which each of a new screen's sizes would pay in its first
+    // frame. The glyphs are still made at the size they are shown.
+    textSize: 64,
+    setFont: function () {
+      if (DP.at.font === DP.textSize) return;
+      DP.at.font = DP.textSize;
+      DP.ctx.font = DP.textSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
     },
     layer: function (canvas) {
       var layer = {canvas: canvas, ctx: canvas.getContext('2d', {alpha: false, desynchronized: true}),
@@ -302,24 +307,25 @@ mergeInto(LibraryManager.library, {
       if (query.addEventListener) query.addEventListener('change', changed);
       else if (query.addListener) query.addListener(changed);
     },
-    // Lines of `text` no wider than `width`, broken at '\n' and between words, kept for the font
-    // size and width they were made for: a new screen measures its texts once, not each frame
+    // Lines of `text` at `size` no wider than `width`, broken at '\n' and between words, kept for
+    // the size and width they were made for: a new screen measures its texts once, not each frame
     // (the system's fonts do not change under the page). The cache starts again when it is large.
+    // Measured in the font as set (DP.textSize).
     wrapped: null,
-    wrap: function (text, width) {
+    wrap: function (text, width, size) {
       var cache = DP.wrapped || (DP.wrapped = new Map());
-      var key = DP.font + ' ' + width + ' ' + text, kept = cache.get(key);
+      var key = size + ' ' + width + ' ' + text, kept = cache.get(key);
       if (kept) return kept;
-      var c = DP.ctx, out = [];
+      var c = DP.ctx, out = [], most = width * DP.textSize / size;
       text.split('\n').forEach(function (paragraph) {
         // Most texts fit on one line: one measure then, not one a word.
-        if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= width) {
+        if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= most) {
           return out.push(paragraph);
         }
         var words = paragraph.split(' '), line = '';
         for (var i = 0; i < words.length; i++) {
           var next = line ? line + ' ' + words[i] : words[i];
-          if (line && c.measureText(next).width > width) {
+          if (line && c.measureText(next).width > most) {
             out.push(line);
             line = words[i];
           } else {
@@ -501,14 +507,18 @@ mergeInto(LibraryManager.library, {
     size = Math.round(size);
     if (size <= 0) return;
     var words = UTF8ToString(text), colour = DP.colour(r, g, b, a), lines = null;
+    var scale = size / DP.textSize;
     DP.each(function (c) {
-      DP.setFont(size);
-      if (!lines) lines = DP.wrap(words, w);
+      DP.setFont();
+      if (!lines) lines = DP.wrap(words, w, size);
       var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
       c.fillStyle = colour;
       c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
-      var left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
-      for (var i = 0; i < lines.length; i++) c.fillText(lines[i], left, top + i * skip);
+      c.save();
+      c.translate(align === 0 ? x : align === 2 ? x + w : x + w / 2, top);
+      c.scale(scale, scale);
+      for (var i = 0; i < lines.length; i++) c.fillText(lines[i], 0, i * skip / scale);
+      c.restore();
     });
   },
 

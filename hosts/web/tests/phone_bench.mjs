@@ -6,6 +6,7 @@
 // stroke is drawn (from a trace), when the wasm is fetched against the JS, and the bytes sent to a
 // browser that takes gzip. Each site is served by hosts/web/serve.py.
 //   node phone_bench.mjs [SITE...]
+//   TAP_RUNS=n node phone_bench.mjs [SITE...]   the first tap alone, n times a site in turns
 import {spawn, execFileSync} from 'node:child_process';
 import {request as httpRequest} from 'node:http';
 import {mkdtempSync, rmSync} from 'node:fs';
@@ -144,11 +145,28 @@ async function mainThread(session, action) {
     e.name === 'EventDispatch' && /^(touch|pointer)/.test(e.args?.data?.type || ''));
   const handling = outer.filter((t) => dispatches.some((e) => e.ts >= t.ts && e.ts < t.ts + t.dur))
     .reduce((m, t) => Math.max(m, t.dur / 1000), 0);
+  figures = {longest, over16: tasks.filter((d) => d > 16).length, long: whatLong(events, thread, outer)};
   return `longest task ${longest.toFixed(0)} ms, ${tasks.filter((d) => d > 16).length} over 16 ms, ` +
     `${(total / seconds).toFixed(0)} ms of tasks a second (${(outside / seconds).toFixed(0)} of it outside tasks), ` +
     `longest touch event task ${handling.toFixed(0)} ms ` +
     `(a second of them: ${madeOf(events, thread, outer, seconds)})`;
 }
+
+// Each task over 16 ms: its time and the three longest events in it (at any depth) that are not the
+// task's own wrappers.
+function whatLong(events, thread, outer) {
+  const wrappers = /^(ThreadControllerImpl::RunTask|RunTask|AsyncTask Run|v8\.callFunction|Blink\.|PageAnimator|FrameRequestCallbackCollection|WebFrameWidgetImpl::BeginMainFrame|LocalFrameView::Run|LocalFrameView::UpdateStyleAndLayout|ProxyMain|Scheduler)/;
+  return outer.filter((t) => t.dur > 16000).map((t) => {
+    const inner = events.filter((e) => e.ph === 'X' && e.pid === thread.pid && e.tid === thread.tid &&
+      e !== t && e.ts >= t.ts && e.ts + e.dur <= t.ts + t.dur && !wrappers.test(e.name))
+      .sort((a, b) => b.dur - a.dur).slice(0, 3);
+    return `${(t.dur / 1000).toFixed(0)} ms [` +
+      inner.map((e) => `${e.name} ${(e.dur / 1000).toFixed(1)}`).join(', ') + ']';
+  }).join('; ');
+}
+
+// The last trace's longest task and its count of tasks over 16 ms.
+let figures = {};
 
 // What the tasks are made of: the events directly under them, the four that took the most time,
 // in ms a second (the game's frame runs in the animation frame's FireAnimationFrame, the canvas
@@ -169,20 +187,29 @@ function madeOf(events, thread, outer, seconds) {
     .map(([name, ms]) => `${name} ${(ms / seconds).toFixed(0)}`).join(', ');
 }
 
-// At 4x CPU slow-down: the first tap on Home (once the tune has had time to be made), a running
-// countdown of level 1's first question, and a stroke drawn over its dots.
-async function inPlay(url, t) {
+// The first tap on Home and the scene change it brings, traced.
+const firstTap = (page, session) => mainThread(session, async () => {
+  await tapName(page, session, 'Classic_btn');
+  await sleep(1000);
+});
+
+// Home at 4x CPU slow-down, once the tune has had time to be made.
+async function settledHome(url, t) {
   const {context, page} = await browser(t);
   const session = await context.newCDPSession(page);
   await session.send('Emulation.setCPUThrottlingRate', {rate: 4});
   await page.goto(url + '?test');
   await waitScene(page, 'Home');
   await sleep(8000);
+  return {page, session};
+}
+
+// At 4x CPU slow-down: the first tap on Home, a running countdown of level 1's first question, and
+// a stroke drawn over its dots.
+async function inPlay(url, t) {
+  const {page, session} = await settledHome(url, t);
   const out = [];
-  out.push(`first tap: ${await mainThread(session, async () => {
-    await tapName(page, session, 'Classic_btn');
-    await sleep(1000);
-  })}`);
+  out.push(`first tap: ${await firstTap(page, session)}`);
   await waitScene(page, 'Classic_screen');
   await tapName(page, session, 'normal');
   await tapName(page, session, 'Level1_btn');
@@ -253,6 +280,44 @@ function served(url) {
     }).on('error', reject).end();
   }))).then((all) => `${(all.reduce((s, [b]) => s + b, 0) / 1024).toFixed(0)} KB sent (` +
     all.map(([, e]) => e).join(', ') + ')');
+}
+
+async function serve(site, cleanups) {
+  const port = 8900 + Math.floor(Math.random() * 90);
+  const server = spawn('python3', [join(root, 'hosts', 'web', 'serve.py'), site, String(port)], {stdio: 'ignore'});
+  cleanups.push(async () => server.kill());
+  await sleep(600);
+  return `http://127.0.0.1:${port}/`;
+}
+
+// TAP_RUNS=n: only the first tap at 4x, n times for each site in turns, and the medians.
+async function tapRuns(runs) {
+  const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+  const all = sites.map(() => ({longest: [], over16: []}));
+  for (let run = 0; run < runs; run++) {
+    for (const [i, site] of sites.entries()) {
+      const cleanups = [];
+      try {
+        const {page, session} = await settledHome(await serve(site, cleanups), cleanups);
+        console.log(`${site} run ${run + 1}: first tap: ${await firstTap(page, session)}`);
+        if (figures.long) console.log(`  over 16 ms: ${figures.long}`);
+        all[i].longest.push(figures.longest);
+        all[i].over16.push(figures.over16);
+      } finally {
+        for (const c of cleanups.reverse()) await c().catch(() => {});
+      }
+    }
+  }
+  for (const [i, site] of sites.entries()) {
+    console.log(`== ${site}: first tap at 4x, medians of ${runs}: longest task ` +
+      `${median(all[i].longest).toFixed(0)} ms (${all[i].longest.map((d) => d.toFixed(0)).join(' ')}), ` +
+      `${median(all[i].over16)} over 16 ms (${all[i].over16.join(' ')})`);
+  }
+}
+
+if (process.env.TAP_RUNS) {
+  await tapRuns(Number(process.env.TAP_RUNS));
+  process.exit(0);
 }
 
 for (const site of sites) {

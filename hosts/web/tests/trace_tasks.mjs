@@ -5,9 +5,11 @@
 // build-web/site (or the folder given); run after scripts/web build. For wasm function names,
 // serve a site whose wasm was linked with --profiling-funcs.
 //   node trace_tasks.mjs [SITE] [SLOWDOWN]
-// Environment: OVER=ms the tasks shown (30), DEPTH=n events a task (8), ARGS=1 their arguments, INIT='js' a script run in the
+// Environment: OVER=ms the tasks shown (30), DEPTH=n events a task (8), FUNCTIONS=n the
+// functions its profile samples were in, ARGS=1 their arguments, INIT='js' a script run in the
 // page before its own, NOWAIT=1 no Playwright evaluate in the page, WINDOW=1 what ran between the
-// first two canvas commits.
+// first two canvas commits, TAP=name a finger's tap on that widget once the page has settled (the
+// page opened with ?test), and a second later the trace ends.
 import {spawn, execFileSync} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -49,12 +51,23 @@ try {
       set: (v) => { at = v; console.timeStamp('first frame'); }});
   });
   if (process.env.INIT) await page.addInitScript(process.env.INIT);
-  await page.goto(`http://127.0.0.1:${port}/`);
+  await page.goto(`http://127.0.0.1:${port}/${process.env.TAP ? '?test' : ''}`);
   // Playwright's own script, put into the page by its first evaluate, would show in the trace.
   if (!process.env.NOWAIT) {
     await page.waitForFunction(() => window.dotpatternFirstFrame !== undefined, null, {timeout: 60000});
   }
   await sleep(4000 * slowdown);
+  if (process.env.TAP) {
+    const r = await (await page.waitForFunction((n) => {
+      const r = window.dotpatternTest && window.dotpatternTest.rect(n);
+      return r && r.visible && r.interactable && r;
+    }, process.env.TAP, {polling: 'raf', timeout: 15000})).jsonValue();
+    await page.evaluate(() => console.timeStamp('tap'));
+    const p = {x: r.x + r.width / 2, y: r.y + r.height / 2, id: 1};
+    await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [p]});
+    await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await sleep(1000 * slowdown);
+  }
   const {profile} = await session.send('Profiler.stop');
   await session.send('Tracing.end');
   await finished;
@@ -66,7 +79,30 @@ try {
   const over = Number(process.env.OVER || 30);
   const tasks = thread.filter((e) => e.name === 'ThreadControllerImpl::RunTask' && e.dur > over * 1000 &&
     e.ts + e.dur > clock.ts);
+  // The profile's samples by time, to tell what each long task ran.
+  const byNode = new Map(profile.nodes.map((n) => [n.id, n]));
+  const up = new Map();
+  for (const n of profile.nodes) for (const c of n.children || []) up.set(c, n.id);
+  const sampled = [];
+  for (let i = 0, at = profile.startTime; i < profile.samples.length; i++) {
+    at += profile.timeDeltas[i];
+    sampled.push([at, profile.samples[i]]);
+  }
   for (const task of tasks) {
+    if (process.env.FUNCTIONS) {
+      // The functions the task's samples were in (themselves or below), the most first.
+      const within = sampled.filter(([at]) => at >= task.ts && at <= task.ts + task.dur);
+      const counts = new Map();
+      for (const [, id] of within) {
+        const seen = new Set();
+        for (let n = id; n !== undefined; n = up.get(n)) {
+          const f = (byNode.get(n).callFrame.functionName || '(anonymous)').slice(0, 90);
+          if (!seen.has(f)) { seen.add(f); counts.set(f, (counts.get(f) || 0) + 1); }
+        }
+      }
+      const top = [...counts].sort((a, b) => b[1] - a[1]).slice(0, Number(process.env.FUNCTIONS));
+      console.log(`  ${within.length} samples: ` + top.map(([f, c]) => `${f} ${(100 * c / within.length).toFixed(0)}%`).join('\n    '));
+    }
     const inner = thread.filter((e) => e !== task && e.ts >= task.ts && e.ts + e.dur <= task.ts + task.dur)
       .sort((a, b) => b.dur - a.dur).slice(0, process.env.DEPTH ? Number(process.env.DEPTH) : 8);
     console.log(`task ${(task.dur / 1000).toFixed(0)} ms at ${((task.ts - clock.ts) / 1000).toFixed(0)} ms from the first frame`);
