@@ -234,6 +234,9 @@ struct Host {
   bool paused = false;
   bool resumed = false;
   bool firstFrame = true;
+  // The game has stepped since its picture was last painted: the player's input caught its clock
+  // up, and the next frame paints what those steps did.
+  bool steppedUnpainted = false;
   bool controlsSent = false;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
   WebControls controls{hostFrame.keyboard(), &wake};
@@ -273,7 +276,11 @@ struct Host {
       dp_quit_screen();
       return Pacer::Frame::Quit;
     }
-    if (clock == Pacer::Clock::StepsUnpainted) return Pacer::Frame::Unchanged;
+    if (clock == Pacer::Clock::StepsUnpainted) {
+      steppedUnpainted = true;
+      return Pacer::Frame::Unchanged;
+    }
+    steppedUnpainted = false;
     hostFrame.setCssPixel(ratio());
     hostFrame.setMotion(dp_reduced_motion() == 0);
     bool painted = hostFrame.paint(painter);
@@ -433,10 +440,14 @@ EMSCRIPTEN_KEEPALIVE const char* dp_test_scene() {
 }
 
 // The frame on show painted whole (on the test's own canvas, which the page's glue draws on
-// meanwhile), for a test to set against what the frames painted where they changed.
-EMSCRIPTEN_KEEPALIVE void dp_test_paint_whole() {
+// meanwhile), for a test to set against what the frames painted where they changed. False, and
+// nothing painted, when the game has stepped since the frame on show (the player's input caught
+// its clock up), as its picture is then the next frame's to paint.
+EMSCRIPTEN_KEEPALIVE bool dp_test_paint_whole() {
   using hosts::web::host;
-  if (host) host->hostFrame.paintWhole(host->painter);
+  if (!host || host->steppedUnpainted) return false;
+  host->hostFrame.paintWhole(host->painter);
+  return true;
 }
 
 // The named object's widget on the page in CSS pixels: x, y, width, height, visible, interactable.

@@ -760,7 +760,7 @@ mergeInto(LibraryManager.library, {
       },
       // The frame on show painted whole on a canvas of its own made as the page's is, without a
       // step of the game between; the page's canvases, and what its next frame is painted over,
-      // stay as they are.
+      // stay as they are. Null when the game has stepped since the frame on show was painted.
       paintedWhole: function () {
         var out = document.createElement('canvas'), at = DP.at, inClip = DP.inClip;
         out.width = DP.canvas.width;
@@ -768,12 +768,12 @@ mergeInto(LibraryManager.library, {
         DP.apart = DP.layer(out);
         DP.drawOn(DP.apart);
         DP.inClip = false;
-        _dp_test_paint_whole();
+        var current = _dp_test_paint_whole();
         DP.release(DP.apart);
         DP.apart = null;
         DP.drawOn(at);
         DP.inClip = inClip;
-        return out;
+        return current ? out : null;
       },
     };
   },

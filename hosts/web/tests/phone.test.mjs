@@ -74,7 +74,14 @@ const watchFrames = (page) => page.evaluate(() => {
   const seen = window.dotpatternFramesSeen = {frames: 0, small: 0, differing: null, on: true};
   const check = () => {
     if (!seen.on) return;
-    const shown = t.shown(), whole = pixels(t.paintedWhole()), before = pixels(shown.canvas);
+    const shown = t.shown(), painted = t.paintedWhole();
+    // A touch catches the game's clock up as it comes: until the next frame paints those steps,
+    // the picture on show is the state before them, with no whole repaint to set it against.
+    if (!painted) {
+      requestAnimationFrame(check);
+      return;
+    }
+    const whole = pixels(painted), before = pixels(shown.canvas);
     seen.frames++;
     if (shown.small) seen.small++;
     let differing = 0, first = -1;
