@@ -63,7 +63,8 @@ async function listen(page) {
   return heard;
 }
 
-test('level 1 won with gold on a phone by the accessibility tree alone', async () => {
+// A phone's page from Home into level 1 by the accessibility tree, with its live regions heard.
+async function levelOne() {
   const {context, page} = await open(phone);
   await waitScene(page, 'Home');
   const heard = await listen(page);
@@ -71,6 +72,11 @@ test('level 1 won with gold on a phone by the accessibility tree alone', async (
   await reader.press('button', 'Classic');
   await reader.press('button', '1 Normal');
   await reader.press('button', 'Level 1');
+  return {page, heard, reader};
+}
+
+test('level 1 won with gold on a phone by the accessibility tree alone', async () => {
+  const {page, heard, reader} = await levelOne();
   for (let question = 1; question <= 3; question++) {
     // The pattern as the player hears it: "Pattern 5, 2, 9".
     const from = heard.length;
@@ -104,13 +110,7 @@ test('level 1 won with gold on a phone by the accessibility tree alone', async (
 // player may be on a dot: every control keeps its element (and its name) as they go, so the dot a
 // screen reader is on is still that dot when it is pressed.
 test('the controls keep their elements as the outcome before the board goes', async () => {
-  const {context, page} = await open(phone);
-  await waitScene(page, 'Home');
-  const heard = await listen(page);
-  const reader = await readerOf(page, context);
-  await reader.press('button', 'Classic');
-  await reader.press('button', '1 Normal');
-  await reader.press('button', 'Level 1');
+  const {page, heard, reader} = await levelOne();
   await page.waitForFunction(() => /Pattern [1-9]/.test(document.getElementById('announce')
     .textContent), null, {timeout: 10000});
   const first = /Pattern ([1-9])/.exec(heard.map(([, text]) => text).join(' '))[1];
