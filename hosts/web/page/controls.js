@@ -66,23 +66,42 @@ mergeInto(LibraryManager.library, {
   },
 
   // Records "kind<US>name<US>text<US>locked<US>x<US>y<US>w<US>h<US>on<US>" split by <RS>; the
-  // elements are changed in place, so a screen reader meets only what changed.
+  // elements are changed in place, so a screen reader meets only what changed. Each control keeps
+  // its own element, found by its name: a text that comes or goes before the dots must not turn
+  // the element a screen reader is on (and about to press) into the next dot.
   dp_controls__deps: ['$DPC'],
   dp_controls: function (records) {
     var layer = DPC.layer;
     if (!layer) return;
-    var wanted = UTF8ToString(records).split('\x1e').filter(function (r) { return r; });
+    var wanted = UTF8ToString(records).split('\x1e').filter(function (r) { return r; })
+      .map(function (r) { return r.split('\x1f'); });
+    // Each wanted control's kind by its name.
+    var kept = new Map();
+    wanted.forEach(function (f) { kept.set(f[1], f[0]); });
+    // What the screen no longer has goes first, so the controls that stay need no move.
     var items = layer.children;
+    for (var j = items.length - 1; j >= 0; j--) {
+      var old = items[j];
+      if (kept.get(old.dataset.name) !== old.dataset.kind) layer.removeChild(old);
+      else kept.delete(old.dataset.name);
+    }
+    var focused = document.activeElement;
     for (var i = 0; i < wanted.length; i++) {
-      var f = wanted[i].split('\x1f');
+      var f = wanted[i];
       var kind = f[0], name = f[1], text = f[2], locked = f[3];
       var element = items[i];
-      if (!element || element.dataset.kind !== kind) {
-        var made = DPC.make(kind);
-        if (element) layer.replaceChild(made, element); else layer.appendChild(made);
-        element = made;
+      if (!element || element.dataset.name !== name) {
+        // A new control, or one the reading order moved here.
+        element = null;
+        for (var k = i + 1; k < items.length && !element; k++) {
+          if (items[k].dataset.name === name) element = items[k];
+        }
+        if (!element) {
+          element = DPC.make(kind);
+          element.dataset.name = name;
+        }
+        layer.insertBefore(element, items[i] || null);
       }
-      if (element.dataset.name !== name) element.dataset.name = name;
       if (element.textContent !== text) element.textContent = text;
       // Placed again only when it moved: a countdown's new text leaves the others' styles alone.
       var at = f[4] + ' ' + f[5] + ' ' + f[6] + ' ' + f[7];
@@ -108,6 +127,15 @@ mergeInto(LibraryManager.library, {
       }
     }
     while (items.length > wanted.length) layer.removeChild(layer.lastChild);
+    // A control moved in the order loses the page's focus as it moves: it is given back.
+    if (focused && focused !== document.activeElement && layer.contains(focused)) {
+      DPC.moving = true;
+      try {
+        focused.focus({preventScroll: true});
+      } finally {
+        DPC.moving = false;
+      }
+    }
   },
 
   dp_controls_focus__deps: ['$DPC'],

@@ -63,7 +63,8 @@ async function listen(page) {
   return heard;
 }
 
-test('level 1 won with gold on a phone by the accessibility tree alone', async () => {
+// A phone's page from Home into level 1 by the accessibility tree, with its live regions heard.
+async function levelOne() {
   const {context, page} = await open(phone);
   await waitScene(page, 'Home');
   const heard = await listen(page);
@@ -71,6 +72,11 @@ test('level 1 won with gold on a phone by the accessibility tree alone', async (
   await reader.press('button', 'Classic');
   await reader.press('button', '1 Normal');
   await reader.press('button', 'Level 1');
+  return {page, heard, reader};
+}
+
+test('level 1 won with gold on a phone by the accessibility tree alone', async () => {
+  const {page, heard, reader} = await levelOne();
   for (let question = 1; question <= 3; question++) {
     // The pattern as the player hears it: "Pattern 5, 2, 9".
     const from = heard.length;
@@ -98,4 +104,33 @@ test('level 1 won with gold on a phone by the accessibility tree alone', async (
   assert.match(heard.map(([, text]) => text).join(' | '),
     /Level 1 result\. 3 right\. 0 wrong\. Gold medal, new best/);
   assert.equal(await reader.focused(), 'button Next level', 'the result opens on its next step');
+});
+
+// The outcome's words stand above the board for a moment into the next question, and go while the
+// player may be on a dot: every control keeps its element (and its name) as they go, so the dot a
+// screen reader is on is still that dot when it is pressed.
+test('the controls keep their elements as the outcome before the board goes', async () => {
+  const {page, heard, reader} = await levelOne();
+  await page.waitForFunction(() => /Pattern [1-9]/.test(document.getElementById('announce')
+    .textContent), null, {timeout: 10000});
+  const first = /Pattern ([1-9])/.exec(heard.map(([, text]) => text).join(' '))[1];
+  await page.waitForTimeout(400);
+  // A wrong first dot ends the question at once; its words stay on into the next.
+  await reader.press('button', first === '1' ? '2' : '1');
+  await page.waitForFunction(() => window.dotpatternTest.scene() !== 'gameScreen', null,
+    {timeout: 10000});
+  await waitScene(page, 'gameScreen');
+  const names = await page.evaluate(() => {
+    window.controlsBefore = [...document.querySelectorAll('#controls > *')]
+      .map((element) => [element, element.dataset.name]);
+    return window.controlsBefore.map(([, name]) => name);
+  });
+  assert.ok(names.includes('Outcome'), `the outcome is on the next question (${names})`);
+  await page.waitForFunction(() => !document.querySelector('#controls [data-name="Outcome"]'),
+    null, {timeout: 5000});
+  const moved = await page.evaluate(() => window.controlsBefore
+    .filter(([element, name]) => name !== 'Outcome' &&
+      (!element.isConnected || element.dataset.name !== name))
+    .map(([element, name]) => `${name} became ${element.isConnected ? element.dataset.name : 'gone'}`));
+  assert.deepEqual(moved, []);
 });
