@@ -336,6 +336,16 @@ mergeInto(LibraryManager.library, {
       if (query.addEventListener) query.addEventListener('change', changed);
       else if (query.addListener) query.addListener(changed);
     },
+    // The text at `at` in the wasm's memory: a short one in plain ASCII (a countdown's time, a
+    // label) read byte by byte, which costs less than setting up the decoder for it.
+    shortText: function (at) {
+      var text = '';
+      for (var i = at; HEAPU8[i]; i++) {
+        if (HEAPU8[i] > 127 || i - at >= 24) return UTF8ToString(at);
+        text += String.fromCharCode(HEAPU8[i]);
+      }
+      return text;
+    },
     // Lines of `text` at `size` no wider than `width`, broken at '\n' and between words, kept for
     // the size and width they were made for: a new screen measures its texts once, not each frame
     // (the system's fonts do not change under the page). The cache starts again when it is large.
@@ -545,7 +555,7 @@ mergeInto(LibraryManager.library, {
     // (the countdown's beat) then finds its glyphs made already instead of making them again.
     size = Math.round(size);
     if (size <= 0) return;
-    var words = UTF8ToString(text), colour = DP.colour(r, g, b, a), lines = null;
+    var words = DP.shortText(text), colour = DP.colour(r, g, b, a), lines = null;
     var scale = size / DP.textSize;
     DP.each(function (c) {
       if (!lines) lines = DP.wrap(words, w, size);
