@@ -7,8 +7,9 @@ mergeInto(LibraryManager.library, {
   $DP: {
     canvas: null,
     // The page's canvas and the small one over it (`moving`), as layers: a canvas, its context,
-    // whether it is clipped and to what, its font size and the one in force when the clip saved
-    // its state (0: not known).
+    // where its pixels lie on the page's canvas, whether it is clipped and to what, and its fill
+    // and text alignment as last set and as they were when the clip saved its state ('': not
+    // known), so that a frame sets again only what changed.
     main: null,
     moving: null,
     // The layer the current clip draws on (`at`, its context `ctx`), and whether a clip is in force.
@@ -18,8 +19,10 @@ mergeInto(LibraryManager.library, {
     // A canvas of the test page's that takes every draw while it is set (a frame painted whole to
     // set against what the page shows), the page's canvases left as they are.
     apart: null,
-    // What the frame painted: the box around its clips, or whether it drew outside any clip.
-    frameBox: null,
+    // What the frame painted: the box around its clips (frameBox, when frameClipped), or whether
+    // it drew outside any clip.
+    frameBox: [0, 0, 0, 0],
+    frameClipped: false,
     frameWhole: false,
     // The frames in a row that painted within one small box, and that box.
     streak: 0,
@@ -40,34 +43,45 @@ mergeInto(LibraryManager.library, {
     // Every text is set in one font size and scaled to the size asked for: a canvas's first text
     // at a size the page has not used costs a look-up of the system's fonts (a few milliseconds,
     // some 10 at 4x CPU slow-down), which each of a new screen's sizes would pay in its first
-    // frame. The glyphs are still made at the size they are shown.
+    // frame. The glyphs are still made at the size they are shown. The font is set once, as the
+    // context is made or resized, outside any clip: setting it costs a parse of its text each time.
     textSize: 64,
-    setFont: function () {
-      if (DP.at.font === DP.textSize) return;
-      DP.at.font = DP.textSize;
-      DP.ctx.font = DP.textSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
-    },
     layer: function (canvas) {
       var layer = {canvas: canvas, ctx: canvas.getContext('2d', {alpha: false, desynchronized: true}),
-        clipped: false, clip: [0, 0, 0, 0], font: 0, savedFont: 0};
+        x: 0, y: 0, clipped: false, clip: [0, 0, 0, 0], fill: '', align: '', saved: ['', '']};
       DP.forget(layer);
       return layer;
     },
     // A context resized forgets its state.
     forget: function (layer) {
-      layer.font = 0;
+      layer.fill = '';
+      layer.align = '';
       layer.clipped = false;
+      layer.ctx.font = DP.textSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
       layer.ctx.textBaseline = 'middle';
       layer.ctx.lineJoin = 'round';
       layer.ctx.lineCap = 'round';
       layer.ctx.imageSmoothingEnabled = false;
     },
-    // The clip let go of; the state restored has the font it was saved with.
+    // The clip let go of; the state restored has the fill and alignment it was saved with.
     release: function (layer) {
       if (!layer.clipped) return;
       layer.ctx.restore();
       layer.clipped = false;
-      layer.font = layer.savedFont;
+      layer.fill = layer.saved[0];
+      layer.align = layer.saved[1];
+    },
+    // The fill and the text alignment set on the current layer only when they change: the canvas
+    // parses a colour's text each time it is set.
+    setFill: function (colour) {
+      if (DP.at.fill === colour) return;
+      DP.at.fill = colour;
+      DP.ctx.fillStyle = colour;
+    },
+    setAlign: function (align) {
+      if (DP.at.align === align) return;
+      DP.at.align = align;
+      DP.ctx.textAlign = align;
     },
     clipLayer: function (layer, x, y, w, h) {
       var clip = layer.clip;
@@ -81,20 +95,31 @@ mergeInto(LibraryManager.library, {
       clip[2] = w;
       clip[3] = h;
       layer.ctx.save();
-      layer.savedFont = layer.font;
+      layer.saved[0] = layer.fill;
+      layer.saved[1] = layer.align;
       layer.ctx.beginPath();
       layer.ctx.rect(x, y, w, h);
       layer.ctx.clip();
     },
-    union: function (a, b) {
-      var x = Math.min(a[0], b[0]), y = Math.min(a[1], b[1]);
-      return [x, y, Math.max(a[0] + a[2], b[0] + b[2]) - x, Math.max(a[1] + a[3], b[1] + b[3]) - y];
+    // Boxes as [x, y, w, h], grown in place: a frame makes no new ones.
+    grow: function (box, x, y, w, h) {
+      var right = Math.max(box[0] + box[2], x + w), bottom = Math.max(box[1] + box[3], y + h);
+      box[0] = Math.min(box[0], x);
+      box[1] = Math.min(box[1], y);
+      box[2] = right - box[0];
+      box[3] = bottom - box[1];
     },
-    inside: function (a, b) {
-      return a[0] >= b[0] && a[1] >= b[1] && a[0] + a[2] <= b[0] + b[2] && a[1] + a[3] <= b[1] + b[3];
+    set: function (box, x, y, w, h) {
+      box[0] = x;
+      box[1] = y;
+      box[2] = w;
+      box[3] = h;
     },
-    meets: function (a, b) {
-      return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    inside: function (x, y, w, h, b) {
+      return x >= b[0] && y >= b[1] && x + w <= b[0] + b[2] && y + h <= b[1] + b[3];
+    },
+    meets: function (x, y, w, h, b) {
+      return x < b[0] + b[2] && b[0] < x + w && y < b[1] + b[3] && b[1] < y + h;
     },
     // Runs `draw` on the layer the clip in force is on. A draw outside any clip (a frame painted
     // whole) goes on the page's canvas, which takes back what the small one showed.
@@ -116,8 +141,8 @@ mergeInto(LibraryManager.library, {
     // shows there to begin with, then every part of a frame that reaches it, while what lies
     // outside it still goes on the page's canvas. Called as each frame begins.
     choose: function () {
-      var box = DP.frameBox, whole = DP.frameWhole;
-      DP.frameBox = null;
+      var box = DP.frameBox, clipped = DP.frameClipped, whole = DP.frameWhole, row = DP.streakBox;
+      DP.frameClipped = false;
       DP.frameWhole = false;
       if (whole) {
         DP.streak = 0;
@@ -125,21 +150,23 @@ mergeInto(LibraryManager.library, {
         return;
       }
       // A frame that painted nothing neither breaks the row nor adds to it.
-      if (!box) return;
-      var small = DP.width * DP.height / 16, joined = DP.streakBox && DP.union(DP.streakBox, box);
-      if (joined && joined[2] * joined[3] <= small) {
-        DP.streakBox = joined;
+      if (!clipped) return;
+      var small = DP.width * DP.height / 16;
+      var joinedW = row && Math.max(row[0] + row[2], box[0] + box[2]) - Math.min(row[0], box[0]);
+      var joinedH = row && Math.max(row[1] + row[3], box[1] + box[3]) - Math.min(row[1], box[1]);
+      if (row && joinedW * joinedH <= small) {
+        DP.grow(row, box[0], box[1], box[2], box[3]);
         DP.streak++;
       } else if (box[2] * box[3] <= small) {
-        DP.streakBox = box;
+        DP.streakBox = box.slice();
         DP.streak = 1;
       } else {
         DP.streakBox = null;
         DP.streak = 0;
         return;
       }
-      var m = DP.moving;
-      if (DP.streak >= 8 && !(m.on && DP.inside(DP.streakBox, m.box))) DP.startMoving(DP.streakBox);
+      var m = DP.moving, s = DP.streakBox;
+      if (DP.streak >= 8 && !(m.on && DP.inside(s[0], s[1], s[2], s[3], m.box))) DP.startMoving(s);
     },
     startMoving: function (box) {
       var m = DP.moving, c = DP.canvas;
@@ -157,6 +184,8 @@ mergeInto(LibraryManager.library, {
       DP.forget(m.layer);
       m.layer.ctx.drawImage(c, x, y, w, h, 0, 0, w, h);
       m.layer.ctx.setTransform(1, 0, 0, 1, -x, -y);
+      m.layer.x = x;
+      m.layer.y = y;
       var page = c.getBoundingClientRect(), style = m.layer.canvas.style;
       style.left = page.left + x / DP.ratio + 'px';
       style.top = page.top + y / DP.ratio + 'px';
@@ -196,7 +225,7 @@ mergeInto(LibraryManager.library, {
         c.strokeStyle = DP.colour(r, g, b, a);
         c.stroke();
       } else {
-        c.fillStyle = DP.colour(r, g, b, a);
+        DP.setFill(DP.colour(r, g, b, a));
         c.fill();
       }
     },
@@ -307,6 +336,16 @@ mergeInto(LibraryManager.library, {
       if (query.addEventListener) query.addEventListener('change', changed);
       else if (query.addListener) query.addListener(changed);
     },
+    // The text at `at` in the wasm's memory: a short one in plain ASCII (a countdown's time, a
+    // label) read byte by byte, which costs less than setting up the decoder for it.
+    shortText: function (at) {
+      var text = '';
+      for (var i = at; HEAPU8[i]; i++) {
+        if (HEAPU8[i] > 127 || i - at >= 24) return UTF8ToString(at);
+        text += String.fromCharCode(HEAPU8[i]);
+      }
+      return text;
+    },
     // Lines of `text` at `size` no wider than `width`, broken at '\n' and between words, kept for
     // the size and width they were made for: a new screen measures its texts once, not each frame
     // (the system's fonts do not change under the page). The cache starts again when it is large.
@@ -357,7 +396,11 @@ mergeInto(LibraryManager.library, {
     small.style.pointerEvents = 'none';
     DP.canvas.parentNode.insertBefore(small, DP.canvas.nextSibling);
     DP.moving = {layer: DP.layer(small), on: false, box: [0, 0, 0, 0]};
-    small.addEventListener('contextrestored', function () { DP.lost = true; });
+    // A context restored has lost its state as well as its pixels.
+    small.addEventListener('contextrestored', function () {
+      DP.forget(DP.moving.layer);
+      DP.lost = true;
+    });
     // The canvas is measured again only after it changed size (the phone turned, the address bar
     // shown): reading its size every frame costs a still page a style and layout check each time.
     if (window.ResizeObserver) {
@@ -365,7 +408,10 @@ mergeInto(LibraryManager.library, {
     }
     // A frame paints only where it changed, over what the canvas kept: a canvas that lost its
     // pixels (the browser took its memory back) is painted whole again.
-    DP.canvas.addEventListener('contextrestored', function () { DP.lost = true; });
+    DP.canvas.addEventListener('contextrestored', function () {
+      DP.forget(DP.main);
+      DP.lost = true;
+    });
     DP.watchRatio();
     DP.watchMotion();
     // The sound may start only at the player's first touch, click or key. These are listened for
@@ -425,7 +471,7 @@ mergeInto(LibraryManager.library, {
   dp_clear: function (r, g, b, a) {
     var colour = DP.colour(r, g, b, 1);
     DP.each(function (c) {
-      c.fillStyle = colour;
+      DP.setFill(colour);
       c.fillRect(0, 0, DP.canvas.width, DP.canvas.height);
     });
   },
@@ -441,14 +487,17 @@ mergeInto(LibraryManager.library, {
       DP.clipLayer(DP.apart, x, y, w, h);
       return;
     }
-    var clip = [x, y, w, h], m = DP.moving;
-    DP.frameBox = DP.frameBox ? DP.union(DP.frameBox, clip) : clip;
+    var m = DP.moving;
+    if (DP.frameClipped) DP.grow(DP.frameBox, x, y, w, h);
+    else DP.set(DP.frameBox, x, y, w, h);
+    DP.frameClipped = true;
     // A place the small canvas holds only in part (the countdown's bar grown thicker) goes on the
     // page's canvas, the small one's picture taken back first: the small canvas's edge would cut
     // the shapes that cross it, and the browser shades a cut shape's soft edge otherwise than a
     // whole one's. The small canvas comes back around the larger place as the frames keep to it.
-    if (m.on && !DP.inside(clip, m.box) && DP.meets(clip, m.box)) DP.stopMoving();
-    var layer = m.on && DP.inside(clip, m.box) ? m.layer : DP.main;
+    var inside = m.on && DP.inside(x, y, w, h, m.box);
+    if (m.on && !inside && DP.meets(x, y, w, h, m.box)) DP.stopMoving();
+    var layer = inside ? m.layer : DP.main;
     DP.release(layer === DP.main ? m.layer : DP.main);
     DP.clipLayer(layer, x, y, w, h);
     DP.drawOn(layer);
@@ -506,19 +555,19 @@ mergeInto(LibraryManager.library, {
     // (the countdown's beat) then finds its glyphs made already instead of making them again.
     size = Math.round(size);
     if (size <= 0) return;
-    var words = UTF8ToString(text), colour = DP.colour(r, g, b, a), lines = null;
+    var words = DP.shortText(text), colour = DP.colour(r, g, b, a), lines = null;
     var scale = size / DP.textSize;
     DP.each(function (c) {
-      DP.setFont();
       if (!lines) lines = DP.wrap(words, w, size);
       var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
-      c.fillStyle = colour;
-      c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
-      c.save();
-      c.translate(align === 0 ? x : align === 2 ? x + w : x + w / 2, top);
-      c.scale(scale, scale);
+      var at = DP.at, left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+      DP.setFill(colour);
+      DP.setAlign(align === 0 ? 'left' : align === 2 ? 'right' : 'center');
+      // The layer's own offset and the text's place and scale as one transform, set and then set
+      // back: saving and restoring the whole state for it costs more.
+      c.setTransform(scale, 0, 0, scale, left - at.x, top - at.y);
       for (var i = 0; i < lines.length; i++) c.fillText(lines[i], 0, i * skip / scale);
-      c.restore();
+      c.setTransform(1, 0, 0, 1, -at.x, -at.y);
     });
   },
 
