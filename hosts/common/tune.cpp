@@ -50,14 +50,16 @@ struct TuneNote {
 
 // The four bars' notes, each bar's bass first, then its arpeggio: worked out as the game is built.
 constexpr int kNotesPerBar = 1 + 8;
-constexpr std::array<TuneNote, 4 * kNotesPerBar> kTuneNotes = [] {
+using TuneNotes = std::array<TuneNote, std::size_t{4} * kNotesPerBar>;
+constexpr TuneNotes kTuneNotes = [] {
   const double beat = 60.0 / kBeatsPerMinute;
   const double bar = beat * kBeatsPerBar;
-  std::array<TuneNote, 4 * kNotesPerBar> notes{};
+  TuneNotes notes{};
+  std::size_t at = 0;
   for (int b = 0; b < 4; ++b) {
-    notes[b * kNotesPerBar] = {b * bar, kBass[b], &kBassVoice};
+    notes[at++] = {b * bar, kBass[b], &kBassVoice};
     for (int n = 0; n < 8; ++n)
-      notes[b * kNotesPerBar + 1 + n] = {b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice};
+      notes[at++] = {b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice};
   }
   return notes;
 }();
