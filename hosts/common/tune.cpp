@@ -2,6 +2,7 @@
 #include "hosts/common/tune.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -47,18 +48,21 @@ struct TuneNote {
   const Voice* voice;
 };
 
-// The four bars' notes, each bar's bass first, then its arpeggio.
-std::vector<TuneNote> tuneNotes() {
+// The four bars' notes, each bar's bass first, then its arpeggio: worked out as the game is built.
+constexpr int kNotesPerBar = 1 + 8;
+using TuneNotes = std::array<TuneNote, std::size_t{4} * kNotesPerBar>;
+constexpr TuneNotes kTuneNotes = [] {
   const double beat = 60.0 / kBeatsPerMinute;
   const double bar = beat * kBeatsPerBar;
-  std::vector<TuneNote> notes;
+  TuneNotes notes{};
+  std::size_t at = 0;
   for (int b = 0; b < 4; ++b) {
-    notes.push_back({b * bar, kBass[b], &kBassVoice});
+    notes[at++] = {b * bar, kBass[b], &kBassVoice};
     for (int n = 0; n < 8; ++n)
-      notes.push_back({b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice});
+      notes[at++] = {b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice};
   }
   return notes;
-}
+}();
 
 std::size_t noteSamples(const TuneNote& note, int sampleRate) {
   return static_cast<std::size_t>(note.voice->length * sampleRate);
@@ -99,7 +103,6 @@ TuneSynthesiser::TuneSynthesiser(int sampleRate) : sampleRate_(sampleRate) {
 }
 
 bool TuneSynthesiser::step(std::size_t samples) {
-  static const std::vector<TuneNote> notes = tuneNotes();
   while (!done_ && samples > 0) {
     if (buffer_.size() < length_) {
       const std::size_t to = std::min(length_, buffer_.size() + samples);
@@ -107,11 +110,11 @@ bool TuneSynthesiser::step(std::size_t samples) {
       buffer_.resize(to, 0.0f);
       continue;
     }
-    if (note_ == notes.size()) {
+    if (note_ == kTuneNotes.size()) {
       samples -= level(samples);
       continue;
     }
-    const TuneNote& note = notes[note_];
+    const TuneNote& note = kTuneNotes[note_];
     std::size_t to = std::min(noteSamples(note, sampleRate_), sample_ + samples);
     addNote(buffer_, sampleRate_, note, sample_, to);
     samples -= to - sample_;
