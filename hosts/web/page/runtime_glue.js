@@ -1,11 +1,33 @@
 // The runtime calls the web host makes, written for what it uses rather than as Emscripten's
-// library has them: html5.h's input listeners, the clock, the random device and the heap's growth.
+// library has them: html5.h's input listeners, the clock, the random device and the heap's growth;
+// and the page's texts into the wasm's memory as UTF-8, by the browser's own encoder.
 // Each listener's event struct has only the fields web_host.cpp and web_controls.cpp read written
 // (listed at each kind below); the rest keep whatever the allocator left there. Unregistering, the
 // event targets other than a selector, the document and the window, and threads are not supported.
 mergeInto(LibraryManager.library, {
-  $DPR__deps: ['malloc', '$getWasmTableEntry'],
+  $DPR__deps: ['malloc', 'free', '$getWasmTableEntry'],
   $DPR: {
+    encoder: null,
+    utf8: function (text) {
+      return (DPR.encoder || (DPR.encoder = new TextEncoder())).encode(text);
+    },
+    // UTF-8 `bytes` and their end into the `size` bytes at `at`, cut before a character that does
+    // not fit whole.
+    write: function (bytes, at, size) {
+      if (!(size > 0)) return;
+      var length = Math.min(bytes.length, size - 1);
+      if (length < bytes.length) while (length > 0 && (bytes[length] & 0xc0) === 0x80) length--;
+      HEAPU8.set(bytes.subarray(0, length), at);
+      HEAPU8[at + length] = 0;
+    },
+    // `fn`'s answer for `text` given as a C string, which lasts as long as the call.
+    withText: function (fn, text) {
+      var bytes = DPR.utf8(text), at = _malloc(bytes.length + 1);
+      DPR.write(bytes, at, bytes.length + 1);
+      var out = fn(at);
+      _free(at);
+      return out;
+    },
     // Each kind's one event struct, made at its first listener as html5.h's are.
     structs: {},
     // Listens for `type` on `target` (a selector, or 1 for the document, 2 for the window): `fill`
@@ -54,7 +76,7 @@ mergeInto(LibraryManager.library, {
       {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.shiftKey, 'e.shiftKey', 'i32') }}};
       {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.altKey, 'e.altKey', 'i32') }}};
       {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.metaKey, 'e.metaKey', 'i32') }}};
-      stringToUTF8(e.key || '', at + {{{ C_STRUCTS.EmscriptenKeyboardEvent.key }}},
+      DPR.write(DPR.utf8(e.key || ''), at + {{{ C_STRUCTS.EmscriptenKeyboardEvent.key }}},
         {{{ cDefine('EM_HTML5_SHORT_STRING_LEN_BYTES') }}});
     },
     // Whether the page is hidden.
@@ -131,8 +153,11 @@ mergeInto(LibraryManager.library, {
   clock_gettime: function (id, out) {
     var now;
     if (id === {{{ cDefine('CLOCK_REALTIME') }}}) now = Date.now();
-    else if (id === {{{ cDefine('CLOCK_MONOTONIC') }}} || id === {{{ cDefine('CLOCK_MONOTONIC_RAW') }}}) now = performance.now();
-    else return -1;
+    else if (id === {{{ cDefine('CLOCK_MONOTONIC') }}} || id === {{{ cDefine('CLOCK_MONOTONIC_RAW') }}}) {
+      now = performance.now();
+    } else {
+      return -1;
+    }
     {{{ makeSetValue('out', C_STRUCTS.timespec.tv_sec, '(now / 1000) | 0', 'i32') }}};
     {{{ makeSetValue('out', C_STRUCTS.timespec.tv_nsec, '((now % 1000) * 1000 * 1000) | 0', 'i32') }}};
     return 0;
