@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -19,13 +20,14 @@ extern "C" const MuslExpData dotpattern_musl_exp_data;
 
 namespace {
 
-constexpr int kEntries = 2 * hosts::web::kExpTableSteps;
+constexpr std::size_t kEntries = 2 * hosts::web::kExpTableSteps;
 
 TEST(ExpTable, IsTheCLibrarysOwnBitForBit) {
 #if DOTPATTERN_MUSL_EXP_DATA
   std::uint64_t made[kEntries];
   hosts::web::makeExpTable(made);
-  for (int i = 0; i < kEntries; ++i) EXPECT_EQ(made[i], dotpattern_musl_exp_data.tab[i]) << i;
+  for (std::size_t i = 0; i < kEntries; ++i)
+    EXPECT_EQ(made[i], dotpattern_musl_exp_data.tab[i]) << i;
 #else
   GTEST_SKIP() << "musl's exp_data.c (Emscripten's sources) is not installed here";
 #endif
@@ -34,8 +36,8 @@ TEST(ExpTable, IsTheCLibrarysOwnBitForBit) {
 TEST(ExpTable, EachEntryIsTwoToTheKth128th) {
   std::uint64_t made[kEntries];
   hosts::web::makeExpTable(made);
-  for (int k = 0; k < hosts::web::kExpTableSteps; ++k) {
-    const std::uint64_t bitsH = made[2 * k + 1] + (static_cast<std::uint64_t>(k) << 52) / 128;
+  for (std::size_t k = 0; k < hosts::web::kExpTableSteps; ++k) {
+    const std::uint64_t bitsH = made[2 * k + 1] + (std::uint64_t{k} << 52) / 128;
     double h = 0, t = 0;
     std::memcpy(&h, &bitsH, sizeof h);
     std::memcpy(&t, &made[2 * k], sizeof t);

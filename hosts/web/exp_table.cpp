@@ -19,8 +19,8 @@ Fixed times(Fixed a, Fixed b) {
   const auto a1 = static_cast<std::uint64_t>(a >> 64), a0 = static_cast<std::uint64_t>(a);
   const auto b1 = static_cast<std::uint64_t>(b >> 64), b0 = static_cast<std::uint64_t>(b);
   const Fixed low = Fixed{a0} * b0, cross1 = Fixed{a0} * b1, cross2 = Fixed{a1} * b0;
-  const Fixed middle = (low >> 64) + static_cast<std::uint64_t>(cross1) +
-                       static_cast<std::uint64_t>(cross2);
+  const Fixed middle =
+      (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
   const Fixed high = Fixed{a1} * b1 + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
   // The product's bits from 126 up: high holds those from 128, middle's top bits 126 and 127.
   return (high << (128 - kPoint)) | (static_cast<std::uint64_t>(middle) >> (kPoint - 64));
@@ -39,8 +39,7 @@ Fixed squareRoot(Fixed x) {
 // conversion then rounds as the whole number would be.
 double nearestDouble(Fixed x) {
   const auto low = static_cast<std::uint64_t>(x);
-  return static_cast<double>(static_cast<std::uint64_t>(x >> 64) | (low != 0 ? 1 : 0)) *
-         0x1p64;
+  return static_cast<double>(static_cast<std::uint64_t>(x >> 64) | (low != 0 ? 1 : 0)) * 0x1p64;
 }
 
 double powerOfTwo(int exponent) {
@@ -63,20 +62,23 @@ void makeExpTable(std::uint64_t* out) {
   // 2^(1/2), 2^(1/4), ... 2^(1/128): one square root after another.
   Fixed roots[7];
   Fixed below = 2 * kOne;
-  for (Fixed& root : roots) below = root = squareRoot(below);
-  for (int k = 0; k < kExpTableSteps; ++k) {
+  for (Fixed& root : roots) {
+    below = root = squareRoot(below);
+  }
+  for (std::size_t k = 0; k < kExpTableSteps; ++k) {
     // 2^(k/128) as the product of the roots k's bits name: at most 7 cuts, far below the 2^-119
     // the nearest doubles need here.
     Fixed power = kOne;
-    for (int bit = 0; bit < 7; ++bit) {
+    for (std::size_t bit = 0; bit < 7; ++bit) {
       if ((k >> bit) & 1) power = times(power, roots[6 - bit]);
     }
     const double h = nearestDouble(power) * powerOfTwo(-kPoint);
-    out[2 * k + 1] = bitsOf(h) - (static_cast<std::uint64_t>(k) << 52) / kExpTableSteps;
+    out[2 * k + 1] = bitsOf(h) - (std::uint64_t{k} << 52) / kExpTableSteps;
     // T = (power - H) / H, from H's 53-bit mantissa m: the difference moved up until the quotient
     // has 63 or 64 bits, divided by m bit by bit, a remainder kept as the last bit, and rounded
     // by the conversion to a double.
-    const std::uint64_t mantissa = (bitsOf(h) & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+    constexpr std::uint64_t kLeadingOne = std::uint64_t{1} << 52;
+    const std::uint64_t mantissa = (bitsOf(h) & (kLeadingOne - 1)) | kLeadingOne;
     const Fixed nearest = Fixed{mantissa} << (kPoint - 52);
     const bool negative = power < nearest;
     Fixed difference = negative ? nearest - power : power - nearest;
@@ -85,7 +87,10 @@ void makeExpTable(std::uint64_t* out) {
       continue;
     }
     int up = 0;
-    for (; (difference >> 115) == 0; ++up) difference <<= 1;
+    while ((difference >> 115) == 0) {
+      difference <<= 1;
+      ++up;
+    }
     std::uint64_t quotient = 0, rest = 0;
     for (int i = 0; i < 116; ++i, difference <<= 1) {
       rest = (rest << 1) | static_cast<std::uint64_t>(difference >> 115 & 1);
@@ -95,8 +100,8 @@ void makeExpTable(std::uint64_t* out) {
         quotient |= 1;
       }
     }
-    const double t = static_cast<double>(quotient | (rest != 0 ? 1 : 0)) *
-                     powerOfTwo(-(kPoint - 52) - up);
+    const double t =
+        static_cast<double>(quotient | (rest != 0 ? 1 : 0)) * powerOfTwo(-(kPoint - 52) - up);
     out[2 * k] = bitsOf(negative ? -t : t);
   }
 }

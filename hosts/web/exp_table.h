@@ -2,12 +2,13 @@
 // downloaded with it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace hosts::web {
 
 // Entries of 2^(k/128) for k in [0, 128).
-constexpr int kExpTableSteps = 128;
+constexpr std::size_t kExpTableSteps = 128;
 
 // Writes, for each k, 2^(k/128) as the double nearest it, H, and the rest as the double nearest
 // (2^(k/128) - H) / H, T: out[2k] holds T's bits and out[2k + 1] H's less k/128 in the exponent's

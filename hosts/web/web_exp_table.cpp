@@ -38,6 +38,8 @@ extern "C" ExpData __exp_data = {
 
 namespace hosts::web {
 
-void fillExpTable() { makeExpTable(__exp_data.tab); }
+void fillExpTable() {
+  makeExpTable(__exp_data.tab);
+}
 
 }  // namespace hosts::web
