@@ -13,6 +13,7 @@
 
 #include "hosts/common/host_frame.h"
 #include "hosts/common/host_input.h"
+#include "hosts/web/exp_table.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_controls.h"
 #include "hosts/web/web_device.h"
@@ -397,6 +398,8 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
 }  // namespace
 
 bool startWebHost(const WebHostOptions& options) {
+  // Before anything the game runs can ask for an exponential.
+  fillExpTable();
   dp_init();
   game_state::resetAll();
   host = new Host(options);

@@ -12,10 +12,7 @@ mergeInto(LibraryManager.library, {
     // Focus moved by the game: its focus event is not sent back.
     moving: false,
     call: function (fn, name) {
-      var bytes = lengthBytesUTF8(name) + 1, at = _malloc(bytes);
-      stringToUTF8(name, at, bytes);
-      fn(at);
-      _free(at);
+      DPR.withText(fn, name);
     },
     make: function (kind) {
       var element;
@@ -32,7 +29,7 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  dp_controls_init__deps: ['$DPC', 'malloc', 'free', 'dp_control_focused', 'dp_control_pressed'],
+  dp_controls_init__deps: ['$DPC', '$DPR', 'dp_control_focused', 'dp_control_pressed'],
   dp_controls_init: function () {
     var layer = DPC.layer = document.getElementById('controls');
     DPC.live = document.getElementById('announce');

@@ -584,7 +584,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  dp_store_rows__deps: ['$DP'],
+  dp_store_rows__deps: ['$DP', '$DPR'],
   dp_store_rows: function (out, size) {
     var text = DP.storeRows;
     DP.storeRows = null;
@@ -595,11 +595,11 @@ mergeInto(LibraryManager.library, {
         return -1;
       }
     }
-    var length = lengthBytesUTF8(text);
+    var bytes = DPR.utf8(text);
     // Kept for the next call when it does not fit: the store asks again with room for it.
-    if (length >= size) DP.storeRows = text;
-    else stringToUTF8(text, out, size);
-    return length;
+    if (bytes.length >= size) DP.storeRows = text;
+    else DPR.write(bytes, out, size);
+    return bytes.length;
   },
 
   dp_store_changed__deps: ['$DP'],
@@ -690,8 +690,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // The player's language as "de-CH" into `out` (at most `size` bytes with its end).
+  dp_locale__deps: ['$DPR'],
   dp_locale: function (out, size) {
-    stringToUTF8(navigator.language || '', out, size);
+    DPR.write(DPR.utf8(navigator.language || ''), out, size);
   },
 
   // The sound, begun after the first frame. The first sound context of a page waits for the
@@ -780,10 +781,7 @@ mergeInto(LibraryManager.library, {
 
   dp_install_test: function () {
     var rect = function (name) {
-      var bytes = lengthBytesUTF8(name) + 1, at = _malloc(bytes);
-      stringToUTF8(name, at, bytes);
-      var out = _dp_test_rect(at);
-      _free(at);
+      var out = DPR.withText(_dp_test_rect, name);
       if (!out) return null;
       var f = out >> 2;
       return {x: HEAPF32[f], y: HEAPF32[f + 1], width: HEAPF32[f + 2], height: HEAPF32[f + 3],
@@ -827,7 +825,7 @@ mergeInto(LibraryManager.library, {
     };
   },
 
-  dp_install_test__deps: ['$DP', 'malloc', 'free', 'dp_test_rect', 'dp_test_scene',
+  dp_install_test__deps: ['$DP', '$DPR', 'dp_test_rect', 'dp_test_scene',
     'dp_test_paint_whole'],
 
   // The first frame is on the canvas (read by the page's load figures, and by start.js, which

@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""The page's HTML and manifest as the site serves them: without what is there only for the people
+who change them (comments, line breaks and indents), which every visit would download.
+
+    pack_page.py IN OUT
+
+The HTML loses its comments, the line breaks between its tags, and in its style sheet the comments
+and the spaces that part no words (around braces, semicolons, commas and after a property's colon,
+never inside calc()'s sums). A manifest (.webmanifest) is written as compact JSON.
+"""
+import json
+import re
+import sys
+
+
+def pack_css(css):
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    css = re.sub(r" ?([{};,]) ?", r"\1", css)
+    css = re.sub(r": ", ":", css)
+    return css.replace(";}", "}").strip()
+
+
+def pack_html(html):
+    html = re.sub(r"<!--.*?-->\n?", "", html, flags=re.S)
+    html = re.sub(r"<style>(.*?)</style>", lambda m: "<style>" + pack_css(m.group(1)) + "</style>",
+                  html, flags=re.S)
+    return re.sub(r">\n+<", "><", html)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: pack_page.py IN OUT")
+    source, target = sys.argv[1:]
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    if source.endswith(".webmanifest"):
+        text = json.dumps(json.loads(text), separators=(",", ":"), ensure_ascii=False)
+    else:
+        text = pack_html(text)
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
