@@ -99,7 +99,9 @@ bool WebStore::load() {
         std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec !=
             std::errc{})
       continue;
-    rows_[std::string(line.substr(0, space))] = value;
+    // Keyed as flush() and stored() key the rows, which the page then carries one way of only.
+    const std::string key(line.substr(0, space));
+    rows_[key] = value;
   }
   loaded_ = true;
   return true;
