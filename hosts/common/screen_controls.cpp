@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string_view>
+#include <vector>
 
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/spoken_text.h"
@@ -34,7 +34,7 @@ struct Names {
   explicit Names(const ScreenDescription& screen) {
     for (const SpokenName& name : screen.names) {
       for (const SpokenPart& part : name.parts) {
-        if (part.object != name.object) partsOnly.insert(part.object);
+        if (part.object != name.object) partsOnly.push_back(part.object);
       }
     }
   }
@@ -44,14 +44,19 @@ struct Names {
     }
     return nullptr;
   }
-  std::set<std::string, std::less<>> partsOnly;
+  // A few names, looked through on the frames the controls change: a tree of them would add its
+  // own code to the page for nothing.
+  std::vector<std::string_view> partsOnly;
+  bool partOnly(std::string_view object) const {
+    return std::find(partsOnly.begin(), partsOnly.end(), object) != partsOnly.end();
+  }
 };
 
 // The object's part of the screen's text, if it has one.
 bool controlOf(const Engine& engine, const Names& names, const Object& object, ScreenControl& out) {
   const Widget* widget = object.widget();
   if (!widget || !widget->visible || object.destroyed()) return false;
-  if (names.partsOnly.contains(object.name())) return false;
+  if (names.partOnly(object.name())) return false;
   out = {widget->role, object.name(), {}, {}, toScreen(engine, widget->rect)};
   const ScreenDescription& screen = engine.description();
   if (const SpokenName* name = names.of(screen, object.name())) {
