@@ -79,7 +79,7 @@ void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
       engine_.fader().phase() == Fader::Phase::Out || engine_.sceneName() != strokeScreen_;
   if (stroke_ && queue_.empty() && leaving) lift();
   if (queue_.empty()) return;
-  Step next = queue_.front();
+  PointerEvent next = queue_.front();
   queue_.erase(queue_.begin());
   if (toSurface_) next.pixels = toSurface_(next.pixels);
   switch (next.kind) {

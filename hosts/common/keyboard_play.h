@@ -74,11 +74,6 @@ class KeyboardPlay {
   bool press(const std::string& name);
 
  private:
-  struct Step {
-    platform::PointerEvent::Kind kind;
-    platform::Vec2 pixels;
-  };
-
   bool typing() const { return stroke_ || reader_.reading(); }
   bool typeDots(const std::vector<int>& dots);
   bool moveFocus(bool backwards);
@@ -101,8 +96,9 @@ class KeyboardPlay {
   bool stroke_ = false;
   std::string strokeScreen_;
   // A typed pattern goes to the game one dot a frame, as a finger enters them; a pattern is a few
-  // steps, so the queue is a vector taken from its front.
-  std::vector<Step> queue_;
+  // steps, so the queue is a vector taken from its front. Each is the finger's event (a touch,
+  // never the mouse's), as the input's own frame holds them.
+  std::vector<platform::PointerEvent> queue_;
 };
 
 }  // namespace hosts
