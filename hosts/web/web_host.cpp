@@ -260,7 +260,7 @@ struct Host {
     // Back from a hidden tab: the time away is not the game's.
     if (resumed || firstFrame) last = now;
     resumed = false;
-    if (painter.updateSize()) hostFrame.repaint();
+    if (painter.beginFrame()) hostFrame.repaint();
     if (clock == Pacer::Clock::ToNow) {
       hostFrame.run(static_cast<float>((now - last) / 1000.0));
       last = now;
@@ -401,7 +401,7 @@ bool startWebHost(const WebHostOptions& options) {
   game_state::resetAll();
   host = new Host(options);
   if (options.registerScenes) options.registerScenes(host->engine.scenes());
-  host->painter.updateSize();
+  host->painter.beginFrame();
   if (!host->engine.load(options.firstScene)) {
     host->log.write("the first screen \"" + options.firstScene + "\" is missing");
     return false;
