@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/changed_region.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/spoken_text.h"
 #include "platform/object.h"
@@ -21,12 +22,6 @@ Rect toScreen(const Engine& engine, const Rect& design) {
   Vec2 from = engine.designToScreen({design.x, design.y});
   Vec2 to = engine.designToScreen({design.x + design.w, design.y + design.h});
   return {from.x, from.y, to.x - from.x, to.y - from.y};
-}
-
-Rect joined(const Rect& a, const Rect& b) {
-  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  float right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
-  return {left, top, right - left, bottom - top};
 }
 
 // The objects the screen reads with others, or not at all.
@@ -67,7 +62,7 @@ bool controlOf(const Engine& engine, const Names& names, const Object& object, S
       // A text is found by touch over all of its parts; a control stays where it is pressed.
       const Object* other = engine.find(part.object);
       if (!out.pressable() && other != &object)
-        out.pixels = joined(out.pixels, toScreen(engine, other->widget()->rect));
+        out.pixels = unite(out.pixels, toScreen(engine, other->widget()->rect));
     }
   } else {
     out.text = spokenText(engine, object.name());
@@ -100,7 +95,7 @@ void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
   for (std::size_t i = 0; i < dots.size(); ++i) {
     Vec2 c = dots[i].centre();
     Rect around{c.x - cell / 2, c.y - cell / 2, cell, cell};
-    board = i == 0 ? around : joined(board, around);
+    board = i == 0 ? around : unite(board, around);
     int dot = static_cast<int>(i) + 1;
     out.push_back({ScreenControl::Kind::Button,
                    screen.dots[i],
