@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "hosts/web/web_js.h"
 #include "platform/format.h"
@@ -80,7 +81,7 @@ void WebControls::sendRecords(float pixelRatio, const Letterbox& box) {
     records += '\x1e';
   }
   if (records != records_) {
-    records_ = records;
+    records_ = std::move(records);
     dp_controls(records_.c_str());
   }
 }
