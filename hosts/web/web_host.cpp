@@ -218,14 +218,15 @@ void wake();
 
 struct Host {
   ConsoleLog log;
-  // Each part of the host says its lines through the page's console log.
+  // Each part of the host says its lines through the page's console log; the house ads, shared
+  // with the native hosts, through this callback.
   Callback<void(std::string)> note() {
     return [this](std::string line) { log.write(std::move(line)); };
   }
   WebPainter painter;
-  WebAudio audio{note()};
-  WebDevice device{painter, audio, note()};
-  WebStore store{note()};
+  WebAudio audio{log};
+  WebDevice device{painter, audio, log};
+  WebStore store{log};
   HouseAds ads;
   Engine engine;
   HostInput input;
