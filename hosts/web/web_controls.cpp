@@ -27,19 +27,9 @@ namespace {
 
 WebControls* current = nullptr;
 
-const char* kindName(ScreenControl::Kind kind) {
-  switch (kind) {
-    case ScreenControl::Kind::Heading:
-      return "heading";
-    case ScreenControl::Kind::Button:
-      return "button";
-    case ScreenControl::Kind::Switch:
-      return "switch";
-    case ScreenControl::Kind::Text:
-      break;
-  }
-  return "text";
-}
+// The page's name for each kind of control, in the order of the kinds.
+constexpr const char* kKindNames[] = {"heading", "text", "button", "switch"};
+static_assert(static_cast<int>(ScreenControl::Kind::Switch) == 3);
 
 // CSS pixels, to a tenth.
 std::string css(float pixels, float ratio) {
@@ -69,7 +59,7 @@ void WebControls::sendRecords(float pixelRatio, const Letterbox& box) {
     const Vec2 from = box.toSurface({control.pixels.x, control.pixels.y});
     const Vec2 to =
         box.toSurface({control.pixels.x + control.pixels.w, control.pixels.y + control.pixels.h});
-    field(kindName(control.kind));
+    field(kKindNames[static_cast<int>(control.kind)]);
     field(control.name);
     field(control.text);
     field(control.locked);
