@@ -314,7 +314,7 @@ struct Host {
     paused = hidden;
     if (hidden) {
       input.cancelStroke();
-      input.releaseBack();
+      input.backUp();
     } else {
       resumed = true;
     }
