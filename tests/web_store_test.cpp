@@ -57,11 +57,17 @@ extern "C" void dp_store_watch() {}
 
 namespace {
 
+// The lines the store logs.
+struct Lines final : platform::LogSink {
+  std::vector<std::string> lines;
+  void write(std::string line) override { lines.push_back(std::move(line)); }
+};
+
 TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
   storage = {};
   storage.items["mygame_level1"] = 3;
-  std::vector<std::string> log;
-  hosts::web::WebStore store([&](std::string line) { log.push_back(std::move(line)); });
+  Lines log;
+  hosts::web::WebStore store(log);
 
   storage.refuseWrites = storage.refuseReads = true;  // private browsing, or storage full
   EXPECT_EQ(store.read("mygame_level1"), std::nullopt) << "cannot read is not 0";
@@ -70,21 +76,22 @@ TEST(WebStore, RefusedWritesAreKeptAndWrittenOnceTheStorageTakesThem) {
   store.set("highScore1", 500);
   EXPECT_EQ(store.read("highScore1"), 500);
   EXPECT_FALSE(store.trouble().empty());
-  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(log.lines.size(), 1u);
 
   storage.refuseWrites = storage.refuseReads = false;
   store.set("mygame_level2", 2);  // the next write takes the kept ones with it
   EXPECT_TRUE(store.trouble().empty());
   EXPECT_EQ(storage.items, (std::map<std::string, int>{
                                {"highScore1", 500}, {"mygame_level1", 3}, {"mygame_level2", 2}}));
-  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(log.lines.size(), 2u);
 }
 
 // A stored value that is no result (an edited item) is written over; a result is only raised.
 TEST(WebStore, BestOfWritesRaiseResultsAndReplaceWhatIsNoResult) {
   storage = {};
   storage.items = {{"mygame_level1", 7}, {"mygame_level2", 3}, {"highScore1", -5}};
-  hosts::web::WebStore store([](const std::string&) {});
+  Lines log;
+  hosts::web::WebStore store(log);
   store.keepAtLeast("mygame_level1", 1, 3);
   store.keepAtLeast("mygame_level2", 1, 3);
   store.keepAtLeast("highScore1", 300, 60000);
@@ -98,7 +105,8 @@ TEST(WebStore, ReadsComeFromOneReadAndFollowAnotherTabsWrites) {
   storage = {};
   for (int level = 1; level <= 300; ++level)
     storage.items["mygame_level" + std::to_string(level)] = 2;
-  hosts::web::WebStore store([](const std::string&) {});
+  Lines log;
+  hosts::web::WebStore store(log);
   for (int level = 1; level <= 300; ++level)
     EXPECT_EQ(store.read("mygame_level" + std::to_string(level)), 2);
   EXPECT_EQ(store.read("highScore1"), 0);

@@ -19,11 +19,6 @@ bool empty(const Rect& r) {
   return !(r.w > 0 && r.h > 0);
 }
 
-Rect unite(const Rect& a, const Rect& b) {
-  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
-}
-
 Rect intersect(const Rect& a, const Rect& b) {
   float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
   float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
@@ -125,6 +120,11 @@ void holdWholeCalls(std::vector<Rect>& rects, const std::vector<PaintMark>& mark
 }
 
 }  // namespace
+
+Rect unite(const Rect& a, const Rect& b) {
+  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
 
 std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
                                 const std::vector<PaintMark>& after, ScreenSize surface) {

@@ -16,6 +16,9 @@ namespace hosts {
 // At most this many rectangles: each is one more pass over the frame's calls.
 inline constexpr std::size_t kMostChangedRects = 4;
 
+// The smallest rectangle that holds both.
+platform::Rect unite(const platform::Rect& a, const platform::Rect& b);
+
 // The pixels where a frame drawn by `after` may differ from one drawn by `before` on the same
 // surface: every other pixel is touched by the same calls in the same order in both. Empty when
 // nothing changed; the whole surface when most of it did.

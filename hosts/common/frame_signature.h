@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/painter.h"
@@ -33,6 +34,8 @@ class SignaturePainter final : public platform::Painter {
 
   std::uint64_t signature() const { return hash_; }
   const std::vector<PaintMark>& marks() const { return marks_; }
+  // The marks handed over whole, the painter done with.
+  std::vector<PaintMark> takeMarks() { return std::move(marks_); }
 
   platform::ScreenSize size() const override { return size_; }
   void clear(platform::Color colour) override;

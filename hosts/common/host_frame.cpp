@@ -151,7 +151,7 @@ bool HostFrame::paint(Painter& painter) {
     }
   }
   shown_ = signature.signature();
-  shownMarks_ = signature.marks();
+  shownMarks_ = signature.takeMarks();
   shownSize_ = size;
   painted_ = true;
   return !region_.empty();

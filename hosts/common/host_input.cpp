@@ -79,11 +79,6 @@ void HostInput::cancelStroke() {
   swallowing_ = false;
 }
 
-void HostInput::releaseBack() {
-  backHeld_ = false;
-  backConsumed_ = false;
-}
-
 void HostInput::consumeBack() {
   backPressed_ = false;
   if (backHeld_) backConsumed_ = true;

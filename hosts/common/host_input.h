@@ -26,12 +26,11 @@ class HostInput {
   void mouseMove(platform::Vec2 pixels);
   void mouseUp(int button, platform::Vec2 pixels);
   void backDown(bool repeat);
+  // The back key is released; also when its key-up may never come (the window or tab hidden).
   void backUp();
 
   // The stroke under way ends where it is (the window or tab was hidden with a finger down).
   void cancelStroke();
-  // The back key counts as released (its key-up may never come while hidden).
-  void releaseBack();
   // The back key's present press has been used by the host (to close a card).
   void consumeBack();
 

@@ -24,11 +24,16 @@ constexpr double kTimeSlack = 1e-6;
   std::abort();
 }
 
-// The modes of the game the cards tell the player about, in turn.
-const AdCard kCards[] = {
-    {"Try Arcade", "60 seconds, as many patterns as you can.\nA wrong dot ends the run.", "Close"},
-    {"Advanced 4x4", "Sixteen dots and longer patterns.\nWin gold in Classic to open it.", "Close"},
-    {"Try Reverse", "The pattern is written backwards:\ndraw it from right to left.", "Close"},
+// The modes of the game the cards tell the player about, in turn, each closed by "Close". Plain
+// texts: a table of cards would hold each text twice in the page, as written and as copied.
+struct CardWords {
+  const char* title;
+  const char* body;
+};
+constexpr CardWords kCards[] = {
+    {"Try Arcade", "60 seconds, as many patterns as you can.\nA wrong dot ends the run."},
+    {"Advanced 4x4", "Sixteen dots and longer patterns.\nWin gold in Classic to open it."},
+    {"Try Reverse", "The pattern is written backwards:\ndraw it from right to left."},
 };
 
 class HouseInterstitial;
@@ -91,7 +96,8 @@ class HouseInterstitial final : public Interstitial,
     }
     onScreen_ = true;
     requested_ = false;
-    state->card = kCards[state->shownCount % std::size(kCards)];
+    const CardWords& words = kCards[state->shownCount % std::size(kCards)];
+    state->card = {words.title, words.body};
     state->shown = shared_from_this();
     state->lastShown = state->clock;
     ++state->shownCount;

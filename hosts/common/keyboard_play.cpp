@@ -24,27 +24,28 @@ int boardDots(const Engine& engine) {
 
 }  // namespace
 
-std::vector<int> DotNumberReader::type(char c) {
-  std::vector<int> out;
+std::span<const int> DotNumberReader::type(char c) {
+  std::size_t count = 0;
+  const auto complete = [&](int dot) { typed_[count++] = dot; };
   const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
   auto letter =
       std::find_if(letters_.begin(), letters_.end(), [&](char l) { return lower(l) == lower(c); });
   if (letter != letters_.end()) {
     // A letter is a whole dot: it ends a number under way.
-    if (pending_ > 0) out.push_back(std::exchange(pending_, 0));
-    out.push_back(static_cast<int>(letter - letters_.begin()) + 1);
-    return out;
+    if (pending_ > 0) complete(std::exchange(pending_, 0));
+    complete(static_cast<int>(letter - letters_.begin()) + 1);
+    return {typed_.data(), count};
   }
   int digit = -1;
   if (c >= '0' && c <= '9') digit = c - '0';
-  if (digit < 0) return out;
+  if (digit < 0) return {};
   if (pending_ > 0) {
     int longer = pending_ * 10 + digit;
     if (longer <= dots_) {
       pending_ = longer;
     } else {
       // The digit cannot go on this number: the number ends and the digit starts the next.
-      out.push_back(pending_);
+      complete(pending_);
       pending_ = digit;
     }
   } else {
@@ -52,8 +53,8 @@ std::vector<int> DotNumberReader::type(char c) {
   }
   if (pending_ > dots_) pending_ = 0;
   // A number ends as soon as no longer number can start with it.
-  if (pending_ > 0 && pending_ * 10 > dots_) out.push_back(std::exchange(pending_, 0));
-  return out;
+  if (pending_ > 0 && pending_ * 10 > dots_) complete(std::exchange(pending_, 0));
+  return {typed_.data(), count};
 }
 
 std::optional<int> DotNumberReader::end() {
@@ -79,7 +80,7 @@ void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
       engine_.fader().phase() == Fader::Phase::Out || engine_.sceneName() != strokeScreen_;
   if (stroke_ && queue_.empty() && leaving) lift();
   if (queue_.empty()) return;
-  Step next = queue_.front();
+  PointerEvent next = queue_.front();
   queue_.erase(queue_.begin());
   if (toSurface_) next.pixels = toSurface_(next.pixels);
   switch (next.kind) {
@@ -108,7 +109,7 @@ bool KeyboardPlay::key(const Key& key) {
       return focused() && press(focus_);
     case Key::Kind::Space:
       if (typing()) {
-        if (auto dot = reader_.end()) typeDots({*dot});
+        if (auto dot = reader_.end()) typeDot(*dot);
         return true;
       }
       return focused() && press(focus_);
@@ -117,13 +118,13 @@ bool KeyboardPlay::key(const Key& key) {
   }
   if (boardDots(engine_) == 0) return false;
   bool wasReading = reader_.reading();
-  std::vector<int> dots = reader_.type(key.character);
+  const std::span<const int> dots = reader_.type(key.character);
   if (dots.empty() && !reader_.reading() && !wasReading) return false;
   typeDots(dots);
   return true;
 }
 
-bool KeyboardPlay::typeDots(const std::vector<int>& dots) {
+bool KeyboardPlay::typeDots(std::span<const int> dots) {
   const std::vector<std::string>& board = engine_.description().dots;
   for (int dot : dots) {
     if (dot < 1 || dot > static_cast<int>(board.size())) continue;
@@ -143,7 +144,7 @@ bool KeyboardPlay::typeDots(const std::vector<int>& dots) {
 }
 
 void KeyboardPlay::finish() {
-  if (auto dot = reader_.end()) typeDots({*dot});
+  if (auto dot = reader_.end()) typeDot(*dot);
   lift();
 }
 
@@ -198,7 +199,7 @@ bool KeyboardPlay::press(const std::string& name) {
   focus_ = name;
   // A dot goes on the pattern under way (or starts one), as a typed dot does; the board's last
   // control lifts the finger.
-  if (target->dot > 0) return typeDots({target->dot});
+  if (target->dot > 0) return typeDot(target->dot);
   if (target->dot == ScreenControl::kLift) {
     finish();
     return true;

@@ -6,7 +6,9 @@
 // back key, is not read here.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,9 @@ class DotNumberReader {
       : dots_(dots), letters_(std::move(letters)) {}
 
   // The dots this character completes, in order (a digit that cannot go on a number ends it and
-  // starts the next). Characters that are no dot are ignored.
-  std::vector<int> type(char c);
+  // starts the next): at most two, held until the next character. Characters that are no dot are
+  // ignored.
+  std::span<const int> type(char c);
   // The number under way ends (a space, Enter): its dot, if there is one.
   std::optional<int> end();
   bool reading() const { return pending_ > 0; }
@@ -36,6 +39,7 @@ class DotNumberReader {
   int dots_;
   std::string letters_;
   int pending_ = 0;
+  std::array<int, 2> typed_{};
 };
 
 class KeyboardPlay {
@@ -74,13 +78,9 @@ class KeyboardPlay {
   bool press(const std::string& name);
 
  private:
-  struct Step {
-    platform::PointerEvent::Kind kind;
-    platform::Vec2 pixels;
-  };
-
   bool typing() const { return stroke_ || reader_.reading(); }
-  bool typeDots(const std::vector<int>& dots);
+  bool typeDots(std::span<const int> dots);
+  bool typeDot(int dot) { return typeDots(std::span<const int>(&dot, 1)); }
   bool moveFocus(bool backwards);
   // The number under way ends, and the finger is lifted.
   void finish();
@@ -101,8 +101,9 @@ class KeyboardPlay {
   bool stroke_ = false;
   std::string strokeScreen_;
   // A typed pattern goes to the game one dot a frame, as a finger enters them; a pattern is a few
-  // steps, so the queue is a vector taken from its front.
-  std::vector<Step> queue_;
+  // steps, so the queue is a vector taken from its front. Each is the finger's event (a touch,
+  // never the mouse's), as the input's own frame holds them.
+  std::vector<platform::PointerEvent> queue_;
 };
 
 }  // namespace hosts

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string_view>
+#include <vector>
 
+#include "hosts/common/changed_region.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/spoken_text.h"
 #include "platform/object.h"
@@ -23,18 +24,12 @@ Rect toScreen(const Engine& engine, const Rect& design) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-Rect joined(const Rect& a, const Rect& b) {
-  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  float right = std::max(a.x + a.w, b.x + b.w), bottom = std::max(a.y + a.h, b.y + b.h);
-  return {left, top, right - left, bottom - top};
-}
-
 // The objects the screen reads with others, or not at all.
 struct Names {
   explicit Names(const ScreenDescription& screen) {
     for (const SpokenName& name : screen.names) {
       for (const SpokenPart& part : name.parts) {
-        if (part.object != name.object) partsOnly.insert(part.object);
+        if (part.object != name.object) partsOnly.push_back(part.object);
       }
     }
   }
@@ -44,14 +39,19 @@ struct Names {
     }
     return nullptr;
   }
-  std::set<std::string, std::less<>> partsOnly;
+  // A few names, looked through on the frames the controls change: a tree of them would add its
+  // own code to the page for nothing.
+  std::vector<std::string_view> partsOnly;
+  bool partOnly(std::string_view object) const {
+    return std::find(partsOnly.begin(), partsOnly.end(), object) != partsOnly.end();
+  }
 };
 
 // The object's part of the screen's text, if it has one.
 bool controlOf(const Engine& engine, const Names& names, const Object& object, ScreenControl& out) {
   const Widget* widget = object.widget();
   if (!widget || !widget->visible || object.destroyed()) return false;
-  if (names.partsOnly.contains(object.name())) return false;
+  if (names.partOnly(object.name())) return false;
   out = {widget->role, object.name(), {}, {}, toScreen(engine, widget->rect)};
   const ScreenDescription& screen = engine.description();
   if (const SpokenName* name = names.of(screen, object.name())) {
@@ -62,7 +62,7 @@ bool controlOf(const Engine& engine, const Names& names, const Object& object, S
       // A text is found by touch over all of its parts; a control stays where it is pressed.
       const Object* other = engine.find(part.object);
       if (!out.pressable() && other != &object)
-        out.pixels = joined(out.pixels, toScreen(engine, other->widget()->rect));
+        out.pixels = unite(out.pixels, toScreen(engine, other->widget()->rect));
     }
   } else {
     out.text = spokenText(engine, object.name());
@@ -95,7 +95,7 @@ void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
   for (std::size_t i = 0; i < dots.size(); ++i) {
     Vec2 c = dots[i].centre();
     Rect around{c.x - cell / 2, c.y - cell / 2, cell, cell};
-    board = i == 0 ? around : joined(board, around);
+    board = i == 0 ? around : unite(board, around);
     int dot = static_cast<int>(i) + 1;
     out.push_back({ScreenControl::Kind::Button,
                    screen.dots[i],

@@ -2,7 +2,6 @@
 #include "hosts/common/tune.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -48,21 +47,19 @@ struct TuneNote {
   const Voice* voice;
 };
 
-// The four bars' notes, each bar's bass first, then its arpeggio: worked out as the game is built.
+// The four bars' notes, each bar's bass first, then its arpeggio: each worked out as it comes,
+// which costs the page less than a table of them would.
 constexpr int kNotesPerBar = 1 + 8;
-using TuneNotes = std::array<TuneNote, std::size_t{4} * kNotesPerBar>;
-constexpr TuneNotes kTuneNotes = [] {
+constexpr std::size_t kTuneNoteCount = std::size_t{4} * kNotesPerBar;
+
+TuneNote tuneNote(std::size_t index) {
   const double beat = 60.0 / kBeatsPerMinute;
   const double bar = beat * kBeatsPerBar;
-  TuneNotes notes{};
-  std::size_t at = 0;
-  for (int b = 0; b < 4; ++b) {
-    notes[at++] = {b * bar, kBass[b], &kBassVoice};
-    for (int n = 0; n < 8; ++n)
-      notes[at++] = {b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice};
-  }
-  return notes;
-}();
+  const auto b = static_cast<int>(index / kNotesPerBar);
+  const auto n = static_cast<int>(index % kNotesPerBar) - 1;
+  if (n < 0) return {b * bar, kBass[b], &kBassVoice};
+  return {b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice};
+}
 
 std::size_t noteSamples(const TuneNote& note, int sampleRate) {
   return static_cast<std::size_t>(note.voice->length * sampleRate);
@@ -110,11 +107,11 @@ bool TuneSynthesiser::step(std::size_t samples) {
       buffer_.resize(to, 0.0f);
       continue;
     }
-    if (note_ == kTuneNotes.size()) {
+    if (note_ == kTuneNoteCount) {
       samples -= level(samples);
       continue;
     }
-    const TuneNote& note = kTuneNotes[note_];
+    const TuneNote note = tuneNote(note_);
     std::size_t to = std::min(noteSamples(note, sampleRate_), sample_ + samples);
     addNote(buffer_, sampleRate_, note, sample_, to);
     samples -= to - sample_;

@@ -26,7 +26,7 @@ void WebAudio::load() {
   std::vector<float> click = synthesiseClick(kSampleRate);
   available_ = dp_audio_load(click.data(), static_cast<int>(click.size()), kSampleRate) != 0;
   if (!available_) {
-    if (log_) log_("sound is not available in this browser (no WebAudio); the game plays silently");
+    log_.write("sound is not available in this browser (no WebAudio); the game plays silently");
     return;
   }
   tune_ = std::make_unique<TuneSynthesiser>(kSampleRate);

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "hosts/common/tune.h"
-#include "platform/callback.h"
+#include "platform/log.h"
 
 namespace hosts::web {
 
 class WebAudio {
  public:
-  explicit WebAudio(platform::Callback<void(std::string)> log) : log_(std::move(log)) {}
+  // `log` outlives the sound.
+  explicit WebAudio(platform::LogSink& log) : log_(log) {}
 
   // Makes the click's buffer and begins the tune; the page makes the (still silent) sound context
   // when it is next idle. Done once, after the first frame is on screen, so the page shows sooner.
@@ -32,7 +33,7 @@ class WebAudio {
   void click();
 
  private:
-  platform::Callback<void(std::string)> log_;
+  platform::LogSink& log_;
   bool loaded_ = false;
   bool available_ = false;
   std::unique_ptr<TuneSynthesiser> tune_;

@@ -5,6 +5,8 @@
 #include <emscripten/emscripten.h>
 
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "hosts/web/web_js.h"
 #include "platform/format.h"
@@ -25,19 +27,9 @@ namespace {
 
 WebControls* current = nullptr;
 
-const char* kindName(ScreenControl::Kind kind) {
-  switch (kind) {
-    case ScreenControl::Kind::Heading:
-      return "heading";
-    case ScreenControl::Kind::Button:
-      return "button";
-    case ScreenControl::Kind::Switch:
-      return "switch";
-    case ScreenControl::Kind::Text:
-      break;
-  }
-  return "text";
-}
+// The page's name for each kind of control, in the order of the kinds.
+constexpr const char* kKindNames[] = {"heading", "text", "button", "switch"};
+static_assert(static_cast<int>(ScreenControl::Kind::Switch) == 3);
 
 // CSS pixels, to a tenth.
 std::string css(float pixels, float ratio) {
@@ -59,27 +51,27 @@ WebControls::~WebControls() {
 void WebControls::sendRecords(float pixelRatio, const Letterbox& box) {
   // One record a control: kind, name, text, what opens it, x, y, width, height (CSS pixels), on.
   std::string records;
+  const auto field = [&records](std::string_view text) {
+    records += text;
+    records += '\x1f';
+  };
   for (const ScreenControl& control : keyboard_.controls()) {
     const Vec2 from = box.toSurface({control.pixels.x, control.pixels.y});
     const Vec2 to =
         box.toSurface({control.pixels.x + control.pixels.w, control.pixels.y + control.pixels.h});
-    const std::string fields[] = {kindName(control.kind),
-                                  control.name,
-                                  control.text,
-                                  control.locked,
-                                  css(from.x, pixelRatio),
-                                  css(from.y, pixelRatio),
-                                  css(to.x - from.x, pixelRatio),
-                                  css(to.y - from.y, pixelRatio),
-                                  control.on ? "1" : "0"};
-    for (const std::string& field : fields) {
-      records += field;
-      records += '\x1f';
-    }
+    field(kKindNames[static_cast<int>(control.kind)]);
+    field(control.name);
+    field(control.text);
+    field(control.locked);
+    field(css(from.x, pixelRatio));
+    field(css(from.y, pixelRatio));
+    field(css(to.x - from.x, pixelRatio));
+    field(css(to.y - from.y, pixelRatio));
+    field(control.on ? "1" : "0");
     records += '\x1e';
   }
   if (records != records_) {
-    records_ = records;
+    records_ = std::move(records);
     dp_controls(records_.c_str());
   }
 }

@@ -12,8 +12,8 @@ constexpr int kVibrationMilliseconds = 60;
 
 }  // namespace
 
-WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio, Callback<void(std::string)> log)
-    : painter_(painter), audio_(audio), log_(std::move(log)) {
+WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio, LogSink& log)
+    : painter_(painter), audio_(audio), log_(log) {
   char language[64] = {};
   dp_locale(language, sizeof language);
   numberFormat_ = NumberFormat::forLocale(language);
@@ -22,7 +22,7 @@ WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio, Callback<void(s
 void WebDevice::vibrate() {
   if (dp_vibrate(kVibrationMilliseconds) || noVibrationNoted_) return;
   noVibrationNoted_ = true;
-  if (log_) log_("vibration is not available in this browser");
+  log_.write("vibration is not available in this browser");
 }
 
 void WebDevice::openLink(const std::string& url) {

@@ -8,16 +8,16 @@
 
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_painter.h"
-#include "platform/callback.h"
 #include "platform/device.h"
+#include "platform/log.h"
 
 namespace hosts::web {
 
 class WebDevice final : public platform::Device {
  public:
-  // `painter` gives the screen size and `audio` is muted by the sound switch; both must outlive
-  // the device.
-  WebDevice(const WebPainter& painter, WebAudio& audio, platform::Callback<void(std::string)> log);
+  // `painter` gives the screen size and `audio` is muted by the sound switch; they and `log` must
+  // outlive the device.
+  WebDevice(const WebPainter& painter, WebAudio& audio, platform::LogSink& log);
 
   void vibrate() override;
   void mute(bool muted) override { audio_.setMuted(muted); }
@@ -32,7 +32,7 @@ class WebDevice final : public platform::Device {
  private:
   const WebPainter& painter_;
   WebAudio& audio_;
-  platform::Callback<void(std::string)> log_;
+  platform::LogSink& log_;
   bool noVibrationNoted_ = false;
   bool quitRequested_ = false;
   platform::NumberFormat numberFormat_;

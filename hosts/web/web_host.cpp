@@ -219,14 +219,15 @@ void wake();
 
 struct Host {
   ConsoleLog log;
-  // Each part of the host says its lines through the page's console log.
+  // Each part of the host says its lines through the page's console log; the house ads, shared
+  // with the native hosts, through this callback.
   Callback<void(std::string)> note() {
     return [this](std::string line) { log.write(std::move(line)); };
   }
   WebPainter painter;
-  WebAudio audio{note()};
-  WebDevice device{painter, audio, note()};
-  WebStore store{note()};
+  WebAudio audio{log};
+  WebDevice device{painter, audio, log};
+  WebStore store{log};
   HouseAds ads;
   Engine engine;
   HostInput input;
@@ -261,7 +262,7 @@ struct Host {
     // Back from a hidden tab: the time away is not the game's.
     if (resumed || firstFrame) last = now;
     resumed = false;
-    if (painter.updateSize()) hostFrame.repaint();
+    if (painter.beginFrame()) hostFrame.repaint();
     if (clock == Pacer::Clock::ToNow) {
       hostFrame.run(static_cast<float>((now - last) / 1000.0));
       last = now;
@@ -314,7 +315,7 @@ struct Host {
     paused = hidden;
     if (hidden) {
       input.cancelStroke();
-      input.releaseBack();
+      input.backUp();
     } else {
       resumed = true;
     }
@@ -404,7 +405,7 @@ bool startWebHost(const WebHostOptions& options) {
   game_state::resetAll();
   host = new Host(options);
   if (options.registerScenes) options.registerScenes(host->engine.scenes());
-  host->painter.updateSize();
+  host->painter.beginFrame();
   if (!host->engine.load(options.firstScene)) {
     host->log.write("the first screen \"" + options.firstScene + "\" is missing");
     return false;

@@ -5,7 +5,7 @@
 extern "C" {
 void dp_init();
 void dp_log(const char* line);
-void dp_canvas_size(int* out);
+void dp_begin_frame(int* out);
 double dp_pixel_ratio();
 // 1 when the player asked the browser for reduced motion.
 int dp_reduced_motion();

@@ -9,9 +9,9 @@ namespace hosts::web {
 
 using namespace platform;
 
-bool WebPainter::updateSize() {
+bool WebPainter::beginFrame() {
   int pixels[3] = {1, 1, 0};
-  dp_canvas_size(pixels);
+  dp_begin_frame(pixels);
   size_ = {std::max(pixels[0], 1), std::max(pixels[1], 1)};
   return pixels[2] != 0;
 }

@@ -9,10 +9,12 @@ namespace hosts::web {
 
 class WebPainter final : public platform::Painter {
  public:
-  // Reads the canvas's size in pixels (its size on the page times the screen's density) and
-  // resizes its pixels to it; called once a frame, before drawing. True when the canvas lost
-  // the picture it showed (resized, or its memory taken back by the browser).
-  bool updateSize();
+  // A frame begins: reads the canvas's size in pixels (its size on the page times the screen's
+  // density) and resizes its pixels to it, and the page's glue chooses the canvas for the place
+  // the frames before kept changing. Called once a frame, before drawing, and once before the
+  // first screen is laid out. True when the canvas lost the picture it showed (resized, or its
+  // memory taken back by the browser).
+  bool beginFrame();
 
   platform::ScreenSize size() const override { return size_; }
   void clear(platform::Color colour) override;

@@ -16,7 +16,7 @@ constexpr const char* kTrouble = "Progress not saved yet: this browser refuses t
 
 }  // namespace
 
-WebStore::WebStore(platform::Callback<void(std::string)> log) : log_(std::move(log)) {
+WebStore::WebStore(platform::LogSink& log) : log_(log) {
   dp_store_watch();
 }
 
@@ -62,7 +62,7 @@ void WebStore::flush() {
     if (loaded_) rows_[it->first] = value;
     kept_.erase(it);
   }
-  if (troubled_ && log_) log_("the browser keeps the game's progress again; kept changes written");
+  if (troubled_) log_.write("the browser keeps the game's progress again; kept changes written");
   troubled_ = false;
 }
 
@@ -99,7 +99,9 @@ bool WebStore::load() {
         std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec !=
             std::errc{})
       continue;
-    rows_[std::string(line.substr(0, space))] = value;
+    // Keyed as flush() and stored() key the rows, which the page then carries one way of only.
+    const std::string key(line.substr(0, space));
+    rows_[key] = value;
   }
   loaded_ = true;
   return true;
@@ -109,10 +111,9 @@ void WebStore::refused() {
   nextTry_ = std::chrono::steady_clock::now() + kRetryPause;
   if (troubled_) return;
   troubled_ = true;
-  if (log_)
-    log_(
-        "the browser does not keep the game's progress (storage full or refused); it is kept and "
-        "saved when the browser takes it");
+  log_.write(
+      "the browser does not keep the game's progress (storage full or refused); it is kept and "
+      "saved when the browser takes it");
 }
 
 }  // namespace hosts::web

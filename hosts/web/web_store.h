@@ -12,14 +12,15 @@
 #include <string>
 
 #include "hosts/common/kept_writes.h"
-#include "platform/callback.h"
+#include "platform/log.h"
 #include "platform/store.h"
 
 namespace hosts::web {
 
 class WebStore final : public platform::Store {
  public:
-  explicit WebStore(platform::Callback<void(std::string)> log);
+  // `log` outlives the store.
+  explicit WebStore(platform::LogSink& log);
 
   std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
@@ -38,7 +39,7 @@ class WebStore final : public platform::Store {
   bool load();
   void refused();
 
-  platform::Callback<void(std::string)> log_;
+  platform::LogSink& log_;
   // The storage's game items as last read, with this tab's writes since; valid while `loaded_`.
   std::map<std::string, std::int32_t, std::less<>> rows_;
   bool loaded_ = false;

@@ -195,13 +195,14 @@ mergeInto(LibraryManager.library, {
       m.box = [x, y, w, h];
       m.on = true;
     },
-    // The small canvas's picture back on the page's canvas, and the small one put away.
-    stopMoving: function () {
+    // The small canvas put away, its picture back on the page's canvas unless that one has just
+    // lost its own (`lost`: it is painted whole again).
+    stopMoving: function (lost) {
       var m = DP.moving;
       if (!m.on) return;
       DP.release(m.layer);
       DP.release(DP.main);
-      DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
+      if (!lost) DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
       m.layer.canvas.style.display = 'none';
       m.on = false;
       DP.drawOn(DP.main);
@@ -425,12 +426,13 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // Keeps the canvas's pixels at its size on the page times the screen's density; writes the
-  // size in pixels to out[0], out[1], and to out[2] 1 when the canvas lost its picture since (a
-  // new size, a context restored), else 0. The page is measured only when it has changed since
-  // (every frame in a browser without ResizeObserver).
-  dp_canvas_size__deps: ['$DP'],
-  dp_canvas_size: function (out) {
+  // A frame begins: the canvas its small place is painted on chosen from the frames before
+  // (DP.choose), and the canvas's pixels kept at its size on the page times the screen's density.
+  // Writes the size in pixels to out[0], out[1], and to out[2] 1 when the canvas lost its picture
+  // since (a new size, a context restored), else 0. The page is measured only when it has changed
+  // since (every frame in a browser without ResizeObserver).
+  dp_begin_frame__deps: ['$DP'],
+  dp_begin_frame: function (out) {
     var c = DP.canvas;
     DP.choose();
     if (!DP.measured || !window.ResizeObserver) {
@@ -444,9 +446,7 @@ mergeInto(LibraryManager.library, {
       c.height = h;
       DP.forget(DP.main);
       // Painted whole again: the small canvas has nothing to give back.
-      DP.moving.on = false;
-      DP.moving.layer.canvas.style.display = 'none';
-      DP.drawOn(DP.main);
+      DP.stopMoving(true);
       DP.inClip = false;
       DP.lost = true;
     }
