@@ -4,6 +4,7 @@
 // in a finger's way. The page's focus follows the game's; the page's own focus or click on one
 // (a screen reader's) goes back to the game. One polite live region says what changed; another
 // says each dot as it is taken, cutting short the one before, so quick dots leave no backlog.
+// The game's changes to them wait for a task of their own (DPC.later).
 mergeInto(LibraryManager.library, {
   $DPC: {
     layer: null,
@@ -11,6 +12,29 @@ mergeInto(LibraryManager.library, {
     echo: null,
     // Focus moved by the game: its focus event is not sent back.
     moving: false,
+    // The changes the game asked for in this frame, in order, and the channel whose tasks make them.
+    queue: [],
+    posted: false,
+    channel: null,
+    // A new screen's dozen elements cost the browser about as much to style and lay out as the
+    // game's frame that sends them costs itself. So that frame only notes its changes: a task of
+    // their own makes them in the order asked and has the browser style and lay them out there,
+    // and the frame that shows them has only their paint left.
+    later: function (change, text) {
+      if (!DPC.channel) return;
+      DPC.queue.push([change, text]);
+      if (DPC.posted) return;
+      DPC.posted = true;
+      DPC.channel.port2.postMessage(0);
+    },
+    run: function () {
+      DPC.posted = false;
+      var queue = DPC.queue;
+      DPC.queue = [];
+      for (var i = 0; i < queue.length; i++) queue[i][0](queue[i][1]);
+      // Read back on purpose, once all is written: the browser styles and lays out here.
+      void document.body.offsetWidth;
+    },
     call: function (fn, name) {
       var bytes = lengthBytesUTF8(name) + 1, at = _malloc(bytes);
       stringToUTF8(name, at, bytes);
@@ -26,8 +50,9 @@ mergeInto(LibraryManager.library, {
       } else {
         element = document.createElement(kind === 'heading' ? 'h1' : 'p');
       }
-      // Its look is the page's style sheet's (#controls > *), the same for all.
-      element.dataset.kind = kind;
+      // Its look is the page's style sheet's (#controls > *), the same for all. Its name and kind
+      // are read back from plain properties, cheaper than its attributes.
+      element.dataset.kind = element.dpKind = kind;
       return element;
     },
   },
@@ -37,6 +62,8 @@ mergeInto(LibraryManager.library, {
     var layer = DPC.layer = document.getElementById('controls');
     DPC.live = document.getElementById('announce');
     DPC.echo = document.getElementById('echo');
+    DPC.channel = new MessageChannel();
+    DPC.channel.port1.onmessage = DPC.run;
     if (!layer) return;
     // Over the canvas, where each widget is drawn; seen by nobody, touched by no finger.
     var s = layer.style;
@@ -69,11 +96,15 @@ mergeInto(LibraryManager.library, {
   // elements are changed in place, so a screen reader meets only what changed. Each control keeps
   // its own element, found by its name: a text that comes or goes before the dots must not turn
   // the element a screen reader is on (and about to press) into the next dot.
-  dp_controls__deps: ['$DPC'],
+  dp_controls__deps: ['$DPC', '$dpPlace'],
   dp_controls: function (records) {
+    if (DPC.layer) DPC.later(dpPlace, UTF8ToString(records));
+  },
+
+  $dpPlace__deps: ['$DPC'],
+  $dpPlace: function (records) {
     var layer = DPC.layer;
-    if (!layer) return;
-    var wanted = UTF8ToString(records).split('\x1e').filter(function (r) { return r; })
+    var wanted = records.split('\x1e').filter(function (r) { return r; })
       .map(function (r) { return r.split('\x1f'); });
     // Each wanted control's kind by its name.
     var kept = new Map();
@@ -82,23 +113,23 @@ mergeInto(LibraryManager.library, {
     var items = layer.children;
     for (var j = items.length - 1; j >= 0; j--) {
       var old = items[j];
-      if (kept.get(old.dataset.name) !== old.dataset.kind) layer.removeChild(old);
-      else kept.delete(old.dataset.name);
+      if (kept.get(old.dpName) !== old.dpKind) layer.removeChild(old);
+      else kept.delete(old.dpName);
     }
     var focused = document.activeElement;
     for (var i = 0; i < wanted.length; i++) {
       var f = wanted[i];
       var kind = f[0], name = f[1], text = f[2], locked = f[3];
       var element = items[i];
-      if (!element || element.dataset.name !== name) {
+      if (!element || element.dpName !== name) {
         // A new control, or one the reading order moved here.
         element = null;
         for (var k = i + 1; k < items.length && !element; k++) {
-          if (items[k].dataset.name === name) element = items[k];
+          if (items[k].dpName === name) element = items[k];
         }
         if (!element) {
           element = DPC.make(kind);
-          element.dataset.name = name;
+          element.dataset.name = element.dpName = name;
         }
         layer.insertBefore(element, items[i] || null);
       }
@@ -107,11 +138,9 @@ mergeInto(LibraryManager.library, {
       var at = f[4] + ' ' + f[5] + ' ' + f[6] + ' ' + f[7];
       if (element.dpAt !== at) {
         element.dpAt = at;
-        var style = element.style;
-        style.left = f[4] + 'px';
-        style.top = f[5] + 'px';
-        style.width = f[6] + 'px';
-        style.height = f[7] + 'px';
+        // One write of its style rather than four, each parsed and marked on its own.
+        element.style.cssText = 'left:' + f[4] + 'px;top:' + f[5] + 'px;width:' + f[6] + 'px;height:' +
+          f[7] + 'px';
       }
       if (kind === 'button' || kind === 'switch') {
         // A closed control stays in the order of the keys; its name says what opens it.
@@ -138,11 +167,14 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  dp_controls_focus__deps: ['$DPC'],
+  dp_controls_focus__deps: ['$DPC', '$dpFocus'],
   dp_controls_focus: function (name) {
+    if (DPC.layer) DPC.later(dpFocus, UTF8ToString(name));
+  },
+
+  $dpFocus__deps: ['$DPC'],
+  $dpFocus: function (wanted) {
     var layer = DPC.layer;
-    if (!layer) return;
-    var wanted = UTF8ToString(name);
     var element = wanted ? layer.querySelector('[data-name="' + CSS.escape(wanted) + '"]') : null;
     DPC.moving = true;
     try {
@@ -158,15 +190,17 @@ mergeInto(LibraryManager.library, {
 
   dp_announce__deps: ['$DPC'],
   dp_announce: function (text) {
-    if (DPC.live) DPC.live.textContent = UTF8ToString(text);
+    DPC.later(function (said) {
+      if (DPC.live) DPC.live.textContent = said;
+    }, UTF8ToString(text));
   },
 
   // The same dot twice in a row is still a change: a no-break space comes and goes after it.
   dp_echo__deps: ['$DPC'],
   dp_echo: function (text) {
-    var echo = DPC.echo;
-    if (!echo) return;
-    var said = UTF8ToString(text);
-    echo.textContent = echo.textContent === said ? said + '\u00a0' : said;
+    DPC.later(function (said) {
+      var echo = DPC.echo;
+      if (echo) echo.textContent = echo.textContent === said ? said + '\u00a0' : said;
+    }, UTF8ToString(text));
   },
 });
