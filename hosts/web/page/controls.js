@@ -16,10 +16,11 @@ mergeInto(LibraryManager.library, {
     queue: [],
     posted: false,
     channel: null,
-    // A new screen's dozen elements cost the browser about as much to style and lay out as the
-    // game's frame that sends them costs itself. So that frame only notes its changes: a task of
-    // their own makes them in the order asked and has the browser style and lay them out there,
-    // and the frame that shows them has only their paint left.
+    // A new screen's dozen elements cost the browser more to style and lay out than the game's
+    // frame that sends them costs itself. So that frame only notes its changes, and tasks of their
+    // own make them in the order asked, a few new elements each (`fresh`), and have the browser
+    // style and lay them out there: the frames between them have only their paint left.
+    fresh: 3,
     later: function (change, text) {
       if (!DPC.channel) return;
       DPC.queue.push([change, text]);
@@ -27,11 +28,19 @@ mergeInto(LibraryManager.library, {
       DPC.posted = true;
       DPC.channel.port2.postMessage(0);
     },
+    // A change may give back what is left of it, made first in the next task.
     run: function () {
       DPC.posted = false;
-      var queue = DPC.queue;
-      DPC.queue = [];
-      for (var i = 0; i < queue.length; i++) queue[i][0](queue[i][1]);
+      while (DPC.queue.length) {
+        var change = DPC.queue.shift();
+        var rest = change[0](change[1]);
+        if (rest) {
+          DPC.queue.unshift(rest);
+          DPC.posted = true;
+          DPC.channel.port2.postMessage(0);
+          break;
+        }
+      }
       // Read back on purpose, once all is written: the browser styles and lays out here.
       void document.body.offsetWidth;
     },
@@ -101,7 +110,7 @@ mergeInto(LibraryManager.library, {
     if (DPC.layer) DPC.later(dpPlace, UTF8ToString(records));
   },
 
-  $dpPlace__deps: ['$DPC'],
+  $dpPlace__deps: ['$DPC', '$dpPlaceFrom'],
   $dpPlace: function (records) {
     var layer = DPC.layer;
     var wanted = records.split('\x1e').filter(function (r) { return r; })
@@ -116,8 +125,16 @@ mergeInto(LibraryManager.library, {
       if (kept.get(old.dpName) !== old.dpKind) layer.removeChild(old);
       else kept.delete(old.dpName);
     }
+    return dpPlaceFrom({wanted: wanted, from: 0});
+  },
+
+  // The wanted controls from `from` on put in order, as far as `fresh` new ones: what is left, if
+  // any, is given back.
+  $dpPlaceFrom__deps: ['$DPC'],
+  $dpPlaceFrom: function (left) {
+    var layer = DPC.layer, items = layer.children, wanted = left.wanted, made = 0;
     var focused = document.activeElement;
-    for (var i = 0; i < wanted.length; i++) {
+    for (var i = left.from; i < wanted.length && made < DPC.fresh; i++) {
       var f = wanted[i];
       var kind = f[0], name = f[1], text = f[2], locked = f[3];
       var element = items[i];
@@ -130,6 +147,7 @@ mergeInto(LibraryManager.library, {
         if (!element) {
           element = DPC.make(kind);
           element.dataset.name = element.dpName = name;
+          made++;
         }
         layer.insertBefore(element, items[i] || null);
       }
@@ -155,7 +173,10 @@ mergeInto(LibraryManager.library, {
         element.setAttribute('aria-checked', checked);
       }
     }
-    while (items.length > wanted.length) layer.removeChild(layer.lastChild);
+    var done = i === wanted.length;
+    if (done) {
+      while (items.length > wanted.length) layer.removeChild(layer.lastChild);
+    }
     // A control moved in the order loses the page's focus as it moves: it is given back.
     if (focused && focused !== document.activeElement && layer.contains(focused)) {
       DPC.moving = true;
@@ -165,6 +186,9 @@ mergeInto(LibraryManager.library, {
         DPC.moving = false;
       }
     }
+    if (done) return null;
+    left.from = i;
+    return [dpPlaceFrom, left];
   },
 
   dp_controls_focus__deps: ['$DPC', '$dpFocus'],
