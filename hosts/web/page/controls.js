@@ -4,7 +4,8 @@
 // in a finger's way. The page's focus follows the game's; the page's own focus or click on one
 // (a screen reader's) goes back to the game. One polite live region says what changed; another
 // says each dot as it is taken, cutting short the one before, so quick dots leave no backlog.
-// The game's changes to them wait for a task of their own (DPC.later).
+// The game's changes to the controls wait for tasks of their own (DPC.later); what the live
+// regions say is written at once, a dot's echo before the screen it ends goes.
 mergeInto(LibraryManager.library, {
   $DPC: {
     layer: null,
@@ -71,9 +72,9 @@ mergeInto(LibraryManager.library, {
     var layer = DPC.layer = document.getElementById('controls');
     DPC.live = document.getElementById('announce');
     DPC.echo = document.getElementById('echo');
+    if (!layer) return;
     DPC.channel = new MessageChannel();
     DPC.channel.port1.onmessage = DPC.run;
-    if (!layer) return;
     // Over the canvas, where each widget is drawn; seen by nobody, touched by no finger.
     var s = layer.style;
     s.position = 'fixed';
@@ -214,17 +215,15 @@ mergeInto(LibraryManager.library, {
 
   dp_announce__deps: ['$DPC'],
   dp_announce: function (text) {
-    DPC.later(function (said) {
-      if (DPC.live) DPC.live.textContent = said;
-    }, UTF8ToString(text));
+    if (DPC.live) DPC.live.textContent = UTF8ToString(text);
   },
 
   // The same dot twice in a row is still a change: a no-break space comes and goes after it.
   dp_echo__deps: ['$DPC'],
   dp_echo: function (text) {
-    DPC.later(function (said) {
-      var echo = DPC.echo;
-      if (echo) echo.textContent = echo.textContent === said ? said + '\u00a0' : said;
-    }, UTF8ToString(text));
+    var echo = DPC.echo;
+    if (!echo) return;
+    var said = UTF8ToString(text);
+    echo.textContent = echo.textContent === said ? said + '\u00a0' : said;
   },
 });
