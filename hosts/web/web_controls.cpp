@@ -85,7 +85,8 @@ void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox&
     sceneFrames_ = 0;
   }
   // A new screen is built in one frame and first painted in the next (under the fader's overlay
-  // both): its controls are laid out on the page in the one after, not on top of either.
+  // both): its controls are sent to the page in the one after, not on top of either (the page
+  // makes and lays them out in tasks of their own after that frame).
   const bool arriving = sceneFrames_ < 2 && !engine.fader().idle();
   if (sceneFrames_ < 2) ++sceneFrames_;
   if (placing_ != placing && !arriving) {

@@ -4,6 +4,8 @@
 // in a finger's way. The page's focus follows the game's; the page's own focus or click on one
 // (a screen reader's) goes back to the game. One polite live region says what changed; another
 // says each dot as it is taken, cutting short the one before, so quick dots leave no backlog.
+// The game's changes to the controls wait for tasks of their own (DPC.later); what the live
+// regions say is written at once, a dot's echo before the screen it ends goes.
 mergeInto(LibraryManager.library, {
   $DPC: {
     layer: null,
@@ -11,6 +13,38 @@ mergeInto(LibraryManager.library, {
     echo: null,
     // Focus moved by the game: its focus event is not sent back.
     moving: false,
+    // The changes the game asked for in this frame, in order, and the channel whose tasks make them.
+    queue: [],
+    posted: false,
+    channel: null,
+    // A new screen's dozen elements cost the browser more to style and lay out than the game's
+    // frame that sends them costs itself. So that frame only notes its changes, and tasks of their
+    // own make them in the order asked, a few new elements each (`fresh`), and have the browser
+    // style and lay them out there: the frames between them have only their paint left.
+    fresh: 3,
+    later: function (change, text) {
+      if (!DPC.channel) return;
+      DPC.queue.push([change, text]);
+      if (DPC.posted) return;
+      DPC.posted = true;
+      DPC.channel.port2.postMessage(0);
+    },
+    // A change may give back what is left of it, made first in the next task.
+    run: function () {
+      DPC.posted = false;
+      while (DPC.queue.length) {
+        var change = DPC.queue.shift();
+        var rest = change[0](change[1]);
+        if (rest) {
+          DPC.queue.unshift(rest);
+          DPC.posted = true;
+          DPC.channel.port2.postMessage(0);
+          break;
+        }
+      }
+      // Read back on purpose, once all is written: the browser styles and lays out here.
+      void document.body.offsetWidth;
+    },
     call: function (fn, name) {
       DPR.withText(fn, name);
     },
@@ -23,8 +57,9 @@ mergeInto(LibraryManager.library, {
       } else {
         element = document.createElement(kind === 'heading' ? 'h1' : 'p');
       }
-      // Its look is the page's style sheet's (#controls > *), the same for all.
-      element.dataset.kind = kind;
+      // Its look is the page's style sheet's (#controls > *), the same for all. Its name and kind
+      // are read back from plain properties, cheaper than its attributes.
+      element.dataset.kind = element.dpKind = kind;
       return element;
     },
   },
@@ -35,6 +70,8 @@ mergeInto(LibraryManager.library, {
     DPC.live = document.getElementById('announce');
     DPC.echo = document.getElementById('echo');
     if (!layer) return;
+    DPC.channel = new MessageChannel();
+    DPC.channel.port1.onmessage = DPC.run;
     // Over the canvas, where each widget is drawn; seen by nobody, touched by no finger.
     var s = layer.style;
     s.position = 'fixed';
@@ -66,11 +103,15 @@ mergeInto(LibraryManager.library, {
   // elements are changed in place, so a screen reader meets only what changed. Each control keeps
   // its own element, found by its name: a text that comes or goes before the dots must not turn
   // the element a screen reader is on (and about to press) into the next dot.
-  dp_controls__deps: ['$DPC'],
+  dp_controls__deps: ['$DPC', '$dpPlace'],
   dp_controls: function (records) {
+    if (DPC.layer) DPC.later(dpPlace, UTF8ToString(records));
+  },
+
+  $dpPlace__deps: ['$DPC', '$dpPlaceFrom'],
+  $dpPlace: function (records) {
     var layer = DPC.layer;
-    if (!layer) return;
-    var wanted = UTF8ToString(records).split('\x1e').filter(function (r) { return r; })
+    var wanted = records.split('\x1e').filter(function (r) { return r; })
       .map(function (r) { return r.split('\x1f'); });
     // Each wanted control's kind by its name.
     var kept = new Map();
@@ -79,23 +120,32 @@ mergeInto(LibraryManager.library, {
     var items = layer.children;
     for (var j = items.length - 1; j >= 0; j--) {
       var old = items[j];
-      if (kept.get(old.dataset.name) !== old.dataset.kind) layer.removeChild(old);
-      else kept.delete(old.dataset.name);
+      if (kept.get(old.dpName) !== old.dpKind) layer.removeChild(old);
+      else kept.delete(old.dpName);
     }
+    return dpPlaceFrom({wanted: wanted, from: 0});
+  },
+
+  // The wanted controls from `from` on put in order, as far as `fresh` new ones: what is left, if
+  // any, is given back.
+  $dpPlaceFrom__deps: ['$DPC'],
+  $dpPlaceFrom: function (left) {
+    var layer = DPC.layer, items = layer.children, wanted = left.wanted, made = 0;
     var focused = document.activeElement;
-    for (var i = 0; i < wanted.length; i++) {
+    for (var i = left.from; i < wanted.length && made < DPC.fresh; i++) {
       var f = wanted[i];
       var kind = f[0], name = f[1], text = f[2], locked = f[3];
       var element = items[i];
-      if (!element || element.dataset.name !== name) {
+      if (!element || element.dpName !== name) {
         // A new control, or one the reading order moved here.
         element = null;
         for (var k = i + 1; k < items.length && !element; k++) {
-          if (items[k].dataset.name === name) element = items[k];
+          if (items[k].dpName === name) element = items[k];
         }
         if (!element) {
           element = DPC.make(kind);
-          element.dataset.name = name;
+          element.dataset.name = element.dpName = name;
+          made++;
         }
         layer.insertBefore(element, items[i] || null);
       }
@@ -104,11 +154,9 @@ mergeInto(LibraryManager.library, {
       var at = f[4] + ' ' + f[5] + ' ' + f[6] + ' ' + f[7];
       if (element.dpAt !== at) {
         element.dpAt = at;
-        var style = element.style;
-        style.left = f[4] + 'px';
-        style.top = f[5] + 'px';
-        style.width = f[6] + 'px';
-        style.height = f[7] + 'px';
+        // One write of its style rather than four, each parsed and marked on its own.
+        element.style.cssText = 'left:' + f[4] + 'px;top:' + f[5] + 'px;width:' + f[6] + 'px;height:' +
+          f[7] + 'px';
       }
       if (kind === 'button' || kind === 'switch') {
         // A closed control stays in the order of the keys; its name says what opens it.
@@ -123,7 +171,10 @@ mergeInto(LibraryManager.library, {
         element.setAttribute('aria-checked', checked);
       }
     }
-    while (items.length > wanted.length) layer.removeChild(layer.lastChild);
+    var done = i === wanted.length;
+    if (done) {
+      while (items.length > wanted.length) layer.removeChild(layer.lastChild);
+    }
     // A control moved in the order loses the page's focus as it moves: it is given back.
     if (focused && focused !== document.activeElement && layer.contains(focused)) {
       DPC.moving = true;
@@ -133,13 +184,19 @@ mergeInto(LibraryManager.library, {
         DPC.moving = false;
       }
     }
+    if (done) return null;
+    left.from = i;
+    return [dpPlaceFrom, left];
   },
 
-  dp_controls_focus__deps: ['$DPC'],
+  dp_controls_focus__deps: ['$DPC', '$dpFocus'],
   dp_controls_focus: function (name) {
+    if (DPC.layer) DPC.later(dpFocus, UTF8ToString(name));
+  },
+
+  $dpFocus__deps: ['$DPC'],
+  $dpFocus: function (wanted) {
     var layer = DPC.layer;
-    if (!layer) return;
-    var wanted = UTF8ToString(name);
     var element = wanted ? layer.querySelector('[data-name="' + CSS.escape(wanted) + '"]') : null;
     DPC.moving = true;
     try {

@@ -4,8 +4,11 @@
 // task time on a still home screen (at 1x and 4x CPU slow-down), the longest task after the first frame (also at 4x CPU
 // slow-down), at 4x the main thread's tasks at the first tap, while a countdown runs and while a
 // stroke is drawn (from a trace), when the wasm is fetched against the JS, and the bytes sent to a
-// browser that takes gzip. Each site is served by hosts/web/serve.py.
+// browser that takes gzip. Each site is served by hosts/web/serve.py. It ends with a summary: for
+// each site the medians of the first tap, the countdown and the stroke.
 //   node phone_bench.mjs [SITE...]
+//   RUNS=n node phone_bench.mjs [SITE...]       the first tap, countdown and stroke n times a site,
+//                                               in turns (1 unless given)
 //   TAP_RUNS=n node phone_bench.mjs [SITE...]   the first tap alone, n times a site in turns
 import {spawn, execFileSync} from 'node:child_process';
 import {request as httpRequest} from 'node:http';
@@ -14,7 +17,7 @@ import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
-import {flakyServer, traced} from './page_kit.mjs';
+import {flakyServer, traced} from './bench_kit.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const sites = process.argv.slice(2).length ? process.argv.slice(2) : [join(root, 'build-web', 'site')];
@@ -145,7 +148,8 @@ async function mainThread(session, action) {
     e.name === 'EventDispatch' && /^(touch|pointer)/.test(e.args?.data?.type || ''));
   const handling = outer.filter((t) => dispatches.some((e) => e.ts >= t.ts && e.ts < t.ts + t.dur))
     .reduce((m, t) => Math.max(m, t.dur / 1000), 0);
-  figures = {longest, over16: tasks.filter((d) => d > 16).length, long: whatLong(events, thread, outer)};
+  figures = {longest, over16: tasks.filter((d) => d > 16).length, perSecond: total / seconds,
+    long: whatLong(events, thread, outer)};
   return `longest task ${longest.toFixed(0)} ms, ${tasks.filter((d) => d > 16).length} over 16 ms, ` +
     `${(total / seconds).toFixed(0)} ms of tasks a second (${(outside / seconds).toFixed(0)} of it outside tasks), ` +
     `longest touch event task ${handling.toFixed(0)} ms ` +
@@ -165,8 +169,33 @@ function whatLong(events, thread, outer) {
   }).join('; ');
 }
 
-// The last trace's longest task and its count of tasks over 16 ms.
+// The last trace's longest task, its count of tasks over 16 ms and its ms of tasks a second.
 let figures = {};
+
+// Each site's figures of each traced action ('first tap', 'countdown running', 'stroke drawn'),
+// one a run, for the summary.
+const measured = sites.map(() => new Map());
+function keep(site, action) {
+  const runs = measured[sites.indexOf(site)];
+  if (!runs.has(action)) runs.set(action, []);
+  runs.get(action).push(figures);
+}
+
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+// The medians of every site's traced actions, each with the runs' own figures after it.
+function summary() {
+  console.log('== summary at 4x CPU slow-down, medians (each run in brackets)');
+  for (const [i, site] of sites.entries()) {
+    console.log(site);
+    for (const [action, runs] of measured[i]) {
+      const of = (key, digits = 0) => `${median(runs.map((f) => f[key])).toFixed(digits)} (` +
+        runs.map((f) => f[key].toFixed(digits)).join(' ') + ')';
+      console.log(`  ${action}, ${runs.length} runs: longest task ${of('longest')} ms, ${of('over16')} ` +
+        `over 16 ms, ${of('perSecond')} ms of tasks a second`);
+    }
+  }
+}
 
 // What the tasks are made of: the events directly under them, the four that took the most time,
 // in ms a second (the game's frame runs in the animation frame's FireAnimationFrame, the canvas
@@ -206,16 +235,18 @@ async function settledHome(url, t) {
 
 // At 4x CPU slow-down: the first tap on Home, a running countdown of level 1's first question, and
 // a stroke drawn over its dots.
-async function inPlay(url, t) {
+async function inPlay(site, url, t) {
   const {page, session} = await settledHome(url, t);
   const out = [];
   out.push(`first tap: ${await firstTap(page, session)}`);
+  keep(site, 'first tap');
   await waitScene(page, 'Classic_screen');
   await tapName(page, session, 'normal');
   await tapName(page, session, 'Level1_btn');
   await waitScene(page, 'gameScreen');
   await sleep(1500);
   out.push(`countdown running: ${await mainThread(session, () => sleep(2000))}`);
+  keep(site, 'countdown running');
   const centres = [];
   for (const dot of [1, 2, 3, 6, 9, 8, 7, 4, 5]) {
     const r = await rect(page, 'Dot' + dot);
@@ -233,6 +264,7 @@ async function inPlay(url, t) {
     }
     await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   })}`);
+  keep(site, 'stroke drawn');
   return out.join('; ');
 }
 
@@ -290,33 +322,30 @@ async function serve(site, cleanups) {
   return `http://127.0.0.1:${port}/`;
 }
 
-// TAP_RUNS=n: only the first tap at 4x, n times for each site in turns, and the medians.
-async function tapRuns(runs) {
-  const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
-  const all = sites.map(() => ({longest: [], over16: []}));
+// `runs` times for each site in turns, each on a fresh server and browser: `measure(site, url,
+// cleanups)` gives the run's line.
+async function inTurns(runs, measure) {
   for (let run = 0; run < runs; run++) {
-    for (const [i, site] of sites.entries()) {
+    for (const site of sites) {
       const cleanups = [];
       try {
-        const {page, session} = await settledHome(await serve(site, cleanups), cleanups);
-        console.log(`${site} run ${run + 1}: first tap: ${await firstTap(page, session)}`);
-        if (figures.long) console.log(`  over 16 ms: ${figures.long}`);
-        all[i].longest.push(figures.longest);
-        all[i].over16.push(figures.over16);
+        console.log(`${site} run ${run + 1}: ${await measure(site, await serve(site, cleanups), cleanups)}`);
       } finally {
         for (const c of cleanups.reverse()) await c().catch(() => {});
       }
     }
   }
-  for (const [i, site] of sites.entries()) {
-    console.log(`== ${site}: first tap at 4x, medians of ${runs}: longest task ` +
-      `${median(all[i].longest).toFixed(0)} ms (${all[i].longest.map((d) => d.toFixed(0)).join(' ')}), ` +
-      `${median(all[i].over16)} over 16 ms (${all[i].over16.join(' ')})`);
-  }
 }
 
+// TAP_RUNS=n: only the first tap at 4x, n times for each site in turns, and the medians.
 if (process.env.TAP_RUNS) {
-  await tapRuns(Number(process.env.TAP_RUNS));
+  await inTurns(Number(process.env.TAP_RUNS), async (site, url, cleanups) => {
+    const {page, session} = await settledHome(url, cleanups);
+    const line = `first tap: ${await firstTap(page, session)}`;
+    keep(site, 'first tap');
+    return figures.long ? `${line}\n  over 16 ms: ${figures.long}` : line;
+  });
+  summary();
   process.exit(0);
 }
 
@@ -333,7 +362,6 @@ for (const site of sites) {
     console.log(`still home screen, 4x CPU slow-down: ${await stillTaskTime(url, cleanups, 4)}`);
     console.log(`longest task after the first frame: ${await longestTask(url, cleanups, 1)}`);
     console.log(`longest task after the first frame, 4x CPU slow-down: ${await longestTask(url, cleanups, 4)}`);
-    console.log(`at 4x CPU slow-down: ${await inPlay(url, cleanups)}`);
     console.log(`load order: ${await loadOrder(url, cleanups)}`);
     console.log(`network that never answers: ${await deadNetwork(site, cleanups)}`);
     console.log(`serving to a browser that takes gzip: ${await served(url)}`);
@@ -342,3 +370,6 @@ for (const site of sites) {
     server.kill();
   }
 }
+console.log('== at 4x CPU slow-down, in turns');
+await inTurns(Number(process.env.RUNS || 1), inPlay);
+summary();
