@@ -293,6 +293,7 @@ struct Host {
       return painted ? Pacer::Frame::Changed : Pacer::Frame::Unchanged;
     }
     controls.frame(engine, ratio(), hostFrame.letterbox());
+    const bool tuneMade = !audio.preparing();
     if (!controlsSent) {
       controlsSent = true;
     } else if (!audio.loaded()) {
@@ -305,7 +306,10 @@ struct Host {
       const bool countdown = hostFrame.paintedCountdownOnly() && !input.held();
       return countdown ? Pacer::Frame::Countdown : Pacer::Frame::Changed;
     }
-    return audio.preparing() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
+    if (audio.preparing()) return Pacer::Frame::Working;
+    // Once the tune was made, a still screen's spare time rehearses the change the player most
+    // likely makes next, a step a frame.
+    return tuneMade && engine.rehearseNext() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
   }
 
   void hide(bool hidden) {
