@@ -75,7 +75,8 @@ void chapterCounts::onCreate() {
     }
     platform::Object* button = platform::find(row.button);
     const bool closed = button && button->button() && !button->button()->interactable;
-    const int chapters = row.classic == 0 ? static_cast<int>(std::size(core::kAdvancedPrefixes)) : 1;
+    const int chapters =
+        row.classic == 0 ? static_cast<int>(std::size(core::kAdvancedPrefixes)) : 1;
     text->setText(closed ? row.whileClosed
                          : std::to_string(golds(row, lock)) + "/" +
                                std::to_string(chapters * core::kLevelsPerChapter) + " gold");

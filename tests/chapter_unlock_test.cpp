@@ -178,7 +178,7 @@ TEST_F(ChapterScreenTest, LabelsCountEachChapterFromOneReadOfEachKey) {
        {"18/20 gold", "15/20 gold", "16/20 gold", "17/20 gold", "23/40 gold"},
        120},
   };
-  const char* prefixes[] = {"mygame_level",  "mygame_level2",  "mygame_level3",
+  const char* prefixes[] = {"mygame_level",  "mygame_level2", "mygame_level3",
                             "mygame_level4", "mygame_levelx", "mygame_levelx2"};
   const char* labels[] = {"normal_golds", "memorize_golds", "reverse_golds", "alfabeto_golds",
                           "advanced_golds"};
