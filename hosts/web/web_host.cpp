@@ -307,9 +307,10 @@ struct Host {
       return countdown ? Pacer::Frame::Countdown : Pacer::Frame::Changed;
     }
     if (audio.preparing()) return Pacer::Frame::Working;
-    // Once the tune was made, a still screen's spare time rehearses the change the player most
-    // likely makes next, a step a frame.
-    return tuneMade && engine.rehearseNext() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
+    // Once the tune was made, a still screen's wakes rehearse the change the player most likely
+    // makes next, a step a wake (as the wakes slow down, the rehearsal is done in the first few).
+    if (tuneMade) engine.rehearseNext();
+    return Pacer::Frame::Unchanged;
   }
 
   void hide(bool hidden) {
