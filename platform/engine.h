@@ -61,8 +61,8 @@ class Engine {
   // scene change a player most often makes from it (SceneRegistry::setLikelyNext): the next scene
   // built into a scene of its own and dropped, then the current one likewise, then the game's
   // step that gets the next one ready. Nothing of either is created or started, and nothing of
-  // the game changes; but the code the change runs has run once, which a page's engine needs
-  // (it prepares each function at its first call, otherwise all in the frame the fade turns
+  // the game changes; but the code the change runs has run once, which a browser needs (it
+  // compiles each wasm function at its first call, otherwise all in the frame the fade turns
   // opaque). Once a visit of a screen, not while a fade runs; true when it took a step.
   bool rehearseNext();
   void setInputEvents(InputEvents events) { inputEvents_ = std::move(events); }
