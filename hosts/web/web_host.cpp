@@ -293,9 +293,11 @@ struct Host {
       return painted ? Pacer::Frame::Changed : Pacer::Frame::Unchanged;
     }
     controls.frame(engine, ratio(), hostFrame.letterbox());
-    const bool tuneMade = !audio.preparing();
     if (!controlsSent) {
       controlsSent = true;
+    } else if (!painted && engine.rehearseNext()) {
+      // A still screen's first spare frames rehearse the change the player most likely makes
+      // next, a step a frame, before the tune is made.
     } else if (!audio.loaded()) {
       audio.load();
     } else {
@@ -306,11 +308,7 @@ struct Host {
       const bool countdown = hostFrame.paintedCountdownOnly() && !input.held();
       return countdown ? Pacer::Frame::Countdown : Pacer::Frame::Changed;
     }
-    if (audio.preparing()) return Pacer::Frame::Working;
-    // Once the tune was made, a still screen's wakes rehearse the change the player most likely
-    // makes next, a step a wake (as the wakes slow down, the rehearsal is done in the first few).
-    if (tuneMade) engine.rehearseNext();
-    return Pacer::Frame::Unchanged;
+    return audio.preparing() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
   }
 
   void hide(bool hidden) {
