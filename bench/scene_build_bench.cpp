@@ -38,11 +38,12 @@ class MemoryStore final : public platform::Store {
   std::map<std::string, std::int32_t, std::less<>> rows_;
 };
 
-// Every level of every chapter with a medal, a third of them gold.
-void seed(platform::Store& store) {
+// Every level of every chapter with a medal: a third of them gold (only the first chapter open),
+// or all gold (every chapter open, every count shown).
+void seed(platform::Store& store, bool allGold) {
   auto fill = [&](const char* prefix) {
     for (int level = 1; level <= core::kLevelsPerChapter; ++level)
-      store.set(prefix + std::to_string(level), level % 3 + 1);
+      store.set(prefix + std::to_string(level), allGold ? 3 : level % 3 + 1);
   };
   for (const char* prefix : core::kClassicPrefixes)
     fill(prefix);
@@ -50,20 +51,22 @@ void seed(platform::Store& store) {
     fill(prefix);
 }
 
-void BM_BuildScreen(benchmark::State& state, const char* screen) {
+void BM_BuildScreen(benchmark::State& state, const char* screen, bool allGold) {
   platform::game_state::resetAll();
   hosts::headless::MemoryLog log;
   hosts::headless::HeadlessDevice device;
   hosts::headless::SimulatedAds ads;
   MemoryStore store;
-  seed(store);
+  seed(store, allGold);
   platform::Engine engine({store, device, ads, log});
   screens::registerGameScenes(engine.scenes());
   for (auto _ : state)
     benchmark::DoNotOptimize(engine.load(screen));
 }
-BENCHMARK_CAPTURE(BM_BuildScreen, chapter_choice, core::scene::kChapterChoice)
+BENCHMARK_CAPTURE(BM_BuildScreen, chapter_choice, core::scene::kChapterChoice, false)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BuildScreen, home, core::scene::kHome)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildScreen, chapter_choice_all_open, core::scene::kChapterChoice, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildScreen, home, core::scene::kHome, false)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
