@@ -282,9 +282,39 @@ void Engine::replaceScene(const std::string& name) {
   objects_ = std::move(carried);
   objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());
   sceneName_ = name;
+  rehearsalStep_ = 0;
   description_ = std::move(scene.description_);
   pressed_.reset();
   createObjects(scene.objects_);
+}
+
+bool Engine::rehearseNext() {
+  if (!fader_.idle()) return false;
+  const SceneRegistry::LikelyNext* likely = scenes_.likelyNext(sceneName_);
+  if (!likely) return false;
+  switch (rehearsalStep_++) {
+    case 0:
+      buildAndDrop(likely->next);
+      return true;
+    case 1:
+      buildAndDrop(sceneName_);
+      return true;
+    case 2:
+      if (likely->ready) likely->ready();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Engine::buildAndDrop(std::string_view name) {
+  const SceneBuilder* builder = scenes_.find(name);
+  if (!builder) {
+    log("Scene \"" + std::string(name) + "\" is not registered; it is not rehearsed");
+    return;
+  }
+  Scene scene{std::string(name)};
+  (*builder)(scene);
 }
 
 void Engine::createObjects(const std::vector<Shared<Object>>& created) {

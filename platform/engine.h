@@ -57,6 +57,14 @@ class Engine {
   void frame(float seconds, const InputFrame& input = {});
 
   // --- For the host ---
+  // While the host has time to spare on a still screen, one step a call of a rehearsal of the
+  // scene change a player most often makes from it (SceneRegistry::setLikelyNext): the next scene
+  // built into a scene of its own and dropped, then the current one likewise, then the game's
+  // step that gets the next one ready. Nothing of either is created or started, and nothing of
+  // the game changes; but the code the change runs has run once, which a browser needs (it
+  // compiles each wasm function at its first call, otherwise all in the frame the fade turns
+  // opaque). Once a visit of a screen, not while a fade runs; true when it took a step.
+  bool rehearseNext();
   void setInputEvents(InputEvents events) { inputEvents_ = std::move(events); }
 
   // --- For the game's components ---
@@ -114,6 +122,7 @@ class Engine {
   void runFrameSteps();
   void runDueCalls();
   void replaceScene(const std::string& name);
+  void buildAndDrop(std::string_view name);
   void createObjects(const std::vector<Shared<Object>>& created);
   void endComponentsOf(Object& object);
   void sweepDestroyed();
@@ -137,6 +146,8 @@ class Engine {
   bool stroke_ = false;
   Vec2 pointerPixels_;
   Weak<Widget> pressed_;
+  // The next step of the rehearsal of this visit's likely change.
+  int rehearsalStep_ = 0;
 };
 
 // The running engine, for the game's class-level operations; the engine registers itself.

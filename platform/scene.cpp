@@ -23,6 +23,23 @@ const SceneBuilder* SceneRegistry::find(std::string_view name) const {
   return it == builders_.end() ? nullptr : &it->second;
 }
 
+void SceneRegistry::setLikelyNext(LikelyNext likely) {
+  for (LikelyNext& known : likelyNext_) {
+    if (known.from == likely.from) {
+      known = std::move(likely);
+      return;
+    }
+  }
+  likelyNext_.push_back(std::move(likely));
+}
+
+const SceneRegistry::LikelyNext* SceneRegistry::likelyNext(std::string_view from) const {
+  for (const LikelyNext& known : likelyNext_) {
+    if (known.from == from) return &known;
+  }
+  return nullptr;
+}
+
 const Look& SceneRegistry::look() const {
   return look_ ? *look_ : plainLook();
 }

@@ -45,6 +45,17 @@ class SceneRegistry {
   std::vector<std::string> names() const;
   const SceneBuilder* find(std::string_view name) const;
 
+  // The scene a player most often goes to from scene `from`, and the game's step that gets it
+  // ready without changing anything (a read of what it will show), or null: what
+  // Engine::rehearseNext runs while a host has time to spare.
+  struct LikelyNext {
+    std::string from;
+    std::string next;
+    void (*ready)() = nullptr;
+  };
+  void setLikelyNext(LikelyNext likely);
+  const LikelyNext* likelyNext(std::string_view from) const;
+
   // How the registered screens look: given by the game beside its screens; the plain look until
   // then.
   void setLook(Shared<const Look> look) { look_ = std::move(look); }
@@ -52,6 +63,7 @@ class SceneRegistry {
 
  private:
   std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::vector<LikelyNext> likelyNext_;
   Shared<const Look> look_;
 };
 

@@ -1,6 +1,7 @@
 // Gold medals per chapter, and what opens a closed one, for the chapter choice screen.
 #include "progress/chapter_counts.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/chapter.h"
@@ -8,41 +9,63 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
+#include "progress/chapter_lock.h"
 
 namespace {
 
-// Each chapter button, the count label beside it, the progress keys whose golds it counts, and
-// what the label says while the button is closed.
+// Each chapter button, the count label beside it, the classic chapter it is (0 for the advanced
+// chapters, counted together) and what the label says while the button is closed.
 struct ChapterCount {
   const char* button;
   const char* label;
-  const char* const* prefixes;
-  int chapters;
+  int classic;
   const char* whileClosed;
 };
 
 constexpr ChapterCount kCounts[] = {
-    {"normal", "normal_golds", &core::kClassicPrefixes[0], 1, ""},
-    {"memorize", "memorize_golds", &core::kClassicPrefixes[1], 1, "Needs 18 gold in Normal"},
-    {"reverse", "reverse_golds", &core::kClassicPrefixes[2], 1, "Needs 15 gold in Memorize"},
-    {"alfabeto", "alfabeto_golds", &core::kClassicPrefixes[3], 1, "Needs 15 gold in Reverse"},
-    {"advanced", "advanced_golds", core::kAdvancedPrefixes, 2, "Needs 15 gold in Alfabeto"},
+    {"normal", "normal_golds", 1, ""},
+    {"memorize", "memorize_golds", 2, "Needs 18 gold in Normal"},
+    {"reverse", "reverse_golds", 3, "Needs 15 gold in Memorize"},
+    {"alfabeto", "alfabeto_golds", 4, "Needs 15 gold in Reverse"},
+    {"advanced", "advanced_golds", 0, "Needs 15 gold in Alfabeto"},
 };
 
-int golds(const ChapterCount& row) {
+// The golds of one chapter, by its progress keys' prefix.
+int goldsOf(const char* prefix) {
   int count = 0;
-  for (int chapter = 0; chapter < row.chapters; ++chapter) {
-    for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
-      const std::string key = row.prefixes[chapter] + std::to_string(level);
-      count += progress::storedResult(key, progress::kMostMedal) == progress::kMostMedal;
-    }
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
+    const std::string key = prefix + std::to_string(level);
+    count += progress::storedResult(key, progress::kMostMedal) == progress::kMostMedal;
   }
   return count;
+}
+
+// The screen's chapter locks, which counted the classic chapters' golds as they were created: the
+// counts are shared rather than read from the store a second time in the same build.
+const chapterLock* screenLock() {
+  for (const auto& object : platform::engine().objects()) {
+    if (const chapterLock* lock = object->get<chapterLock>()) return lock;
+  }
+  return nullptr;
+}
+
+int golds(const ChapterCount& row, const chapterLock* lock) {
+  if (row.classic == 0) {
+    int count = 0;
+    for (const char* prefix : core::kAdvancedPrefixes)
+      count += goldsOf(prefix);
+    return count;
+  }
+  if (!lock) return goldsOf(core::kClassicPrefixes[row.classic - 1]);
+  const int counted[] = {lock->chapter1Golds, lock->chapter2Golds, lock->chapter3Golds,
+                         lock->chapter4Golds};
+  return counted[row.classic - 1];
 }
 
 }  // namespace
 
 void chapterCounts::onCreate() {
+  const chapterLock* lock = screenLock();
   for (const ChapterCount& row : kCounts) {
     platform::Object* object = platform::find(row.label);
     platform::Label* text = object ? object->label() : nullptr;
@@ -52,8 +75,10 @@ void chapterCounts::onCreate() {
     }
     platform::Object* button = platform::find(row.button);
     const bool closed = button && button->button() && !button->button()->interactable;
+    const int chapters =
+        row.classic == 0 ? static_cast<int>(std::size(core::kAdvancedPrefixes)) : 1;
     text->setText(closed ? row.whileClosed
-                         : std::to_string(golds(row)) + "/" +
-                               std::to_string(row.chapters * core::kLevelsPerChapter) + " gold");
+                         : std::to_string(golds(row, lock)) + "/" +
+                               std::to_string(chapters * core::kLevelsPerChapter) + " gold");
   }
 }

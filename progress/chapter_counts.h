@@ -4,7 +4,7 @@
 
 #include "platform/component.h"
 
-// After the chapter locks, whose closed buttons it reads.
+// After the chapter locks, whose closed buttons and classic gold counts it reads.
 class chapterCounts final : public platform::Component {
  public:
   void onCreate() override;

@@ -84,3 +84,7 @@ void chapterLock::onCreate() {
     chapterButton->interactable = false;
   }
 }
+
+void progress::readLocksAhead() {
+  progress::storedResult(core::kClassicPrefixes[0] + std::to_string(1), progress::kMostMedal);
+}

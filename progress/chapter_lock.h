@@ -23,3 +23,11 @@ class chapterLock final : public platform::Component {
   // The chapter button closed last.
   platform::Button* chapterButton = nullptr;
 };
+
+namespace progress {
+
+// Reads one level's medal as the locks do, and drops it: the code the chapter choice screen's
+// creation runs first is then ready before the player asks for the screen (Engine::rehearseNext).
+void readLocksAhead();
+
+}  // namespace progress

@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "look/game_look.h"
 #include "platform/shared.h"
+#include "progress/chapter_lock.h"
 #include "screens/scenes.h"
 
 namespace screens {
@@ -40,6 +41,20 @@ constexpr NamedScreen kScreens[] = {
     {core::scene::kArcadeResult, &kArcadeResultScreen},
 };
 
+// The screen a player most often goes to next from a screen, and what gets it ready: rehearsed
+// while the screen stands still, so the change costs less when it comes.
+struct Likely {
+  const char* from;
+  const char* next;
+  void (*ready)() = nullptr;
+};
+
+constexpr Likely kLikelyNext[] = {
+    {core::scene::kHome, core::scene::kChapterChoice, progress::readLocksAhead},
+    {core::scene::kChapterChoice, core::scene::kLevelChoice},
+    {core::scene::kLevelChoice, core::scene::kQuestion},
+};
+
 }  // namespace
 
 void registerGameScenes(platform::SceneRegistry& scenes) {
@@ -48,6 +63,8 @@ void registerGameScenes(platform::SceneRegistry& scenes) {
     const kit::Screen& screen = *named.screen;
     scenes.add(named.name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });
   }
+  for (const Likely& likely : kLikelyNext)
+    scenes.setLikelyNext({likely.from, likely.next, likely.ready});
 }
 
 }  // namespace screens

@@ -7,7 +7,9 @@
 
 #include "core/scene_names.h"
 #include "progress/chapter_lock.h"
+#include "screens/game_scenes.h"
 #include "tests/engine_fixture.h"
+#include "tests/recording_store.h"
 
 namespace scene = core::scene;
 
@@ -140,6 +142,55 @@ TEST_F(ChapterUnlockTest, MissingButtonOrLockIsReportedAndTheOthersStillLocked) 
         EXPECT_EQ(engine->find(kLocks[k])->image()->picture.name, "lockSymbol") << kLocks[k];
       }
     }
+  }
+}
+
+// The game's own chapter choice screen: its gold labels agree with its locks, and each progress key
+// is read once per visit, the locks' classic counts serving the labels too.
+class ChapterScreenTest : public testing_support::RecordingEngineTest {
+ protected:
+  ChapterScreenTest() { screens::registerGameScenes(engine->scenes()); }
+  void seed(const char* prefix, int golds) {
+    for (int level = 1; level <= 20; ++level)
+      store.set(prefix + std::to_string(level), level <= golds ? 3 : 2);
+  }
+};
+
+TEST_F(ChapterScreenTest, LabelsCountEachChapterFromOneReadOfEachKey) {
+  struct Case {
+    const char* what;
+    int golds[6];
+    const char* labels[5];
+    int reads;
+  } cases[] = {
+      {"fresh install",
+       {0, 0, 0, 0, 0, 0},
+       {"0/20 gold", "Needs 18 gold in Normal", "Needs 15 gold in Memorize",
+        "Needs 15 gold in Reverse", "Needs 15 gold in Alfabeto"},
+       80},
+      {"two chapters open",
+       {19, 14, 20, 0, 0, 0},
+       {"19/20 gold", "14/20 gold", "Needs 15 gold in Memorize", "Needs 15 gold in Reverse",
+        "Needs 15 gold in Alfabeto"},
+       80},
+      {"everything open, the advanced chapters counted together",
+       {18, 15, 16, 17, 3, 20},
+       {"18/20 gold", "15/20 gold", "16/20 gold", "17/20 gold", "23/40 gold"},
+       120},
+  };
+  const char* prefixes[] = {"mygame_level",  "mygame_level2", "mygame_level3",
+                            "mygame_level4", "mygame_levelx", "mygame_levelx2"};
+  const char* labels[] = {"normal_golds", "memorize_golds", "reverse_golds", "alfabeto_golds",
+                          "advanced_golds"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int chapter = 0; chapter < 6; ++chapter)
+      seed(prefixes[chapter], c.golds[chapter]);
+    recording.reads = 0;
+    ASSERT_TRUE(engine->load(scene::kChapterChoice));
+    EXPECT_EQ(recording.reads, c.reads);
+    for (int k = 0; k < 5; ++k)
+      EXPECT_EQ(text(labels[k]), c.labels[k]) << labels[k];
   }
 }
 

@@ -160,6 +160,63 @@ TEST_F(EngineTest, ReplacingTheSceneEndsItsComponents) {
   EXPECT_EQ(survivor->button(), nullptr);
 }
 
+int readySteps = 0;
+
+TEST_F(EngineTest, RehearsalBuildsTheLikelyChangeOnceAVisitAndChangesNothing) {
+  std::vector<std::string> steps;
+  int homeBuilds = 0, nextBuilds = 0;
+  auto probed = [&](platform::Scene& scene, const char* name) {
+    auto& probe = scene.add(name).add<Probe>();
+    probe.create = [&, name](Probe&) { steps.push_back(std::string("create ") + name); };
+    probe.start = [&, name](Probe&) { steps.push_back(std::string("start ") + name); };
+  };
+  engine->scenes().add("Home", [&](platform::Scene& scene) {
+    ++homeBuilds;
+    probed(scene, "home");
+  });
+  engine->scenes().add("Next", [&](platform::Scene& scene) {
+    ++nextBuilds;
+    probed(scene, "next");
+  });
+  readySteps = 0;
+  engine->scenes().setLikelyNext({"Home", "Next", [] { ++readySteps; }});
+  engine->scenes().setLikelyNext({"Next", "Nowhere"});
+  engine->load("Home");
+  steps.clear();
+
+  // The next scene built, then the current one, then the game's step; each built scene is
+  // dropped with nothing of it created or started.
+  struct Step {
+    int homeBuilds, nextBuilds, readySteps;
+  } const expected[] = {{1, 1, 0}, {2, 1, 0}, {2, 1, 1}};
+  for (const Step& step : expected) {
+    EXPECT_TRUE(engine->rehearseNext());
+    EXPECT_EQ(homeBuilds, step.homeBuilds);
+    EXPECT_EQ(nextBuilds, step.nextBuilds);
+    EXPECT_EQ(readySteps, step.readySteps);
+  }
+  EXPECT_FALSE(engine->rehearseNext());
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(engine->sceneName(), "Home");
+  EXPECT_EQ(engine->objects().size(), 1u);
+  EXPECT_NE(engine->find("home"), nullptr);
+  EXPECT_EQ(engine->find("next"), nullptr);
+
+  // A new visit rehearses again; a fade under way does not.
+  engine->load("Home");
+  EXPECT_TRUE(engine->rehearseNext());
+  ASSERT_TRUE(engine->fade("Next", platform::kBlack, 1));
+  frames(1);
+  EXPECT_FALSE(engine->rehearseNext());
+
+  // A likely scene that is not registered is said, and nothing is built.
+  engine->load("Next");
+  takeLog();
+  EXPECT_TRUE(engine->rehearseNext());
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{"Scene \"Nowhere\" is not registered; it is not rehearsed"}));
+}
+
 TEST_F(EngineTest, FrameTimeIsClampedAndNeverNegative) {
   engine->scenes().add("S", [](platform::Scene&) {});
   engine->load("S");

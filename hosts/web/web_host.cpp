@@ -297,6 +297,9 @@ struct Host {
     controls.frame(engine, ratio(), hostFrame.letterbox());
     if (!controlsSent) {
       controlsSent = true;
+    } else if (!painted && engine.rehearseNext()) {
+      // A still screen's first spare frames rehearse the change the player most likely makes
+      // next, a step a frame, before the tune is made.
     } else if (!audio.loaded()) {
       audio.load();
     } else {
