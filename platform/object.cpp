@@ -16,6 +16,10 @@ void Object::attach(Shared<Component> component, const void* kind) {
   components_.push_back(std::move(component));
 }
 
+void Object::adopt(Component* made, const void* kind) {
+  attach(Shared<Component>(made), kind);
+}
+
 // Owned as a Widget, as components are owned as a Component: one kind of shared owner for all.
 template <class W>
 W& Object::makeWidget(Shared<Widget> widget) {
