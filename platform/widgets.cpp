@@ -34,7 +34,7 @@ std::string Widget::spokenName() const {
   if (const auto* label = widgetAs<Label>(this)) return label->text();
   if (const auto* button = widgetAs<Button>(this)) return button->text;
   if (const auto* toggle = widgetAs<Switch>(this)) return toggle->text;
-  if (const auto* image = widgetAs<Image>(this)) return image->picture.spoken;
+  if (const auto* image = widgetAs<Image>(this)) return std::string(image->picture.spoken);
   return {};
 }
 

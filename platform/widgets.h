@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/callback.h"
@@ -15,11 +16,12 @@ class Object;
 
 // A picture, known by the name the screen gave it (the field that supplied it, "Gold",
 // "lockSymbol" ...), and the art the painter draws for it.
-// `spoken` is what a screen reader says of it; empty for a picture that says nothing.
+// `spoken` is what a screen reader says of it; empty for a picture that says nothing. Every
+// picture's texts are the game's own constants, so it holds views of them.
 struct Picture {
-  std::string name = "default";
-  std::string art;
-  std::string spoken = {};
+  std::string_view name = "default";
+  std::string_view art;
+  std::string_view spoken = {};
 };
 
 enum class HitShape { Rectangle, Circle };

@@ -390,7 +390,7 @@ TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
 
   // A medal's rank, told by the shape on its disc and never by a digit that reads as a score.
   struct Case {
-    std::string art;
+    std::string_view art;
     int rank;  // 1 gold, 2 silver, 3 bronze; 0 for a picture that is no medal
   } cases[] = {
       {dot.button()->picture.art, 0},      {dot.get<detect_touch::Touch_detect>()->image.art, 0},
@@ -405,7 +405,7 @@ TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
   for (Rect place : {Rect{210, 190, 300, 330}, Rect{700, 40, 58, 58}}) {
     std::map<int, std::vector<Kind>> shapes;
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.art + " in " + describe(place));
+      SCOPED_TRACE(std::string(c.art) + " in " + describe(place));
       RecordingPainter painter({1080, 1920});
       look::drawPicture(painter, c.art, place);
       EXPECT_FALSE(painter.calls.empty()) << "draws nothing";
