@@ -22,6 +22,10 @@ bool isInteractive(const Widget& widget) {
 
 }  // namespace
 
+void log(const char* line) {
+  engine().log(line);
+}
+
 Engine& engine() {
   if (!running) {
     errorLine("Dot Pattern: the game asked for the engine before one was running");

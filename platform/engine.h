@@ -146,6 +146,8 @@ bool hasEngine();
 inline void log(std::string line) {
   engine().log(std::move(line));
 }
+// A fixed line: made into text in one place rather than at every call.
+void log(const char* line);
 inline const Input& input() {
   return engine().input();
 }
