@@ -163,5 +163,7 @@ inline Object* find(std::string_view name) {
 inline bool fade(const std::string& scene, Color colour, float speed) {
   return engine().fade(scene, colour, speed);
 }
+// A scene named by one of the game's constants: made into text here rather than at every call.
+bool fade(const char* scene, Color colour, float speed);
 
 }  // namespace platform
