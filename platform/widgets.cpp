@@ -30,6 +30,10 @@ constexpr Role kRoleOfKind[] = {Role::Button, Role::Text, Role::Text, Role::Swit
 Widget::Widget(WidgetKind kind, Rect rect)
     : rect(rect), role(kRoleOfKind[static_cast<int>(kind)]), kind_(kind) {}
 
+void Label::setText(const char* text) {
+  text_ = text;
+}
+
 std::string Widget::spokenName() const {
   if (const auto* label = widgetAs<Label>(this)) return label->text();
   if (const auto* button = widgetAs<Button>(this)) return button->text;

@@ -102,6 +102,8 @@ class Label final : public Widget {
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  // One of the game's constant texts: copied in place, with no text made at the call.
+  void setText(const char* text);
 
   float size = 48;
   Color colour{1, 1, 1, 1};
