@@ -38,8 +38,7 @@ Label& Object::makeLabel(Rect rect, std::string text) {
   return makeWidget<Label>(Shared<Widget>(static_cast<Widget*>(new Label(rect, std::move(text)))));
 }
 Image& Object::makeImage(Rect rect, Picture picture) {
-  return makeWidget<Image>(
-      Shared<Widget>(static_cast<Widget*>(new Image(rect, std::move(picture)))));
+  return makeWidget<Image>(Shared<Widget>(static_cast<Widget*>(new Image(rect, picture))));
 }
 Switch& Object::makeSwitch(Rect rect, bool value) {
   return makeWidget<Switch>(Shared<Widget>(static_cast<Widget*>(new Switch(rect, value))));

@@ -116,8 +116,7 @@ class Label final : public Widget {
 class Image final : public Widget {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Image;
-  Image(Rect rect, Picture picture)
-      : Widget(WidgetKind::Image, rect), picture(std::move(picture)) {}
+  Image(Rect rect, Picture picture) : Widget(WidgetKind::Image, rect), picture(picture) {}
   Picture picture;
 };
 
