@@ -62,8 +62,8 @@ void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButt
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
-    badges.lvlC[level - 1] =
-        &scene.add(core::levelBadgeName(level)).makeImage(levelMedalRect(level), {"noMedal", "none"});
+    badges.lvlC[level - 1] = &scene.add(core::levelBadgeName(level))
+                                  .makeImage(levelMedalRect(level), {"noMedal", "none"});
   }
 }
 
