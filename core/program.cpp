@@ -2,7 +2,7 @@
 // showing it (digits, hidden after a while, reversed, letters).
 #include "core/program.h"
 
-#include <algorithm>
+#include <string>
 
 #include "core/boards.h"
 #include "core/dot_names.h"
@@ -13,6 +13,13 @@ namespace PatternGameNumberGenerator {
 namespace {
 
 using display_Result::Result_displayState;
+
+// Chapter 4's letter for a character of the pattern's text: a dot's digit its letter, a blank a
+// blank, anything else nothing.
+std::string letterOf(char c) {
+  if (c >= '1' && c <= '0' + core::kBoard3x3.dots()) return core::writtenDot(c - '0', true);
+  return c == ' ' ? " " : "";
+}
 
 }  // namespace
 
@@ -37,10 +44,6 @@ void Program::onCreate() {
     if (num) num->setText(text);
   };
   show("");
-  // Chapter 4's letters for the digits of the text; its blanks stay blanks.
-  for (int dot = 1; dot <= core::kBoard3x3.dots(); ++dot)
-    mydict.emplace(std::to_string(dot), core::writtenDot(dot, true));
-  mydict.emplace(" ", " ");
 
   int question = Result_displayState::questionCount;
   SIZE = question == 1 ? fqs : question == 2 ? sqs : tqs;
@@ -53,18 +56,15 @@ void Program::onCreate() {
   // turned into letters.
   if (chapterNumber3::chapterNumberHolder3State::chapterNumber == 3) {
     platform::log("number for chapter 3 ready");
-    charArray.assign(final_num->begin(), final_num->end());
-    std::reverse(charArray.begin(), charArray.end());
-    final_num = std::string(charArray.begin(), charArray.end());
+    final_num = std::string(final_num->rbegin(), final_num->rend());
     show(final_num);
   }
   if (chapterNumber4::chapterNumberHolder4State::chapterNumber == 4) {
     platform::log("number for chapter4 is ready");
-    charArray.assign(final_num->begin(), final_num->end());
-    for (char c : charArray) {
+    for (char c : *final_num) {
       str = std::string(1, c);
       platform::log("checking for converting " + *str);
-      final_num1 = *final_num1 + mydict[*str];
+      final_num1 = *final_num1 + letterOf(c);
     }
     show(final_num1);
   }

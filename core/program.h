@@ -2,10 +2,6 @@
 // each of the four chapters.
 #pragma once
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "core/game_state.h"
 #include "platform/component.h"
 #include "platform/widgets.h"
@@ -21,8 +17,6 @@ class Program final : public platform::Component, public ProgramState {
   void onFrame() override;
 
   platform::Label* num = nullptr;
-  std::map<std::string, std::string> mydict;
-  std::vector<char> charArray;
 };
 
 }  // namespace PatternGameNumberGenerator

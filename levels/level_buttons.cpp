@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/level_names.h"
 #include "core/rules.h"
 #include "platform/engine.h"
 
@@ -13,7 +14,7 @@ int levelOfButton(std::string_view objectName) {
   // Names are tried in level order, exactly as the screens were authored, rather than parsed:
   // "Level05_btn" or "Level+5_btn" must not pass for level 5.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
-    if (objectName == "Level" + std::to_string(level) + "_btn") return level;
+    if (objectName == core::levelButtonName(level)) return level;
   }
   return 0;
 }

@@ -244,7 +244,7 @@ constexpr Art kArts[] = {
 
 }  // namespace
 
-void drawPicture(Painter& painter, const std::string& art, const Rect& pixels) {
+void drawPicture(Painter& painter, std::string_view art, const Rect& pixels) {
   if (pixels.w <= 0 || pixels.h <= 0) return;
   for (const Art& known : kArts) {
     if (known.name == art) known.draw(painter, Square::centredIn(pixels));

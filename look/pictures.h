@@ -2,7 +2,7 @@
 // the answers' marks and the numbered boards of How to play.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/painter.h"
 
@@ -10,6 +10,6 @@ namespace look {
 
 // Draws picture `art` centred in `pixels`, as large as fits while keeping its shape; "none", an
 // empty art and any art the game does not know draw nothing.
-void drawPicture(platform::Painter& painter, const std::string& art, const platform::Rect& pixels);
+void drawPicture(platform::Painter& painter, std::string_view art, const platform::Rect& pixels);
 
 }  // namespace look

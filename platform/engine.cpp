@@ -22,6 +22,14 @@ bool isInteractive(const Widget& widget) {
 
 }  // namespace
 
+void log(const char* line) {
+  engine().log(line);
+}
+
+bool fade(const char* scene, Color colour, float speed) {
+  return engine().fade(scene, colour, speed);
+}
+
 Engine& engine() {
   if (!running) {
     errorLine("Dot Pattern: the game asked for the engine before one was running");

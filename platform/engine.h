@@ -157,6 +157,8 @@ bool hasEngine();
 inline void log(std::string line) {
   engine().log(std::move(line));
 }
+// A fixed line: made into text in one place rather than at every call.
+void log(const char* line);
 inline const Input& input() {
   return engine().input();
 }
@@ -172,5 +174,7 @@ inline Object* find(std::string_view name) {
 inline bool fade(const std::string& scene, Color colour, float speed) {
   return engine().fade(scene, colour, speed);
 }
+// A scene named by one of the game's constants: made into text here rather than at every call.
+bool fade(const char* scene, Color colour, float speed);
 
 }  // namespace platform

@@ -16,6 +16,10 @@ void Object::attach(Shared<Component> component, const void* kind) {
   components_.push_back(std::move(component));
 }
 
+void Object::adopt(Component* made, const void* kind) {
+  attach(Shared<Component>(made), kind);
+}
+
 // Owned as a Widget, as components are owned as a Component: one kind of shared owner for all.
 template <class W>
 W& Object::makeWidget(Shared<Widget> widget) {
@@ -34,8 +38,7 @@ Label& Object::makeLabel(Rect rect, std::string text) {
   return makeWidget<Label>(Shared<Widget>(static_cast<Widget*>(new Label(rect, std::move(text)))));
 }
 Image& Object::makeImage(Rect rect, Picture picture) {
-  return makeWidget<Image>(
-      Shared<Widget>(static_cast<Widget*>(new Image(rect, std::move(picture)))));
+  return makeWidget<Image>(Shared<Widget>(static_cast<Widget*>(new Image(rect, picture))));
 }
 Switch& Object::makeSwitch(Rect rect, bool value) {
   return makeWidget<Switch>(Shared<Widget>(static_cast<Widget*>(new Switch(rect, value))));

@@ -28,15 +28,12 @@ class Object {
     // every component class. A component that hands out owners of itself is owned as a T, which
     // links it to its first owner.
     T* made = new T(std::forward<Args>(args)...);
-    Shared<Component> component;
     if constexpr (std::is_base_of_v<SharedFromThis<T>, T>) {
-      component = Shared<T>(made);
+      attach(Shared<T>(made), componentKind<T>());
     } else {
-      component = Shared<Component>(static_cast<Component*>(made));
+      adopt(made, componentKind<T>());
     }
-    T& added = *made;
-    attach(std::move(component), componentKind<T>());
-    return added;
+    return *made;
   }
 
   // The first component of kind T, or null. Components are told apart by the class they were
@@ -86,6 +83,8 @@ class Object {
     return &kind;
   }
   void attach(Shared<Component> component, const void* kind);
+  // Takes a component made by `add` for its own: one out-of-line copy for every class.
+  void adopt(Component* made, const void* kind);
   template <class W>
   W& makeWidget(Shared<Widget> widget);
 

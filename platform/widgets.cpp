@@ -30,11 +30,15 @@ constexpr Role kRoleOfKind[] = {Role::Button, Role::Text, Role::Text, Role::Swit
 Widget::Widget(WidgetKind kind, Rect rect)
     : rect(rect), role(kRoleOfKind[static_cast<int>(kind)]), kind_(kind) {}
 
+void Label::setText(const char* text) {
+  text_ = text;
+}
+
 std::string Widget::spokenName() const {
   if (const auto* label = widgetAs<Label>(this)) return label->text();
   if (const auto* button = widgetAs<Button>(this)) return button->text;
   if (const auto* toggle = widgetAs<Switch>(this)) return toggle->text;
-  if (const auto* image = widgetAs<Image>(this)) return image->picture.spoken;
+  if (const auto* image = widgetAs<Image>(this)) return std::string(image->picture.spoken);
   return {};
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/callback.h"
@@ -15,11 +16,12 @@ class Object;
 
 // A picture, known by the name the screen gave it (the field that supplied it, "Gold",
 // "lockSymbol" ...), and the art the painter draws for it.
-// `spoken` is what a screen reader says of it; empty for a picture that says nothing.
+// `spoken` is what a screen reader says of it; empty for a picture that says nothing. Every
+// picture's texts are the game's own constants, so it holds views of them.
 struct Picture {
-  std::string name = "default";
-  std::string art;
-  std::string spoken = {};
+  std::string_view name = "default";
+  std::string_view art;
+  std::string_view spoken = {};
 };
 
 enum class HitShape { Rectangle, Circle };
@@ -100,6 +102,8 @@ class Label final : public Widget {
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
+  // One of the game's constant texts: copied in place, with no text made at the call.
+  void setText(const char* text);
 
   float size = 48;
   Color colour{1, 1, 1, 1};
@@ -112,8 +116,7 @@ class Label final : public Widget {
 class Image final : public Widget {
  public:
   static constexpr WidgetKind kKind = WidgetKind::Image;
-  Image(Rect rect, Picture picture)
-      : Widget(WidgetKind::Image, rect), picture(std::move(picture)) {}
+  Image(Rect rect, Picture picture) : Widget(WidgetKind::Image, rect), picture(picture) {}
   Picture picture;
 };
 

@@ -18,14 +18,23 @@ using Mark = platform::Feedback::Mark;
 constexpr int kLevelsWithDotNumbers = 3;
 
 template <class Mode>
-constexpr bool kCountsQuestions = requires {
-  Mode::Questions::questionCount;
-};
+constexpr platform::Field<int>* questionsOf() {
+  if constexpr (requires { Mode::Questions::questionCount; }) {
+    return &Mode::Questions::questionCount;
+  } else {
+    return nullptr;
+  }
+}
 
 template <class Mode>
-constexpr float holdSeconds() {
-  return std::is_same_v<Mode, ArcadePlay> ? kArcadeOutcomeSeconds : kOutcomeSeconds;
-}
+const CueMode kCueMode{Mode::Answer::done,
+                       Mode::Answer::judjement,
+                       Mode::countdownRuns(),
+                       Mode::pattern(),
+                       questionsOf<Mode>(),
+                       Mode::kDotsJudgeExpiry,
+                       std::is_same_v<Mode, ClassicPlay>,
+                       std::is_same_v<Mode, ArcadePlay> ? kArcadeOutcomeSeconds : kOutcomeSeconds};
 
 float now() {
   return static_cast<float>(platform::engine().time());
@@ -46,46 +55,36 @@ void forEachDot(Each each) {
   }
 }
 
-// The outcome writes a dot as the pattern is written: in letters while the alfabeto chapter's
-// marker is set.
-template <class Mode>
-bool writtenInLetters() {
-  if constexpr (std::is_same_v<Mode, ClassicPlay>)
-    return chapterNumber4::chapterNumberHolder4State::chapterNumber == 4;
-  return false;
-}
-
 }  // namespace
 
 template <class Mode>
-void QuestionCues<Mode>::onCreate() {
+QuestionCues<Mode>::QuestionCues() : OutcomeCues(kCueMode<Mode>) {}
+
+void OutcomeCues::onCreate() {
   words_ = label();
   if (!words_) {
     platform::log("QuestionCues needs a text label on its object to show the outcome");
     return;
   }
   words_->setText("");
-  if constexpr (std::is_same_v<Mode, ClassicPlay>) {
+  if (mode_.classic) {
     const int level = level_Progress::LevelProgressState::selectedLevel;
     if (core::classicChapterInUse() == 1 && level >= 1 && level <= kLevelsWithDotNumbers)
       forEachDot([](int number, platform::Button& dot) { dot.feedback.hint = number; });
   }
-  if constexpr (kCountsQuestions<Mode>) {
-    // The question presentation has counted the first question of a level as 2.
-    if (Mode::Questions::questionCount == 2) OutcomeState::answers = "";
-  }
+  // The question presentation has counted the first question of a level as 2.
+  if (mode_.questionCount && mode_.questionCount->get() == 2) OutcomeState::answers = "";
   // The last screen's outcome goes on being shown for the rest of its time.
   const auto carried = static_cast<OutcomeState::Kind>(OutcomeState::kind.get());
-  if (carried != OutcomeState::kNone && now() - OutcomeState::judgedAt < holdSeconds<Mode>())
+  if (carried != OutcomeState::kNone && now() - OutcomeState::judgedAt < mode_.holdSeconds)
     show(carried, OutcomeState::words, OutcomeState::judgedAt);
   // This screen's own outcome is not known yet.
   OutcomeState::kind = OutcomeState::kNone;
 }
 
-template <class Mode>
-void QuestionCues<Mode>::onFrame() {
+void OutcomeCues::onFrame() {
   if (!words_) return;
-  if constexpr (std::is_same_v<Mode, ClassicPlay>) showHidingCue();
+  if (mode_.classic) showHidingCue();
   if (!words_->text().empty() && now() >= shownUntil_) {
     words_->setText("");
     words_->feedback.overFade = false;
@@ -93,18 +92,17 @@ void QuestionCues<Mode>::onFrame() {
   if (!judged_) judge();
 }
 
-template <class Mode>
-void QuestionCues<Mode>::judge() {
+void OutcomeCues::judge() {
   int wrongStep = -1;
   forEachDot([&](int, platform::Button& dot) {
     if (dot.feedback.mark == Mark::Wrong) wrongStep = dot.feedback.step;
   });
   OutcomeState::Kind kind = OutcomeState::kNone;
-  if (Mode::Answer::done && Mode::Answer::judjement) {
+  if (mode_.done && mode_.judgement) {
     kind = OutcomeState::kRight;
   } else if (wrongStep >= 0) {
     kind = OutcomeState::kWrongDot;
-  } else if (!Mode::countdownRuns() && (Mode::Answer::done || !Mode::kDotsJudgeExpiry)) {
+  } else if (!mode_.countdownRuns && (mode_.done || !mode_.dotsJudgeExpiry)) {
     kind = OutcomeState::kTimeUp;
   }
   if (kind == OutcomeState::kNone) return;
@@ -112,10 +110,13 @@ void QuestionCues<Mode>::judge() {
 
   std::string words = kind == OutcomeState::kRight ? "Right" : "Time's up";
   if (kind == OutcomeState::kWrongDot) {
-    const platform::IntArray& pattern = Mode::pattern();
+    const platform::IntArray& pattern = mode_.pattern;
     if (pattern && wrongStep < static_cast<int>(pattern->size())) {
       const int due = (*pattern)[wrongStep];
-      words = "Wrong: " + core::writtenDot(due, writtenInLetters<Mode>()) + " was next";
+      // Written as the pattern is: in letters while the alfabeto chapter's marker is set.
+      const bool letters =
+          mode_.classic && chapterNumber4::chapterNumberHolder4State::chapterNumber == 4;
+      words = "Wrong: " + core::writtenDot(due, letters) + " was next";
       markExpectedDot(due);
     } else {
       words = "Wrong dot";
@@ -125,10 +126,10 @@ void QuestionCues<Mode>::judge() {
   OutcomeState::kind = kind;
   OutcomeState::words = words;
   OutcomeState::judgedAt = at;
-  if constexpr (kCountsQuestions<Mode>) {
+  if (mode_.questionCount) {
     // Questions 1 to 3 are counted as 2 to 4 while they are played; one a lifted finger ended
     // has no outcome of its own.
-    const auto question = static_cast<std::size_t>(std::max(Mode::Questions::questionCount - 2, 0));
+    const auto question = static_cast<std::size_t>(std::max(mode_.questionCount->get() - 2, 0));
     std::string answers = OutcomeState::answers;
     answers.resize(question, 'L');
     answers += "RWT"[kind - 1];
@@ -141,23 +142,20 @@ void QuestionCues<Mode>::judge() {
   show(kind, words, at);
 }
 
-template <class Mode>
-void QuestionCues<Mode>::show(OutcomeState::Kind kind, const std::string& words, float at) {
+void OutcomeCues::show(OutcomeState::Kind kind, const std::string& words, float at) {
   words_->setText(words);
   words_->feedback.markAs(kind == OutcomeState::kRight ? Mark::Right : Mark::Wrong, at);
   words_->feedback.overFade = true;
-  shownUntil_ = at + holdSeconds<Mode>();
+  shownUntil_ = at + mode_.holdSeconds;
 }
 
-template <class Mode>
-void QuestionCues<Mode>::markExpectedDot(int number) {
+void OutcomeCues::markExpectedDot(int number) {
   if (platform::Button* dot = dotButton(number)) {
     dot->feedback.markAs(Mark::Expected, platform::engine().time());
   }
 }
 
-template <class Mode>
-void QuestionCues<Mode>::showHidingCue() const {
+void OutcomeCues::showHidingCue() {
   using Clock = clock_counter::CountdownScriptState;
   const float hideAfter = PatternGameNumberGenerator::ProgramState::disappearTime;
   platform::Object* pattern = platform::find("Pattern");

@@ -31,23 +31,46 @@ inline constexpr float kOutcomeSeconds = 0.8f;
 // The arcade's patterns follow each other faster.
 inline constexpr float kArcadeOutcomeSeconds = 0.6f;
 
-// On the label of the outcome's words, after the dots and before the sequencer, so it sees the
-// answer judged in the frame before the sequencer takes it.
-template <class Mode>
-class QuestionCues final : public platform::Component {
+// What the cues read of a mode's play (`play_modes.h`): its answer flags, pattern and countdown,
+// the questions it counts, how long its outcome stays, and whether it is the classic play, whose
+// first levels number the dots, whose memorize chapter hides the pattern and whose alfabeto
+// chapter writes dots in letters.
+struct CueMode {
+  const platform::Field<bool>& done;
+  const platform::Field<bool>& judgement;
+  const platform::Field<bool>& countdownRuns;
+  const platform::Field<platform::IntArray>& pattern;
+  platform::Field<int>* questionCount;  // null where the mode counts none
+  bool dotsJudgeExpiry;
+  bool classic;
+  float holdSeconds;
+};
+
+// The cues of every mode, written once over its CueMode.
+class OutcomeCues : public platform::Component {
  public:
+  explicit OutcomeCues(const CueMode& mode) : mode_(mode) {}
   void onCreate() override;
   void onFrame() override;
 
  private:
   void judge();
   void show(OutcomeState::Kind kind, const std::string& words, float at);
-  void markExpectedDot(int number);
-  void showHidingCue() const;
+  static void markExpectedDot(int number);
+  static void showHidingCue();
 
+  const CueMode& mode_;
   platform::Label* words_ = nullptr;
   bool judged_ = false;
   float shownUntil_ = 0;
+};
+
+// On the label of the outcome's words, after the dots and before the sequencer, so it sees the
+// answer judged in the frame before the sequencer takes it.
+template <class Mode>
+class QuestionCues final : public OutcomeCues {
+ public:
+  QuestionCues();
 };
 
 extern template class QuestionCues<ClassicPlay>;

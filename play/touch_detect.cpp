@@ -16,60 +16,87 @@ namespace {
 
 using Mark = platform::Feedback::Mark;
 
-}  // namespace
-
 template <class Mode>
-int DotInput<Mode>::patternLength() const {
-  const platform::IntArray& expected = originalArray;
-  return expected ? static_cast<int>(expected->size()) : 0;
+DotMode dotModeOf() {
+  using Answer = typename Mode::Answer;
+  return {Answer::done,
+          Answer::judjement,
+          Answer::originalArray,
+          Answer::presentArray,
+          Answer::index,
+          Answer::input_enabled,
+          Answer::oneButtonTouched,
+          Answer::closed,
+          Mode::pattern(),
+          Mode::countdownRuns(),
+          &Mode::afterLift,
+          Mode::kDotName,
+          Mode::kCreationClearsTouch,
+          Mode::kWrongDotReported,
+          Mode::kDotsJudgeExpiry};
 }
 
 template <class Mode>
-void DotInput<Mode>::onCreate() {
-  index = 0;
-  closed = false;
-  originalArray = Mode::pattern();
-  if (!originalArray.get()) {
+const DotMode kDotMode = dotModeOf<Mode>();
+
+}  // namespace
+
+template <class Mode>
+DotInput<Mode>::DotInput() : DotPlay(kDotMode<Mode>) {}
+
+DotPlay::DotPlay(const DotMode& mode) : mode_(mode) {
+  defineOperation("EnableInput", [this] { EnableInput(); });
+}
+
+int DotPlay::patternLength() const {
+  const platform::IntArray& expected = mode_.originalArray;
+  return expected ? static_cast<int>(expected->size()) : 0;
+}
+
+void DotPlay::onCreate() {
+  mode_.index = 0;
+  mode_.closed = false;
+  mode_.originalArray = mode_.pattern;
+  if (!mode_.originalArray.get()) {
     // Without a pattern there is nothing to draw: the dots take no entries.
-    platform::log(std::string(Mode::kDotName) +
+    platform::log(std::string(mode_.name) +
                   " found no pattern; the pattern must be made before the dots are created");
   }
-  presentArray = platform::makeShared<std::vector<int>>(patternLength(), 0);
-  if constexpr (Mode::kCreationClearsTouch) oneButtonTouched = false;
+  mode_.presentArray = platform::makeShared<std::vector<int>>(patternLength(), 0);
+  if (mode_.creationClearsTouch) mode_.oneButtonTouched = false;
   invoke("EnableInput", core::kDotInputDelaySeconds);
 
   if (!dot) dot = button();
   if (!dot) {
-    platform::log(std::string(Mode::kDotName) + " on \"" + object().name() +
+    platform::log(std::string(mode_.name) + " on \"" + object().name() +
                   "\" needs a button; the finger cannot enter this dot");
     return;
   }
   // A question left by a lift or the back key takes nothing more while its screen fades out: a
   // pattern drawn then would otherwise still score.
   dot->addPointerEnterListener([this] {
-    if (!ended() && !closed) onhoverOnButton();
+    if (!ended() && !mode_.closed) onhoverOnButton();
   });
 }
 
-template <class Mode>
-void DotInput<Mode>::EnableInput() {
-  input_enabled = true;
-  oneButtonTouched = false;
+void DotPlay::EnableInput() {
+  mode_.inputEnabled = true;
+  mode_.oneButtonTouched = false;
 }
 
-template <class Mode>
-void DotInput<Mode>::onhoverOnButton() {
-  oneButtonTouched = true;
-  if (!input_enabled) return;
+void DotPlay::onhoverOnButton() {
+  mode_.oneButtonTouched = true;
+  if (!mode_.inputEnabled) return;
 
+  platform::Field<int>& index = mode_.index;
   bool completed = false;
   if (index < patternLength()) {
-    std::vector<int>& drawn = *presentArray;
+    std::vector<int>& drawn = *mode_.presentArray;
     auto drawnSoFar = drawn.begin() + index;
     // Sliding back over a dot already drawn is part of drawing, not a wrong dot.
     if (std::find(drawn.begin(), drawnSoFar, number) == drawnSoFar) {
       drawn[index] = number;
-      const bool right = number == (*originalArray)[index];
+      const bool right = number == (*mode_.originalArray)[index];
       show(right ? Mark::Entered : Mark::Wrong, index);
       if (right) {
         index += 1;
@@ -88,35 +115,31 @@ void DotInput<Mode>::onhoverOnButton() {
   }
 }
 
-template <class Mode>
-void DotInput<Mode>::show(platform::Feedback::Mark mark, int step) {
+void DotPlay::show(platform::Feedback::Mark mark, int step) {
   if (!dot) return;
   dot->feedback.markAs(mark, platform::engine().time());
   dot->feedback.step = step;
 }
 
-template <class Mode>
-void DotInput<Mode>::wrongDot() {
-  if constexpr (Mode::kWrongDotReported) platform::log("wrong answer");
-  done = true;
-  judjement = false;
-  input_enabled = false;
-  if constexpr (Mode::kWrongDotReported) {
-    oneButtonTouched = false;
+void DotPlay::wrongDot() {
+  if (mode_.wrongDotReported) platform::log("wrong answer");
+  mode_.done = true;
+  mode_.judgement = false;
+  mode_.inputEnabled = false;
+  if (mode_.wrongDotReported) {
+    mode_.oneButtonTouched = false;
     platform::engine().device().vibrate();
   }
-  Mode::countdownRuns() = false;
+  mode_.countdownRuns = false;
 }
 
-template <class Mode>
-void DotInput<Mode>::checkSum() {
-  done = true;
-  judjement = true;
-  input_enabled = false;
+void DotPlay::checkSum() {
+  mode_.done = true;
+  mode_.judgement = true;
+  mode_.inputEnabled = false;
 }
 
-template <class Mode>
-void DotInput<Mode>::onFrame() {
+void DotPlay::onFrame() {
   const platform::Input& input = platform::input();
   // The finger left the glass after entering a dot: the question ends here, without a point,
   // unless a fade already under way drops the request (the screen still fading in goes on).
@@ -124,20 +147,19 @@ void DotInput<Mode>::onFrame() {
   // drawn right and not yet taken by the sequencer (a quick hand's last move and lift reach the
   // game in one frame) is no lift from the middle of a pattern: it stays right, whichever of the
   // two steps first.
-  const bool rightUntaken = done && judjement && index > 0 && index == patternLength();
-  if (oneButtonTouched && !rightUntaken && input.touchCount() > 0 &&
+  const bool rightUntaken =
+      mode_.done && mode_.judgement && mode_.index > 0 && mode_.index == patternLength();
+  if (mode_.oneButtonTouched && !rightUntaken && input.touchCount() > 0 &&
       input.touchPhase() == platform::TouchPhase::Ended) {
-    done = false;
-    judjement = true;
-    if (fadeTo(Mode::afterLift())) closed = true;
+    mode_.done = false;
+    mode_.judgement = true;
+    if (fadeTo(mode_.afterLift())) mode_.closed = true;
   }
-  if constexpr (Mode::kDotsJudgeExpiry) {
-    // A stopped countdown, by the end of time or by a wrong dot, leaves the answer wrong.
-    if (!Mode::countdownRuns()) {
-      done = true;
-      judjement = false;
-      input_enabled = false;
-    }
+  // A stopped countdown, by the end of time or by a wrong dot, leaves the answer wrong.
+  if (mode_.dotsJudgeExpiry && !mode_.countdownRuns) {
+    mode_.done = true;
+    mode_.judgement = false;
+    mode_.inputEnabled = false;
   }
 }
 

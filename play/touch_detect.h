@@ -8,13 +8,30 @@
 
 namespace play {
 
-// One dot of a board, in any mode; the mode's answer flags are shared by all its dots.
-template <class Mode>
-class DotInput : public platform::Component, public Mode::Answer {
+// What the dots read of a mode's play (`play_modes.h`): its answer flags and arrays, its pattern
+// and countdown, where a lift goes, the name its lines give, and its rules.
+struct DotMode {
+  platform::Field<bool>& done;
+  platform::Field<bool>& judgement;
+  platform::Field<platform::IntArray>& originalArray;
+  platform::Field<platform::IntArray>& presentArray;
+  platform::Field<int>& index;
+  platform::Field<bool>& inputEnabled;
+  platform::Field<bool>& oneButtonTouched;
+  platform::Field<bool>& closed;
+  platform::Field<platform::IntArray>& pattern;
+  platform::Field<bool>& countdownRuns;
+  ScreenChange (*afterLift)();
+  const char* name;
+  bool creationClearsTouch;
+  bool wrongDotReported;  // logged, vibrated, touch flag cleared
+  bool dotsJudgeExpiry;
+};
+
+// One dot of a board, written once over its mode's DotMode.
+class DotPlay : public platform::Component {
  public:
-  DotInput() {
-    defineOperation("EnableInput", [this] { EnableInput(); });
-  }
+  explicit DotPlay(const DotMode& mode);
 
   void onCreate() override;
   void onFrame() override;
@@ -29,6 +46,21 @@ class DotInput : public platform::Component, public Mode::Answer {
   platform::Picture image;  // the drawn look
   int number = 0;
 
+ private:
+  void wrongDot();
+  // Presentation only: how the painter shows this dot's judgement and its place in the path.
+  void show(platform::Feedback::Mark mark, int step);
+  int patternLength() const;
+
+  const DotMode& mode_;
+};
+
+// One dot of a board, in any mode; the mode's answer flags are shared by all its dots.
+template <class Mode>
+class DotInput : public DotPlay, public Mode::Answer {
+ public:
+  DotInput();
+
   // The mode's answer flags under their own names, as `Touch_detect::done` is.
   using Mode::Answer::closed;
   using Mode::Answer::done;
@@ -38,12 +70,6 @@ class DotInput : public platform::Component, public Mode::Answer {
   using Mode::Answer::oneButtonTouched;
   using Mode::Answer::originalArray;
   using Mode::Answer::presentArray;
-
- private:
-  void wrongDot();
-  // Presentation only: how the painter shows this dot's judgement and its place in the path.
-  void show(platform::Feedback::Mark mark, int step);
-  int patternLength() const;
 };
 
 extern template class DotInput<ClassicPlay>;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/chapter.h"
+#include "core/level_names.h"
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -57,10 +58,6 @@ void logAdvancedMarker() {
       std::to_string(chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x.get()));
 }
 
-std::string levelButtonName(int level) {
-  return "Level" + std::to_string(level) + "_btn";
-}
-
 // Puts the badge of each level's stored medal on its slot; a level without a medal keeps the
 // picture the screen gave it.
 void showBadges(const char* owner, std::string (*progressKey)(int),
@@ -100,7 +97,7 @@ void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
          progress::storedResult(progressKey(run + 1), progress::kMostMedal) != 0)
     ++run;
   for (int level = run + 2; level <= kLevelsPerChapter; ++level) {
-    std::string name = levelButtonName(level);
+    const char* name = core::levelButtonName(level);
     platform::Object* object = platform::find(name);
     platform::Button* button = object ? object->button() : nullptr;
     if (!button) {

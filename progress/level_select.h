@@ -17,9 +17,9 @@ class LevelBadges : public platform::Component {
  public:
   std::array<platform::Image*, core::kLevelsPerChapter> lvlC{};
   // Read only in their level button's name ("Level 3, silver").
-  platform::Picture childGold{"childGold", "medal-gold", "gold"};
-  platform::Picture childSilver{"childSilver", "medal-silver", "silver"};
-  platform::Picture childBronze{"childBronze", "medal-bronze", "bronze"};
+  static constexpr platform::Picture childGold{"childGold", "medal-gold", "gold"};
+  static constexpr platform::Picture childSilver{"childSilver", "medal-silver", "silver"};
+  static constexpr platform::Picture childBronze{"childBronze", "medal-bronze", "bronze"};
 };
 
 }  // namespace progress

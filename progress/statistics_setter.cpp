@@ -42,8 +42,8 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
     image->feedback.markAs(platform::Feedback::Mark::Entered, platform::engine().time());
     image->feedback.newBest = medal && progress::lastKeepWasNewBest();
   } else {
-    platform::log(std::string(owner) + " needs an image on its object; the medal \"" + shown.name +
-                  "\" is not shown");
+    platform::log(std::string(owner) + " needs an image on its object; the medal \"" +
+                  std::string(shown.name) + "\" is not shown");
   }
 }
 

@@ -17,10 +17,10 @@ class statistics_setter final : public platform::Component, public statistics_se
   platform::Label* rightAns = nullptr;
   platform::Label* wrongAns = nullptr;
   // correctAnswerCount comes with statistics_setterState.
-  platform::Picture Gold{"Gold", "medal-gold", "Gold medal"};
-  platform::Picture Silver{"Silver", "medal-silver", "Silver medal"};
-  platform::Picture Bronze{"Bronze", "medal-bronze", "Bronze medal"};
-  platform::Picture Wrong{"Wrong", "medal-none", "No medal"};
+  static constexpr platform::Picture Gold{"Gold", "medal-gold", "Gold medal"};
+  static constexpr platform::Picture Silver{"Silver", "medal-silver", "Silver medal"};
+  static constexpr platform::Picture Bronze{"Bronze", "medal-bronze", "Bronze medal"};
+  static constexpr platform::Picture Wrong{"Wrong", "medal-none", "No medal"};
   platform::Image* image = nullptr;
 };
 
@@ -37,10 +37,10 @@ class statistics_Setter_4x final : public platform::Component, public statistics
   platform::Label* rightAns = nullptr;
   platform::Label* wrongAns = nullptr;
   // correctAnswerCount comes with statistics_Setter_4xState.
-  platform::Picture goldMedal{"goldMedal", "medal-gold", "Gold medal"};
-  platform::Picture silverMedal{"silverMedal", "medal-silver", "Silver medal"};
-  platform::Picture bronzeMedal{"bronzeMedal", "medal-bronze", "Bronze medal"};
-  platform::Picture sad{"sad", "medal-none", "No medal"};
+  static constexpr platform::Picture goldMedal{"goldMedal", "medal-gold", "Gold medal"};
+  static constexpr platform::Picture silverMedal{"silverMedal", "medal-silver", "Silver medal"};
+  static constexpr platform::Picture bronzeMedal{"bronzeMedal", "medal-bronze", "Bronze medal"};
+  static constexpr platform::Picture sad{"sad", "medal-none", "No medal"};
   platform::Image* image = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/level_names.h"
 #include "core/rules.h"
 
 namespace screens::kit {
@@ -50,19 +51,18 @@ void readAs(platform::ScreenDescription& description, const std::string& object,
 void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButtons& levels) {
   progress::LevelBadges& badges = levels.badges(scene.add(keeper));
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
-    std::string number = std::to_string(level);
-    auto& button = scene.add("Level" + number + "_btn");
-    button.makeButton(levelButtonRect(level), number).lockHint =
+    const char* name = core::levelButtonName(level);
+    auto& button = scene.add(name);
+    button.makeButton(levelButtonRect(level), std::to_string(level)).lockHint =
         "Locked: win a medal in every level before it.";
     levels.setter(scene, button);
     levels.toQuestion(scene, button);
     // "Level 3, silver": the button is read with its badge.
-    readAs(scene.description(), button.name(), button.name(), "Level ", "Level" + number + "_medal",
-           ", ");
+    readAs(scene.description(), name, name, "Level ", core::levelBadgeName(level), ", ");
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
-    badges.lvlC[level - 1] = &scene.add("Level" + std::to_string(level) + "_medal")
+    badges.lvlC[level - 1] = &scene.add(core::levelBadgeName(level))
                                   .makeImage(levelMedalRect(level), {"noMedal", "none"});
   }
 }

@@ -89,7 +89,7 @@ class DotsTest : public testing_support::QuestionTest {
   void waitForInput() { frames(20); }  // a third of a second
 
   std::string look(int dot) {
-    return engine->find("Dot" + std::to_string(dot))->button()->picture.name;
+    return std::string(engine->find("Dot" + std::to_string(dot))->button()->picture.name);
   }
 
   // The screen change requested in the frame just run, followed until the new screen is there;

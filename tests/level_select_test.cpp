@@ -102,7 +102,7 @@ class LevelSelectTest : public EngineTest {
   std::vector<std::string> badges() {
     std::vector<std::string> names;
     for (int level = 1; level <= 20; ++level)
-      names.push_back(engine->find(levelBadge(level))->image()->picture.name);
+      names.emplace_back(engine->find(levelBadge(level))->image()->picture.name);
     return names;
   }
   static std::vector<std::string> badgesFor(const Medals& medals) {

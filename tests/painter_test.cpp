@@ -383,29 +383,29 @@ TEST_F(PainterTest, NoticeIsOneLineOverEverythingAlongTheBottom) {
 TEST_F(PainterTest, EveryPictureOfTheGameIsDrawnInsideItsPlace) {
   show("gameScreen");
   platform::Object& dot = *engine->find("Dot1");
-  statistics::statistics_setter classicResult;
-  statisticsx::statistics_Setter_4x advancedResult;
-  checkLevelCompletion badges;
+  using Classic = statistics::statistics_setter;
+  using Advanced = statisticsx::statistics_Setter_4x;
+  using Badges = checkLevelCompletion;
   chapterLock locks;
 
   // A medal's rank, told by the shape on its disc and never by a digit that reads as a score.
   struct Case {
-    std::string art;
+    std::string_view art;
     int rank;  // 1 gold, 2 silver, 3 bronze; 0 for a picture that is no medal
   } cases[] = {
-      {dot.button()->picture.art, 0},      {dot.get<detect_touch::Touch_detect>()->image.art, 0},
-      {classicResult.Gold.art, 1},         {classicResult.Silver.art, 2},
-      {classicResult.Bronze.art, 3},       {classicResult.Wrong.art, 0},
-      {advancedResult.goldMedal.art, 1},   {advancedResult.silverMedal.art, 2},
-      {advancedResult.bronzeMedal.art, 3}, {advancedResult.sad.art, 0},
-      {badges.childGold.art, 1},           {badges.childSilver.art, 2},
-      {badges.childBronze.art, 3},         {locks.lockSymbol.art, 0},
+      {dot.button()->picture.art, 0}, {dot.get<detect_touch::Touch_detect>()->image.art, 0},
+      {Classic::Gold.art, 1},         {Classic::Silver.art, 2},
+      {Classic::Bronze.art, 3},       {Classic::Wrong.art, 0},
+      {Advanced::goldMedal.art, 1},   {Advanced::silverMedal.art, 2},
+      {Advanced::bronzeMedal.art, 3}, {Advanced::sad.art, 0},
+      {Badges::childGold.art, 1},     {Badges::childSilver.art, 2},
+      {Badges::childBronze.art, 3},   {locks.lockSymbol.art, 0},
   };
   // A result screen's tall medal place, and a level button's small badge.
   for (Rect place : {Rect{210, 190, 300, 330}, Rect{700, 40, 58, 58}}) {
     std::map<int, std::vector<Kind>> shapes;
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.art + " in " + describe(place));
+      SCOPED_TRACE(std::string(c.art) + " in " + describe(place));
       RecordingPainter painter({1080, 1920});
       look::drawPicture(painter, c.art, place);
       EXPECT_FALSE(painter.calls.empty()) << "draws nothing";

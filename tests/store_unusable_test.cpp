@@ -49,7 +49,8 @@ struct Game {
     engine.frame(1.0f / 60, {});
   }
   std::string badge(int level) {
-    return engine.find("Level" + std::to_string(level) + "_medal")->image()->picture.name;
+    return std::string(
+        engine.find("Level" + std::to_string(level) + "_medal")->image()->picture.name);
   }
   bool interactable(const std::string& button) {
     return engine.find(button)->button()->interactable;

@@ -122,8 +122,8 @@ std::string Runner::textOf(const std::string& name) const {
 
 std::string Runner::pictureOf(const std::string& name) const {
   Widget& shown = widget(name);
-  if (auto* image = widgetAs<Image>(&shown)) return image->picture.name;
-  if (auto* button = widgetAs<Button>(&shown)) return button->picture.name;
+  if (auto* image = widgetAs<Image>(&shown)) return std::string(image->picture.name);
+  if (auto* button = widgetAs<Button>(&shown)) return std::string(button->picture.name);
   fail(renderWord(name) + " has no picture");
 }
 
