@@ -237,7 +237,7 @@ class NoPainter final : public platform::Painter {
   void strokeRoundedRect(const platform::Rect&, float, float, platform::Color) override {}
   void fillCircle(Vec2, float, platform::Color) override {}
   void strokeCircle(Vec2, float, float, platform::Color) override {}
-  void polyline(const std::vector<Vec2>&, float, platform::Color) override {}
+  void polyline(std::span<const Vec2>, float, platform::Color) override {}
   void text(const std::string&, const platform::Rect&, float, platform::Color,
             platform::Align) override {}
 };

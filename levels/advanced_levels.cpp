@@ -3,6 +3,7 @@
 #include "levels/advanced_levels.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/game_state.h"
 #include "core/rules.h"
@@ -18,8 +19,8 @@ using Progress = levelProgressX::levelProgressX;
 // The three questions of a level always run tqs - 2, tqs - 1, tqs dots, so one length per row is
 // enough. The first levels give extra time to get used to the bigger board.
 struct AdvancedLevel {
-  int tqs;
-  int countdown;
+  std::uint8_t tqs;
+  std::uint8_t countdown;
 };
 
 constexpr std::array<AdvancedLevel, core::kLevelsPerChapter> kAdvancedLevels{{

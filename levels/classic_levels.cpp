@@ -2,6 +2,7 @@
 #include "levels/classic_levels.h"
 
 #include <array>
+#include <cstdint>
 
 #include "core/chapter.h"
 #include "core/game_state.h"
@@ -15,11 +16,12 @@ using clock_counter::CountdownScriptState;
 using level_Progress::LevelProgress;
 using PatternGameNumberGenerator::ProgramState;
 
+// Bytes, as every count here is small: the table is a quarter of its size in ints.
 struct ClassicLevel {
-  int fqs, sqs, tqs;
+  std::uint8_t fqs, sqs, tqs;
   // Seconds per question in chapters 1 to 4. Reading a pattern backwards (chapter 3) or as
   // letters (chapter 4) takes longer, so those columns run highest.
-  std::array<int, 4> countdown;
+  std::array<std::uint8_t, 4> countdown;
 };
 
 // Each level lengthens one question by a dot, the third first, then the second, then the first.

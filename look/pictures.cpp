@@ -2,11 +2,13 @@
 #include "look/pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "look/palette.h"
 #include "look/trig.h"
@@ -32,16 +34,17 @@ struct Square {
   }
 };
 
-// Points along a circular arc from angle `from` to `to` in degrees, counter-clockwise as seen on
-// screen (0 to the right, 90 straight up).
-std::vector<Vec2> arc(Vec2 centre, float radius, float from, float to, int steps = 16) {
-  std::vector<Vec2> points;
+// Fills `points` with points evenly along a circular arc from angle `from` to `to` in degrees,
+// counter-clockwise as seen on screen (0 to the right, 90 straight up). The pictures' lines are
+// short and of known length, so they live in arrays on the stack.
+void arc(std::span<Vec2> points, Vec2 centre, float radius, float from, float to) {
+  const int steps = static_cast<int>(points.size()) - 1;
   for (int i = 0; i <= steps; ++i) {
     float degrees = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
     float radians = degrees * std::numbers::pi_v<float> / 180;
-    points.push_back({centre.x + radius * cosine(radians), centre.y - radius * sine(radians)});
+    points[static_cast<std::size_t>(i)] = {centre.x + radius * cosine(radians),
+                                           centre.y - radius * sine(radians)};
   }
-  return points;
 }
 
 // Before the finger: a ring, open in the middle.
@@ -74,15 +77,17 @@ void drawRightDot(Painter& p, const Square& q) {
 // Where a medal's disc sits: below its ribbon, in the lower part of the square.
 constexpr float kDiscY = 0.63f, kDiscRadius = 0.36f;
 
-// A star of `points` points, as a closed line around its centre.
-std::vector<Vec2> star(Vec2 centre, float outer, float inner, int points) {
-  std::vector<Vec2> line;
-  for (int i = 0; i <= 2 * points; ++i) {
+// A star of five points, as a closed line around its centre.
+constexpr int kStarPoints = 5;
+std::array<Vec2, 2 * kStarPoints + 1> star(Vec2 centre, float outer, float inner) {
+  std::array<Vec2, 2 * kStarPoints + 1> line;
+  for (int i = 0; i <= 2 * kStarPoints; ++i) {
     float radius = i % 2 == 0 ? outer : inner;
     // From straight up, turning by half a point each step.
-    float angle =
-        std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / static_cast<float>(points));
-    line.push_back({centre.x + radius * cosine(angle), centre.y - radius * sine(angle)});
+    float angle = std::numbers::pi_v<float> *
+                  (0.5f + static_cast<float>(i) / static_cast<float>(kStarPoints));
+    line[static_cast<std::size_t>(i)] = {centre.x + radius * cosine(angle),
+                                         centre.y - radius * sine(angle)};
   }
   return line;
 }
@@ -106,7 +111,7 @@ void drawMedal(Painter& p, const Square& q, const Metal& metal) {
   p.fillCircle(centre, q.length(kDiscRadius), metal.face);
   p.strokeCircle(centre, q.length(kDiscRadius) - rim / 2, rim, metal.rim);
   if (metal.emblem == Emblem::Star) {
-    std::vector<Vec2> outline = star(centre, q.length(0.2f), q.length(0.085f), 5);
+    const auto outline = star(centre, q.length(0.2f), q.length(0.085f));
     // Filled from its middle by strokes out to each point, then outlined.
     for (const Vec2& point : outline)
       p.polyline({centre, point}, q.length(0.075f), metal.rim);
@@ -123,16 +128,18 @@ void drawNoMedal(Painter& p, const Square& q) {
   p.fillCircle(q.at(0.38f, kDiscY - 0.08f), q.length(0.04f), palette::kNoMedal);
   p.fillCircle(q.at(0.62f, kDiscY - 0.08f), q.length(0.04f), palette::kNoMedal);
   // The mouth bends down at its ends.
-  p.polyline(arc(q.at(0.5f, kDiscY + 0.22f), q.length(0.14f), 150, 30, 10), line,
-             palette::kNoMedal);
+  std::array<Vec2, 11> mouth;
+  arc(mouth, q.at(0.5f, kDiscY + 0.22f), q.length(0.14f), 150, 30);
+  p.polyline(mouth, line, palette::kNoMedal);
 }
 
 // A padlock: a shackle over a body with a keyhole.
 void drawLock(Painter& p, const Square& q) {
-  std::vector<Vec2> shackle = {q.at(0.3f, 0.5f)};
-  std::vector<Vec2> bow = arc(q.at(0.5f, 0.36f), q.length(0.2f), 180, 0);
-  shackle.insert(shackle.end(), bow.begin(), bow.end());
-  shackle.push_back(q.at(0.7f, 0.5f));
+  // Straight up from the body on the left, over the top in a bow of 17 points, and down again.
+  std::array<Vec2, 19> shackle;
+  shackle.front() = q.at(0.3f, 0.5f);
+  arc(std::span(shackle).subspan(1, 17), q.at(0.5f, 0.36f), q.length(0.2f), 180, 0);
+  shackle.back() = q.at(0.7f, 0.5f);
   p.polyline(shackle, q.length(0.09f), palette::kLockShackle);
   p.fillRoundedRect(q.rect(0.16f, 0.46f, 0.68f, 0.5f), q.length(0.08f), palette::kLockBody);
   p.fillCircle(q.at(0.5f, 0.66f), q.length(0.065f), palette::kLockKeyhole);
@@ -174,7 +181,7 @@ void drawAnswerTime(Painter& p, const Square& q) {
 
 // A board with each dot's number in it, as How to play shows it; the 3×3 one with the stroke of
 // the pattern 8 3 2 over it, an arrow at its end.
-void drawNumberedBoard(Painter& p, const Square& q, int side, const std::vector<int>& stroke) {
+void drawNumberedBoard(Painter& p, const Square& q, int side, std::span<const int> stroke) {
   const float spacing = 1.0f / static_cast<float>(side);
   auto centre = [&](int dot) {
     int row = (dot - 1) / side, column = (dot - 1) % side;
@@ -182,8 +189,11 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, const std::vector<
                 (static_cast<float>(row) + 0.5f) * spacing);
   };
   const float radius = q.length(spacing * 0.36f);
-  std::vector<Vec2> line(stroke.size());
-  std::transform(stroke.begin(), stroke.end(), line.begin(), centre);
+  // A stroke passes each dot once at most, so it has no more points than the largest board's dots.
+  std::array<Vec2, 16> points;
+  const auto line = std::span(points).first(std::min(stroke.size(), points.size()));
+  std::transform(stroke.begin(), stroke.begin() + static_cast<std::ptrdiff_t>(line.size()),
+                 line.begin(), centre);
   if (line.size() >= 2) p.polyline(line, q.length(spacing * 0.12f), palette::kPath);
   for (int dot = 1; dot <= side * side; ++dot) {
     const Vec2 c = centre(dot);
@@ -212,7 +222,8 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, const std::vector<
   }
 }
 void drawBoardNumbers3(Painter& p, const Square& q) {
-  drawNumberedBoard(p, q, 3, {8, 3, 2});
+  static constexpr int kStroke[] = {8, 3, 2};
+  drawNumberedBoard(p, q, 3, kStroke);
 }
 void drawBoardNumbers4(Painter& p, const Square& q) {
   drawNumberedBoard(p, q, 4, {});

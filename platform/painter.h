@@ -2,8 +2,9 @@
 // renderer, an offscreen surface, the browser's canvas) supplies. Coordinates are screen pixels.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/types.h"
 #include "platform/widgets.h"
@@ -28,7 +29,11 @@ class Painter {
   virtual void fillCircle(Vec2 centre, float radius, Color colour) = 0;
   virtual void strokeCircle(Vec2 centre, float radius, float width, Color colour) = 0;
   // A line through the points, `width` pixels wide; the colour's alpha is its opacity.
-  virtual void polyline(const std::vector<Vec2>& points, float width, Color colour) = 0;
+  virtual void polyline(std::span<const Vec2> points, float width, Color colour) = 0;
+  // A few points written out in place, kept on the stack rather than in a vector of their own.
+  void polyline(std::initializer_list<Vec2> points, float width, Color colour) {
+    polyline(std::span<const Vec2>(points.begin(), points.size()), width, colour);
+  }
   // Text of `size` pixels (the font's height), aligned in `rect` and centred vertically; lines
   // break at '\n' and, for wide text, between words.
   virtual void text(const std::string& text, const Rect& rect, float size, Color colour,

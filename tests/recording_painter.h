@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,12 @@ class RecordingPainter final : public platform::Painter {
             .width = width,
             .colour = colour});
   }
-  void polyline(const std::vector<platform::Vec2>& points, float width,
+  void polyline(std::span<const platform::Vec2> points, float width,
                 platform::Color colour) override {
-    record({.kind = Kind::Polyline, .width = width, .colour = colour, .points = points});
+    record({.kind = Kind::Polyline,
+            .width = width,
+            .colour = colour,
+            .points = {points.begin(), points.end()}});
   }
   void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
             platform::Align align) override {

@@ -214,7 +214,7 @@ void RegionPainter::strokeCircle(Vec2 centre, float radius, float width, Color c
   if (!skip()) target_.strokeCircle(centre, radius, width, colour);
 }
 
-void RegionPainter::polyline(const std::vector<Vec2>& points, float width, Color colour) {
+void RegionPainter::polyline(std::span<const Vec2> points, float width, Color colour) {
   if (!skip()) target_.polyline(points, width, colour);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ class RegionPainter final : public platform::Painter {
   void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
   void strokeCircle(platform::Vec2 centre, float radius, float width,
                     platform::Color colour) override;
-  void polyline(const std::vector<platform::Vec2>& points, float width,
+  void polyline(std::span<const platform::Vec2> points, float width,
                 platform::Color colour) override;
   void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
             platform::Align align) override;

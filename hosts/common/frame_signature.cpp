@@ -204,7 +204,7 @@ void SignaturePainter::strokeCircle(Vec2 centre, float radius, float width, Colo
   end(around(centre, std::max(radius, 0.0f) + strokeHalf(width) + kSoftEdge));
 }
 
-void SignaturePainter::polyline(const std::vector<Vec2>& points, float width, Color colour) {
+void SignaturePainter::polyline(std::span<const Vec2> points, float width, Color colour) {
   begin('L');
   for (Vec2 p : points)
     mix(p.x, p.y);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +48,7 @@ class SignaturePainter final : public platform::Painter {
   void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
   void strokeCircle(platform::Vec2 centre, float radius, float width,
                     platform::Color colour) override;
-  void polyline(const std::vector<platform::Vec2>& points, float width,
+  void polyline(std::span<const platform::Vec2> points, float width,
                 platform::Color colour) override;
   void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
             platform::Align align) override;

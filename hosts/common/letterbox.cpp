@@ -146,7 +146,7 @@ void LetterboxPainter::strokeCircle(Vec2 centre, float radius, float width, Colo
   target_.strokeCircle(point(centre), radius * scale_, width * scale_, colour);
 }
 
-void LetterboxPainter::polyline(const std::vector<Vec2>& points, float width, Color colour) {
+void LetterboxPainter::polyline(std::span<const Vec2> points, float width, Color colour) {
   std::vector<Vec2> moved;
   moved.reserve(points.size());
   for (Vec2 p : points)

@@ -4,6 +4,8 @@
 // and maps the finger onto it. Knows no window system or browser.
 #pragma once
 
+#include <span>
+
 #include "platform/engine.h"
 #include "platform/painter.h"
 #include "platform/shared.h"
@@ -65,7 +67,7 @@ class LetterboxPainter final : public platform::Painter {
   void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
   void strokeCircle(platform::Vec2 centre, float radius, float width,
                     platform::Color colour) override;
-  void polyline(const std::vector<platform::Vec2>& points, float width,
+  void polyline(std::span<const platform::Vec2> points, float width,
                 platform::Color colour) override;
   void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
             platform::Align align) override;

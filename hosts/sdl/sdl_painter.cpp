@@ -237,7 +237,7 @@ void SdlPainter::strokeCircle(Vec2 centre, float radius, float width, Color colo
       width, colour);
 }
 
-void SdlPainter::polyline(const std::vector<Vec2>& points, float width, Color colour) {
+void SdlPainter::polyline(std::span<const Vec2> points, float width, Color colour) {
   if (colour.a <= 0 || !(width > 0)) return;
   // Repeated points have no direction to draw along.
   std::vector<Vec2> path;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ class SdlPainter final : public platform::Painter {
   void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
   void strokeCircle(platform::Vec2 centre, float radius, float width,
                     platform::Color colour) override;
-  void polyline(const std::vector<platform::Vec2>& points, float width,
+  using Painter::polyline;  // the points written out in place, too
+  void polyline(std::span<const platform::Vec2> points, float width,
                 platform::Color colour) override;
   void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
             platform::Align align) override;

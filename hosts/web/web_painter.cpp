@@ -48,7 +48,7 @@ void WebPainter::strokeCircle(Vec2 centre, float radius, float width, Color c) {
   dp_circle(centre.x, centre.y, radius, width, c.r, c.g, c.b, c.a);
 }
 
-void WebPainter::polyline(const std::vector<Vec2>& points, float width, Color c) {
+void WebPainter::polyline(std::span<const Vec2> points, float width, Color c) {
   if (points.size() < 2 || c.a <= 0 || width <= 0) return;
   // Vec2 is two floats, laid out as the glue reads them.
   static_assert(sizeof(Vec2) == 2 * sizeof(float));

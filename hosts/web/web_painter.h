@@ -3,6 +3,8 @@
 // There are no images, gradients or transforms here.
 #pragma once
 
+#include <span>
+
 #include "platform/painter.h"
 
 namespace hosts::web {
@@ -26,7 +28,7 @@ class WebPainter final : public platform::Painter {
   void fillCircle(platform::Vec2 centre, float radius, platform::Color colour) override;
   void strokeCircle(platform::Vec2 centre, float radius, float width,
                     platform::Color colour) override;
-  void polyline(const std::vector<platform::Vec2>& points, float width,
+  void polyline(std::span<const platform::Vec2> points, float width,
                 platform::Color colour) override;
   void text(const std::string& text, const platform::Rect& rect, float size, platform::Color colour,
             platform::Align align) override;
