@@ -20,8 +20,8 @@ void WebPainter::clear(Color c) {
   dp_clear(c.r, c.g, c.b, c.a);
 }
 
-void WebPainter::clip(const Rect& r) {
-  dp_clip(r.x, r.y, r.w, r.h);
+void WebPainter::clip(const Rect& pixels) {
+  dp_clip(pixels.x, pixels.y, pixels.w, pixels.h);
 }
 
 void WebPainter::unclip() {
