@@ -1,5 +1,6 @@
 // What the page's benchmarks share with its tests, without node:test (whose summary a benchmark
-// has no use for): a server of the site that can stop answering, and a trace of the browser's events.
+// has no use for): a server of the site that can stop answering, a trace of the browser's events,
+// waits for a scene and an object, and a finger.
 import {createServer} from 'node:http';
 import {readFileSync} from 'node:fs';
 import {join, extname} from 'node:path';
@@ -56,4 +57,32 @@ export async function traced(session, action) {
   await finished;
   session.off('Tracing.dataCollected', collect);
   return {events, seconds};
+}
+
+export const waitScene = (page, name) => page.waitForFunction(
+  (n) => window.dotpatternTest && window.dotpatternTest.scene() === n, name,
+  {polling: 'raf', timeout: 10000});
+
+// Waits until the object shows and takes input, and gives its centre on the page.
+export async function centreOf(page, name) {
+  const handle = await page.waitForFunction((n) => {
+    const t = window.dotpatternTest;
+    const r = t && t.scene() !== '' && t.rect(n);
+    return r && r.visible && r.interactable && r;
+  }, name, {polling: 'raf', timeout: 10000});
+  const r = await handle.jsonValue();
+  return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+}
+
+// A finger: a press at one point, a slide through others, a lift.
+export function finger(page, context) {
+  const session = context.newCDPSession(page);
+  const send = async (type, points) => (await session).send('Input.dispatchTouchEvent',
+    {type, touchPoints: points.map((p) => ({x: p.x, y: p.y, id: 1}))});
+  return {
+    tap: async (p) => { await send('touchStart', [p]); await send('touchEnd', []); },
+    down: (p) => send('touchStart', [p]),
+    move: (p) => send('touchMove', [p]),
+    up: () => send('touchEnd', []),
+  };
 }

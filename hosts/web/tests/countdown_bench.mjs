@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
-import {waitScene, centreOf, finger, traced} from './page_kit.mjs';
+import {waitScene, centreOf, finger, traced} from './bench_kit.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 const args = process.argv.slice(2);

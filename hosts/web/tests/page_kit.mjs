@@ -8,7 +8,10 @@ import {join} from 'node:path';
 import {execFileSync} from 'node:child_process';
 import {chromium} from 'playwright-core';
 
+import {waitScene, centreOf, finger} from './bench_kit.mjs';
+
 export {flakyServer, traced} from './bench_kit.mjs';
+export {waitScene, centreOf, finger};
 
 export const url = new URL('?test', process.env.DOTPATTERN_URL || 'http://127.0.0.1:8000/').href;
 const browserPath = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'])
@@ -62,37 +65,11 @@ after(async () => {
   }
 });
 
-export const waitScene = (page, name) => page.waitForFunction(
-  (n) => window.dotpatternTest && window.dotpatternTest.scene() === n, name,
-  {polling: 'raf', timeout: 10000});
-
-// Waits until the object shows and takes input, and gives its centre on the page.
-export async function centreOf(page, name) {
-  const handle = await page.waitForFunction((n) => {
-    const t = window.dotpatternTest;
-    const r = t && t.scene() !== '' && t.rect(n);
-    return r && r.visible && r.interactable && r;
-  }, name, {polling: 'raf', timeout: 10000});
-  const r = await handle.jsonValue();
-  return {x: r.x + r.width / 2, y: r.y + r.height / 2};
-}
-
 // The text of the page's element for the named object (its control or text for screen readers).
 export const mirrored = (page, name) => page.evaluate(
   (n) => document.querySelector(`#controls [data-name="${n}"]`)?.textContent ?? null, name);
 
-// A finger and a mouse: a press at one point, a slide through others, a lift.
-export function finger(page, context) {
-  const session = context.newCDPSession(page);
-  const send = async (type, points) => (await session).send('Input.dispatchTouchEvent',
-    {type, touchPoints: points.map((p) => ({x: p.x, y: p.y, id: 1}))});
-  return {
-    tap: async (p) => { await send('touchStart', [p]); await send('touchEnd', []); },
-    down: (p) => send('touchStart', [p]),
-    move: (p) => send('touchMove', [p]),
-    up: () => send('touchEnd', []),
-  };
-}
+// A mouse: a press at one point, a slide through others, a lift (the finger's is in bench_kit.mjs).
 export function mouse(page) {
   return {
     tap: (p) => page.mouse.click(p.x, p.y),
