@@ -45,9 +45,6 @@ mergeInto(LibraryManager.library, {
       // Read back on purpose, once all is written: the browser styles and lays out here.
       void document.body.offsetWidth;
     },
-    call: function (fn, name) {
-      DPR.withText(fn, name);
-    },
     make: function (kind) {
       var element;
       if (kind === 'button' || kind === 'switch') {
@@ -90,12 +87,12 @@ mergeInto(LibraryManager.library, {
       var element = event.target.closest('[data-name]');
       if (!element || element.dataset.kind === 'text' || element.dataset.kind === 'heading') return;
       event.preventDefault();
-      DPC.call(_dp_control_pressed, element.dataset.name);
+      DPR.withText(_dp_control_pressed, element.dataset.name);
     });
     layer.addEventListener('focusin', function (event) {
       var element = event.target.closest('[data-name]');
       if (!element || DPC.moving) return;
-      DPC.call(_dp_control_focused, element.dataset.name);
+      DPR.withText(_dp_control_focused, element.dataset.name);
     });
   },
 
