@@ -25,17 +25,17 @@ const SceneBuilder* SceneRegistry::find(std::string_view name) const {
 
 void SceneRegistry::setLikelyNext(LikelyNext likely) {
   for (LikelyNext& known : likelyNext_) {
-    if (known.from == likely.from) {
-      known = std::move(likely);
+    if (std::string_view(known.from) == likely.from) {
+      known = likely;
       return;
     }
   }
-  likelyNext_.push_back(std::move(likely));
+  likelyNext_.push_back(likely);
 }
 
 const SceneRegistry::LikelyNext* SceneRegistry::likelyNext(std::string_view from) const {
   for (const LikelyNext& known : likelyNext_) {
-    if (known.from == from) return &known;
+    if (std::string_view(known.from) == from) return &known;
   }
   return nullptr;
 }

@@ -47,10 +47,11 @@ class SceneRegistry {
 
   // The scene a player most often goes to from scene `from`, and the game's step that gets it
   // ready without changing anything (a read of what it will show), or null: what
-  // Engine::rehearseNext runs while a host has time to spare.
+  // Engine::rehearseNext runs while a host has time to spare. The names are the game's constant
+  // scene names, so the game's own table of them can be given as it stands.
   struct LikelyNext {
-    std::string from;
-    std::string next;
+    const char* from;
+    const char* next;
     void (*ready)() = nullptr;
   };
   void setLikelyNext(LikelyNext likely);

@@ -43,13 +43,7 @@ constexpr NamedScreen kScreens[] = {
 
 // The screen a player most often goes to next from a screen, and what gets it ready: rehearsed
 // while the screen stands still, so the change costs less when it comes.
-struct Likely {
-  const char* from;
-  const char* next;
-  void (*ready)() = nullptr;
-};
-
-constexpr Likely kLikelyNext[] = {
+constexpr platform::SceneRegistry::LikelyNext kLikelyNext[] = {
     {core::scene::kHome, core::scene::kChapterChoice, progress::readLocksAhead},
     {core::scene::kChapterChoice, core::scene::kLevelChoice},
     {core::scene::kLevelChoice, core::scene::kQuestion},
@@ -63,8 +57,8 @@ void registerGameScenes(platform::SceneRegistry& scenes) {
     const kit::Screen& screen = *named.screen;
     scenes.add(named.name, [&screen](platform::Scene& scene) { kit::build(scene, screen); });
   }
-  for (const Likely& likely : kLikelyNext)
-    scenes.setLikelyNext({likely.from, likely.next, likely.ready});
+  for (const platform::SceneRegistry::LikelyNext& likely : kLikelyNext)
+    scenes.setLikelyNext(likely);
 }
 
 }  // namespace screens
