@@ -21,61 +21,79 @@ WebStore::WebStore(platform::LogSink& log) : log_(log) {
 }
 
 std::optional<std::int32_t> WebStore::read(std::string_view key) {
-  auto held = kept_.find(key);
-  if (held != kept_.end() && !held->second.atLeast) return held->second.value;
+  const Item* held = find(key);
+  // A plain write kept wins over whatever the storage holds: no need to read it.
+  if (held && held->kept && !held->kept->atLeast) return held->kept->value;
   if (!loaded_ && !load()) return std::nullopt;
-  auto row = rows_.find(key);
-  const std::int32_t value = row != rows_.end() ? row->second : 0;
-  return held != kept_.end() ? afterWrite(value, held->second) : value;
+  held = find(key);
+  if (!held) return 0;
+  return held->kept ? afterWrite(held->value, *held->kept) : held->value;
 }
 
 void WebStore::set(std::string_view key, std::int32_t value) {
-  keepWrite(kept_, key, {value, false});
-  flush();
+  keep(key, {value, false});
 }
 
 void WebStore::keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) {
-  keepWrite(kept_, key, {value, true, most});
-  flush();
+  keep(key, {value, true, most});
 }
 
 std::int32_t WebStore::unsaved(std::string_view key) const {
-  return keptValue(kept_, key);
+  const Item* held = find(key);
+  return held && held->kept ? held->kept->value : 0;
 }
 
 void WebStore::catchUp() {
   if (dp_store_changed() == 1) loaded_ = false;
-  if (!kept_.empty() && std::chrono::steady_clock::now() >= nextTry_) flush();
+  if (pending_ && std::chrono::steady_clock::now() >= nextTry_) flush();
 }
 
 std::string WebStore::trouble() const {
   return troubled_ ? kTrouble : "";
 }
 
+WebStore::Item& WebStore::item(std::string_view key) {
+  auto at = items_.find(key);
+  if (at == items_.end()) at = items_.emplace(std::string(key), Item{}).first;
+  return at->second;
+}
+
+const WebStore::Item* WebStore::find(std::string_view key) const {
+  auto at = items_.find(key);
+  return at != items_.end() ? &at->second : nullptr;
+}
+
+void WebStore::keep(std::string_view key, KeptWrite write) {
+  Item& held = item(key);
+  held.kept = held.kept ? joined(*held.kept, write) : write;
+  pending_ = true;
+  flush();
+}
+
 void WebStore::flush() {
-  while (!kept_.empty()) {
-    auto it = kept_.begin();
-    std::optional<std::int32_t> now = it->second.atLeast ? stored(it->first) : 0;
+  for (auto& [key, held] : items_) {
+    if (!held.kept) continue;
+    std::optional<std::int32_t> now = held.kept->atLeast ? stored(key, held) : 0;
     if (!now) return refused();
-    const std::int32_t value = afterWrite(*now, it->second);
-    if (dp_store_set(it->first.c_str(), value) != 1) return refused();
-    if (loaded_) rows_[it->first] = value;
-    kept_.erase(it);
+    const std::int32_t value = afterWrite(*now, *held.kept);
+    if (dp_store_set(key.c_str(), value) != 1) return refused();
+    held.value = value;
+    held.kept.reset();
   }
+  pending_ = false;
   if (troubled_) log_.write("the browser keeps the game's progress again; kept changes written");
   troubled_ = false;
 }
 
-std::optional<std::int32_t> WebStore::stored(const std::string& key) {
+std::optional<std::int32_t> WebStore::stored(const std::string& key, Item& held) {
   int value = 0;
   const int found = dp_store_get(key.c_str(), &value);
   if (found < 0) {
     refused();
     return std::nullopt;
   }
-  if (found != 1) value = 0;
-  if (loaded_) rows_[key] = value;
-  return value;
+  held.value = found == 1 ? value : 0;
+  return held.value;
 }
 
 bool WebStore::load() {
@@ -88,7 +106,8 @@ bool WebStore::load() {
     refused();
     return false;
   }
-  rows_.clear();
+  for (auto& [key, held] : items_)
+    held.value = 0;
   std::string_view rest(text.data(), static_cast<std::size_t>(length));
   while (!rest.empty()) {
     const std::string_view line = rest.substr(0, rest.find('\n'));
@@ -99,9 +118,7 @@ bool WebStore::load() {
         std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec !=
             std::errc{})
       continue;
-    // Keyed as flush() and stored() key the rows, which the page then carries one way of only.
-    const std::string key(line.substr(0, space));
-    rows_[key] = value;
+    item(line.substr(0, space)).value = value;
   }
   loaded_ = true;
   return true;
