@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 #include "hosts/web/web_js.h"
@@ -53,9 +54,7 @@ std::string WebStore::trouble() const {
 }
 
 WebStore::Item& WebStore::item(std::string_view key) {
-  auto at = items_.find(key);
-  if (at == items_.end()) at = items_.emplace(std::string(key), Item{}).first;
-  return at->second;
+  return items_.try_emplace(std::string(key)).first->second;
 }
 
 const WebStore::Item* WebStore::find(std::string_view key) const {
@@ -97,18 +96,14 @@ std::optional<std::int32_t> WebStore::stored(const std::string& key, Item& held)
 }
 
 bool WebStore::load() {
-  std::string text(1024, '\0');
-  int length = 0;
-  while ((length = dp_store_rows(text.data(), static_cast<int>(text.size()))) >=
-         static_cast<int>(text.size()))
-    text.resize(static_cast<std::size_t>(length) + 1);
-  if (length < 0) {
+  char* rows = dp_store_rows();
+  if (!rows) {
     refused();
     return false;
   }
   for (auto& [key, held] : items_)
     held.value = 0;
-  std::string_view rest(text.data(), static_cast<std::size_t>(length));
+  std::string_view rest(rows);
   while (!rest.empty()) {
     const std::string_view line = rest.substr(0, rest.find('\n'));
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
@@ -120,6 +115,7 @@ bool WebStore::load() {
       continue;
     item(line.substr(0, space)).value = value;
   }
+  std::free(rows);
   loaded_ = true;
   return true;
 }
