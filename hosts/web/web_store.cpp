@@ -2,8 +2,8 @@
 #include "hosts/web/web_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "hosts/web/web_js.h"
@@ -14,6 +14,25 @@ namespace {
 // Storage refusals rarely mend within seconds; trying again is a cheap JavaScript call.
 constexpr std::chrono::seconds kRetryPause{2};
 constexpr const char* kTrouble = "Progress not saved yet: this browser refuses to store it";
+
+// A row's value: a plain decimal integer within 32 bits, as the page sends only those; nothing
+// for anything else. Read here rather than by std::from_chars, whose tables and code would add
+// half a kilobyte to the page for the one number it reads.
+std::optional<std::int32_t> rowValue(std::string_view text) {
+  const bool minus = !text.empty() && text.front() == '-';
+  if (minus) text.remove_prefix(1);
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + (digit - '0');
+  }
+  if (minus) value = -value;
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
 
 }  // namespace
 
@@ -108,12 +127,9 @@ bool WebStore::load() {
     const std::string_view line = rest.substr(0, rest.find('\n'));
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
     const std::size_t space = line.find(' ');
-    std::int32_t value = 0;
-    if (space == std::string_view::npos ||
-        std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec !=
-            std::errc{})
-      continue;
-    item(line.substr(0, space)).value = value;
+    if (space == std::string_view::npos) continue;
+    if (const std::optional<std::int32_t> value = rowValue(line.substr(space + 1)))
+      item(line.substr(0, space)).value = *value;
   }
   std::free(rows);
   loaded_ = true;
