@@ -15,9 +15,9 @@ namespace {
 constexpr std::chrono::seconds kRetryPause{2};
 constexpr const char* kTrouble = "Progress not saved yet: this browser refuses to store it";
 
-// A row's value: a plain decimal integer within 32 bits, as the page sends only those; nothing
-// for anything else. Read here rather than by std::from_chars, whose tables and code would add
-// half a kilobyte to the page for the one number it reads.
+// A row's value: decimal digits with an optional minus sign, within 32 bits (the page sends only
+// plain integers); nothing for anything else. Read here rather than by std::from_chars, whose
+// tables and code would add half a kilobyte to the page for the one number it reads.
 std::optional<std::int32_t> rowValue(std::string_view text) {
   const bool minus = !text.empty() && text.front() == '-';
   if (minus) text.remove_prefix(1);
