@@ -7,10 +7,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "hosts/web/double_bits.h"
 
 #if DOTPATTERN_MUSL_REM_PIO2
 // musl's own, built here under another name from its __rem_pio2.c.
@@ -19,17 +20,8 @@ extern "C" int dotpattern_musl_rem_pio2(double x, double* y);
 
 namespace {
 
-double fromBits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
+using hosts::web::bitsOf;
+using hosts::web::fromBits;
 
 // Angles where a reduction goes wrong if it does: the multiples of π/4 up to 2^20 quarter turns
 // and a few ulps either side, every bound between the library's cases (high words) with the

@@ -4,7 +4,8 @@
 #include "hosts/web/quarter_turns.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "hosts/web/double_bits.h"
 
 namespace hosts::web {
 namespace {
@@ -22,12 +23,6 @@ struct Round {
 };
 constexpr Round kRounds[] = {{6.07710050630396597660e-11, 2.02226624879595063154e-21, 16},
                              {2.02226624871116645580e-21, 8.47842766036889956997e-32, 49}};
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 int exponentOf(double value) {
   return static_cast<int>(bitsOf(value) >> 52 & 0x7ff);
