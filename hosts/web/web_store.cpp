@@ -44,8 +44,10 @@ std::optional<std::int32_t> WebStore::read(std::string_view key) {
   const Item* held = find(key);
   // A plain write kept wins over whatever the storage holds: no need to read it.
   if (held && held->kept && !held->kept->atLeast) return held->kept->value;
-  if (!loaded_ && !load()) return std::nullopt;
-  held = find(key);
+  if (!loaded_) {
+    if (!load()) return std::nullopt;
+    held = find(key);
+  }
   if (!held) return 0;
   return held->kept ? afterWrite(held->value, *held->kept) : held->value;
 }
