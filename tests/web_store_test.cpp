@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ struct FakeStorage {
   bool refuseWrites = false;
   bool changed = false;  // another tab wrote
   int reads = 0;         // calls that asked the storage
+  std::string rawRows;   // rows given as they are, ahead of the items'
 };
 FakeStorage storage;
 
@@ -39,14 +41,17 @@ extern "C" int dp_store_set(const char* key, int value) {
   return 1;
 }
 
-extern "C" int dp_store_rows(char* out, int size) {
+extern "C" char* dp_store_rows() {
   ++storage.reads;
-  if (storage.refuseReads) return -1;
-  std::string text;
+  if (storage.refuseReads) return nullptr;
+  std::string text = storage.rawRows;
   for (const auto& [key, value] : storage.items)
     text += (text.empty() ? "" : "\n") + key + " " + std::to_string(value);
-  if (static_cast<int>(text.size()) < size) text.copy(out, text.size()), out[text.size()] = '\0';
-  return static_cast<int>(text.size());
+  // In memory of its own, which the store frees, as the page's is.
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  text.copy(out, text.size());
+  out[text.size()] = '\0';
+  return out;
 }
 
 extern "C" int dp_store_changed() {
@@ -110,7 +115,7 @@ TEST(WebStore, ReadsComeFromOneReadAndFollowAnotherTabsWrites) {
   for (int level = 1; level <= 300; ++level)
     EXPECT_EQ(store.read("mygame_level" + std::to_string(level)), 2);
   EXPECT_EQ(store.read("highScore1"), 0);
-  EXPECT_EQ(storage.reads, 2) << "one read of the items, again with room for all of them";
+  EXPECT_EQ(storage.reads, 1) << "one read of the items";
 
   storage.items["mygame_level1"] = 3;  // another tab won gold, and has not told yet
   store.keepAtLeast("mygame_level1", 1, 3);
@@ -122,6 +127,29 @@ TEST(WebStore, ReadsComeFromOneReadAndFollowAnotherTabsWrites) {
   storage.changed = true;
   store.catchUp();  // the next frame
   EXPECT_EQ(store.read("highScore1"), 900);
+}
+
+// Only a plain decimal integer within 32 bits is a row's value: any other row reads as never
+// written.
+TEST(WebStore, RowsWithoutAPlainNumberAreNone) {
+  storage = {};
+  storage.rawRows =
+      "least -2147483648\nmost 2147483647\nzero 0\nover 2147483648\nunder -2147483649\n"
+      "long 00000000001\nletters 3abc\nsign -\nempty \nnospace";
+  Lines log;
+  hosts::web::WebStore store(log);
+  const std::pair<const char*, int> expected[] = {{"least", -2147483647 - 1},
+                                                  {"most", 2147483647},
+                                                  {"zero", 0},
+                                                  {"over", 0},
+                                                  {"under", 0},
+                                                  {"long", 0},
+                                                  {"letters", 0},
+                                                  {"sign", 0},
+                                                  {"empty", 0},
+                                                  {"nospace", 0}};
+  for (const auto& [key, value] : expected)
+    EXPECT_EQ(store.read(key), value) << key;
 }
 
 }  // namespace

@@ -24,15 +24,19 @@ inline std::int32_t afterWrite(std::int32_t stored, KeptWrite write) {
   return write.atLeast && result ? std::max(stored, write.value) : write.value;
 }
 
-// Adds a write for `key` to the kept ones: a plain write replaces what was kept, a best-of write
+// The kept write once `write` follows it: a plain write replaces what was kept, a best-of write
 // raises it (and a plain write raised so stays plain, since the medium's value no longer counts).
+inline KeptWrite joined(KeptWrite kept, KeptWrite write) {
+  return {afterWrite(kept.value, write), kept.atLeast && write.atLeast, write.most};
+}
+
+// Adds a write for `key` to the kept ones, joined to what was kept for it.
 inline void keepWrite(KeptWrites& writes, std::string_view key, KeptWrite write) {
   auto it = writes.find(key);
   if (it == writes.end()) {
     writes.emplace(std::string(key), write);
   } else {
-    it->second = {afterWrite(it->second.value, write), it->second.atLeast && write.atLeast,
-                  write.most};
+    it->second = joined(it->second, write);
   }
 }
 

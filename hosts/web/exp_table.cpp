@@ -4,7 +4,7 @@
 // downloads it instead of the table.
 #include "hosts/web/exp_table.h"
 
-#include <cstring>
+#include "hosts/web/double_bits.h"
 
 namespace hosts::web {
 namespace {
@@ -43,17 +43,7 @@ double nearestDouble(Fixed x) {
 }
 
 double powerOfTwo(int exponent) {
-  const std::uint64_t bits = static_cast<std::uint64_t>(1023 + exponent) << 52;
-  double value = 0;
-  // The page's C++ library has no std::bit_cast yet.
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-std::uint64_t bitsOf(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
+  return fromBits(static_cast<std::uint64_t>(1023 + exponent) << 52);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "hosts/web/web_js.h"
 #include "hosts/web/web_painter.h"
 #include "hosts/web/web_store.h"
+#include "platform/callback.h"
 #include "platform/engine.h"
 #include "platform/game_field.h"
 #include "platform/object.h"

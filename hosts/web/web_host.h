@@ -7,14 +7,13 @@
 #include <string>
 
 #include "hosts/common/house_ads.h"
-#include "platform/callback.h"
 #include "platform/scene.h"
 
 namespace hosts::web {
 
 struct WebHostOptions {
-  // Registers the game's scenes on the engine.
-  platform::Callback<void(platform::SceneRegistry&)> registerScenes;
+  // Registers the game's scenes on the engine (the page's one game: a plain function).
+  void (*registerScenes)(platform::SceneRegistry&) = nullptr;
   std::string firstScene = "Home";
   HouseAdSettings ads;
 };

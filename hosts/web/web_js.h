@@ -20,9 +20,9 @@ void dp_text(const char* text, float x, float y, float w, float h, float size, f
              float b, float a, int align);
 int dp_store_get(const char* key, int* out);
 int dp_store_set(const char* key, int value);
-// The game's items as "key value" lines: their length, written to out (with its NUL) when it fits
-// in size; -1 when the storage refuses access.
-int dp_store_rows(char* out, int size);
+// The game's items as "key value" lines, in memory of their own that the caller frees; null when
+// the storage refuses access.
+char* dp_store_rows();
 // 1 once another tab changed the game's items, or the page was shown again, since the last call.
 int dp_store_changed();
 // Listens for those, and reads the items ahead in an idle moment after the first frame.

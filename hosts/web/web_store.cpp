@@ -2,7 +2,8 @@
 #include "hosts/web/web_store.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "hosts/web/web_js.h"
@@ -14,6 +15,25 @@ namespace {
 constexpr std::chrono::seconds kRetryPause{2};
 constexpr const char* kTrouble = "Progress not saved yet: this browser refuses to store it";
 
+// A row's value: decimal digits with an optional minus sign, within 32 bits (the page sends only
+// plain integers); nothing for anything else. Read here rather than by std::from_chars, whose
+// tables and code would add half a kilobyte to the page for the one number it reads.
+std::optional<std::int32_t> rowValue(std::string_view text) {
+  const bool minus = !text.empty() && text.front() == '-';
+  if (minus) text.remove_prefix(1);
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + (digit - '0');
+  }
+  if (minus) value = -value;
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
 }  // namespace
 
 WebStore::WebStore(platform::LogSink& log) : log_(log) {
@@ -21,88 +41,99 @@ WebStore::WebStore(platform::LogSink& log) : log_(log) {
 }
 
 std::optional<std::int32_t> WebStore::read(std::string_view key) {
-  auto held = kept_.find(key);
-  if (held != kept_.end() && !held->second.atLeast) return held->second.value;
-  if (!loaded_ && !load()) return std::nullopt;
-  auto row = rows_.find(key);
-  const std::int32_t value = row != rows_.end() ? row->second : 0;
-  return held != kept_.end() ? afterWrite(value, held->second) : value;
+  const Item* held = find(key);
+  // A plain write kept wins over whatever the storage holds: no need to read it.
+  if (held && held->kept && !held->kept->atLeast) return held->kept->value;
+  if (!loaded_) {
+    if (!load()) return std::nullopt;
+    held = find(key);
+  }
+  if (!held) return 0;
+  return held->kept ? afterWrite(held->value, *held->kept) : held->value;
 }
 
 void WebStore::set(std::string_view key, std::int32_t value) {
-  keepWrite(kept_, key, {value, false});
-  flush();
+  keep(key, {value, false});
 }
 
 void WebStore::keepAtLeast(std::string_view key, std::int32_t value, std::int32_t most) {
-  keepWrite(kept_, key, {value, true, most});
-  flush();
+  keep(key, {value, true, most});
 }
 
 std::int32_t WebStore::unsaved(std::string_view key) const {
-  return keptValue(kept_, key);
+  const Item* held = find(key);
+  return held && held->kept ? held->kept->value : 0;
 }
 
 void WebStore::catchUp() {
   if (dp_store_changed() == 1) loaded_ = false;
-  if (!kept_.empty() && std::chrono::steady_clock::now() >= nextTry_) flush();
+  if (pending_ && std::chrono::steady_clock::now() >= nextTry_) flush();
 }
 
 std::string WebStore::trouble() const {
   return troubled_ ? kTrouble : "";
 }
 
+WebStore::Item& WebStore::item(std::string_view key) {
+  return items_.try_emplace(std::string(key)).first->second;
+}
+
+const WebStore::Item* WebStore::find(std::string_view key) const {
+  auto at = items_.find(key);
+  return at != items_.end() ? &at->second : nullptr;
+}
+
+void WebStore::keep(std::string_view key, KeptWrite write) {
+  Item& held = item(key);
+  held.kept = held.kept ? joined(*held.kept, write) : write;
+  pending_ = true;
+  flush();
+}
+
 void WebStore::flush() {
-  while (!kept_.empty()) {
-    auto it = kept_.begin();
-    std::optional<std::int32_t> now = it->second.atLeast ? stored(it->first) : 0;
+  for (auto& [key, held] : items_) {
+    if (!held.kept) continue;
+    std::optional<std::int32_t> now = held.kept->atLeast ? stored(key, held) : 0;
     if (!now) return refused();
-    const std::int32_t value = afterWrite(*now, it->second);
-    if (dp_store_set(it->first.c_str(), value) != 1) return refused();
-    if (loaded_) rows_[it->first] = value;
-    kept_.erase(it);
+    const std::int32_t value = afterWrite(*now, *held.kept);
+    if (dp_store_set(key.c_str(), value) != 1) return refused();
+    held.value = value;
+    held.kept.reset();
   }
+  pending_ = false;
   if (troubled_) log_.write("the browser keeps the game's progress again; kept changes written");
   troubled_ = false;
 }
 
-std::optional<std::int32_t> WebStore::stored(const std::string& key) {
+std::optional<std::int32_t> WebStore::stored(const std::string& key, Item& held) {
   int value = 0;
   const int found = dp_store_get(key.c_str(), &value);
   if (found < 0) {
     refused();
     return std::nullopt;
   }
-  if (found != 1) value = 0;
-  if (loaded_) rows_[key] = value;
-  return value;
+  held.value = found == 1 ? value : 0;
+  return held.value;
 }
 
 bool WebStore::load() {
-  std::string text(1024, '\0');
-  int length = 0;
-  while ((length = dp_store_rows(text.data(), static_cast<int>(text.size()))) >=
-         static_cast<int>(text.size()))
-    text.resize(static_cast<std::size_t>(length) + 1);
-  if (length < 0) {
+  char* rows = dp_store_rows();
+  if (!rows) {
     refused();
     return false;
   }
-  rows_.clear();
-  std::string_view rest(text.data(), static_cast<std::size_t>(length));
+  for (auto& [key, held] : items_)
+    held.value = 0;
+  std::string_view rest(rows);
   while (!rest.empty()) {
     const std::string_view line = rest.substr(0, rest.find('\n'));
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
     const std::size_t space = line.find(' ');
-    std::int32_t value = 0;
-    if (space == std::string_view::npos ||
-        std::from_chars(line.data() + space + 1, line.data() + line.size(), value).ec !=
-            std::errc{})
-      continue;
-    // Keyed as flush() and stored() key the rows, which the page then carries one way of only.
-    const std::string key(line.substr(0, space));
-    rows_[key] = value;
+    if (space == std::string_view::npos) continue;
+    if (const std::optional<std::int32_t> value = rowValue(line.substr(space + 1)))
+      item(line.substr(0, space)).value = *value;
   }
+  std::free(rows);
   loaded_ = true;
   return true;
 }

@@ -30,20 +30,32 @@ class WebStore final : public platform::Store {
   std::string trouble() const override;
 
  private:
+  // A game item: the storage's value as last read (0 when it holds none; valid while `loaded_`),
+  // with this tab's writes since, and the write the storage would not take yet, which wins over
+  // it. One map for both, as each map of strings brings its own tree code into the page.
+  struct Item {
+    std::int32_t value = 0;
+    std::optional<KeptWrite> kept;
+  };
+
+  // The item for `key`, added holding nothing when there is none.
+  Item& item(std::string_view key);
+  const Item* find(std::string_view key) const;
+  // Joins `write` to what is kept for `key`, then writes what the storage takes.
+  void keep(std::string_view key, KeptWrite write);
   // Writes every kept write the storage takes, in key order, until one is refused.
   void flush();
-  // The storage's value for `key`: 0 when absent, nothing when the storage refuses to answer.
+  // The storage's value for `held`: 0 when absent, nothing when the storage refuses to answer.
   // Asked at the moment of a write, so a best-of write sees what another tab stored just before.
-  std::optional<std::int32_t> stored(const std::string& key);
-  // Reads every game item into `rows_`; false (and the trouble noted) when the storage refuses.
+  std::optional<std::int32_t> stored(const std::string& key, Item& held);
+  // Reads every game item's value; false (and the trouble noted) when the storage refuses.
   bool load();
   void refused();
 
   platform::LogSink& log_;
-  // The storage's game items as last read, with this tab's writes since; valid while `loaded_`.
-  std::map<std::string, std::int32_t, std::less<>> rows_;
+  std::map<std::string, Item, std::less<>> items_;
   bool loaded_ = false;
-  KeptWrites kept_;  // writes the storage would not take yet; they win over what it holds
+  bool pending_ = false;  // an item holds a kept write
   std::chrono::steady_clock::time_point nextTry_{};
   bool troubled_ = false;
 };

@@ -250,13 +250,14 @@ mergeInto(LibraryManager.library, {
       var value = Number(text);
       return value < -2147483648 || value > 2147483647 ? null : value;
     },
-    // Every game item with a number as "key value" lines (a key with a space or a line break is
-    // none of the game's). Throws when the storage refuses access.
+    // Every game item with a number as "key value" lines (a key with a space, a line break or a
+    // NUL, which would end the store's C string, is none of the game's). Throws when the storage
+    // refuses access.
     readStore: function () {
       var storage = window.localStorage, lines = [];
       for (var i = 0; i < storage.length; i++) {
         var key = storage.key(i);
-        if (key === null || key.lastIndexOf('dotpattern.', 0) !== 0 || /\s/.test(key)) continue;
+        if (key === null || key.lastIndexOf('dotpattern.', 0) !== 0 || /[\s\0]/.test(key)) continue;
         var value = DP.storedNumber(storage.getItem(key));
         if (value !== null) lines.push(key.slice(11) + ' ' + value);
       }
@@ -585,21 +586,17 @@ mergeInto(LibraryManager.library, {
   },
 
   dp_store_rows__deps: ['$DP', '$DPR'],
-  dp_store_rows: function (out, size) {
+  dp_store_rows: function () {
     var text = DP.storeRows;
     DP.storeRows = null;
     if (text === null) {
       try {
         text = DP.readStore();
       } catch (e) {
-        return -1;
+        return 0;
       }
     }
-    var bytes = DPR.utf8(text);
-    // Kept for the next call when it does not fit: the store asks again with room for it.
-    if (bytes.length >= size) DP.storeRows = text;
-    else DPR.write(bytes, out, size);
-    return bytes.length;
+    return DPR.copy(text);
   },
 
   dp_store_changed__deps: ['$DP'],

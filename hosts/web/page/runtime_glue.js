@@ -20,11 +20,15 @@ mergeInto(LibraryManager.library, {
       HEAPU8.set(bytes.subarray(0, length), at);
       HEAPU8[at + length] = 0;
     },
+    // `text` as a C string in memory of its own, which the caller frees; 0 when none is left.
+    copy: function (text) {
+      var bytes = DPR.utf8(text), at = _malloc(bytes.length + 1);
+      if (at) DPR.write(bytes, at, bytes.length + 1);
+      return at;
+    },
     // `fn`'s answer for `text` given as a C string, which lasts as long as the call.
     withText: function (fn, text) {
-      var bytes = DPR.utf8(text), at = _malloc(bytes.length + 1);
-      DPR.write(bytes, at, bytes.length + 1);
-      var out = fn(at);
+      var at = DPR.copy(text), out = fn(at);
       _free(at);
       return out;
     },
