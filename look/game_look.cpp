@@ -46,6 +46,20 @@ void paintLockMark(Painter& p, const Rect& button) {
   drawPicture(p, "lock", {button.x + button.w - side - margin, button.y + margin, side, side});
 }
 
+// A button's colours, and the width of its edge in design units.
+struct ButtonStyle {
+  Color face, pressed, edge, text;
+  float edgeWidth;
+};
+// The screen's next step stands apart by its warm face and dark words, and a thicker edge; a
+// closed button is never pressed.
+constexpr ButtonStyle kPrimaryButton{palette::kPrimaryFace, palette::kPrimaryPressed,
+                                     palette::kPrimaryEdge, palette::kPrimaryText, 6};
+constexpr ButtonStyle kOpenButton{palette::kButtonFace, palette::kButtonPressed,
+                                  palette::kButtonEdge, palette::kText, 3};
+constexpr ButtonStyle kClosedButton{palette::kButtonDimmed, palette::kButtonDimmed,
+                                    palette::kButtonEdgeDimmed, palette::kTextDimmed, 3};
+
 void paintButton(Painter& p, const Mapping& m, const Button& button, bool pressed) {
   Rect r = m.rect(button.rect);
   bool open = button.interactable;
@@ -55,25 +69,16 @@ void paintButton(Painter& p, const Mapping& m, const Button& button, bool presse
   // Pressed, it sinks: smaller and deeper, so it is told by its size as well as its colour.
   if (pressed) r = inset(r, std::min(r.w, r.h) * 0.04f);
   float radius = std::min(r.w, r.h) * 0.22f;
-  // The screen's next step stands apart by its warm face and dark words, and a thicker edge.
-  const bool primary = open && button.feedback.primary;
+  const ButtonStyle& style = !open                     ? kClosedButton
+                             : button.feedback.primary ? kPrimaryButton
+                                                       : kOpenButton;
   if (face) {
-    p.fillRoundedRect(r, radius,
-                      primary   ? (pressed ? palette::kPrimaryPressed : palette::kPrimaryFace)
-                      : pressed ? palette::kButtonPressed
-                      : open    ? palette::kButtonFace
-                                : palette::kButtonDimmed);
-    p.strokeRoundedRect(r, radius, m.length(primary ? 6 : 3),
-                        primary ? palette::kPrimaryEdge
-                        : open  ? palette::kButtonEdge
-                                : palette::kButtonEdgeDimmed);
+    p.fillRoundedRect(r, radius, pressed ? style.pressed : style.face);
+    p.strokeRoundedRect(r, radius, m.length(style.edgeWidth), style.edge);
   }
   drawPicture(p, button.picture.art, r);
   if (!button.text.empty()) {
-    p.text(button.text, inset(r, m.length(8)), m.length(buttonTextSize(button.rect)),
-           primary ? palette::kPrimaryText
-           : open  ? palette::kText
-                   : palette::kTextDimmed,
+    p.text(button.text, inset(r, m.length(8)), m.length(buttonTextSize(button.rect)), style.text,
            Align::Centre);
   }
   if (open) return;
