@@ -44,7 +44,8 @@ enum class Shape : unsigned char {
   Circle,  // a line along the circle of radius `size`
   Line,    // through the part's `count` points
   Box,     // a rounded box with its width and height as the second point
-  Star,    // five points, `size` out and `width` in, filled and outlined
+  Star,    // five points `size` out, filled by spokes and outlined; the second point is how far
+           // in it reaches between its points and how wide its spokes are
   Frown,   // a mouth bent down at its ends, of radius `size`
   Bow,     // a padlock's shackle: up from the second point, over in a bow, down to the third
 };
@@ -89,69 +90,62 @@ void arc(std::span<Vec2> points, Vec2 centre, float radius, float from, float to
 }
 
 // A star of five points, as a closed line around its centre.
-constexpr int kStarPoints = 5;
-std::array<Vec2, 2 * kStarPoints + 1> star(Vec2 centre, float outer, float inner) {
-  std::array<Vec2, 2 * kStarPoints + 1> line;
-  for (int i = 0; i <= 2 * kStarPoints; ++i) {
+constexpr std::size_t kStarPoints = 5;
+void star(std::span<Vec2, 2 * kStarPoints + 1> line, Vec2 centre, float outer, float inner) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
     float radius = i % 2 == 0 ? outer : inner;
     // From straight up, turning by half a point each step.
     float angle = std::numbers::pi_v<float> *
                   (0.5f + static_cast<float>(i) / static_cast<float>(kStarPoints));
-    line[static_cast<std::size_t>(i)] = {centre.x + radius * cosine(angle),
-                                         centre.y - radius * sine(angle)};
+    line[i] = {centre.x + radius * cosine(angle), centre.y - radius * sine(angle)};
   }
-  return line;
 }
 
 void drawPart(Painter& p, const Square& q, const Part& part) {
   const Vec2 centre = q.at(part.at[0].x, part.at[0].y);
   const float size = q.length(part.size), width = q.length(part.width);
   const Color& colour = *part.colour;
+  // The longest line is the shackle's: a bow of 17 points and a leg at each end.
+  std::array<Vec2, 19> points;
+  std::size_t count = part.count;
   switch (part.shape) {
     case Shape::Disc:
       p.fillCircle(centre, size, colour);
-      break;
+      return;
     case Shape::Ring:
       p.strokeCircle(centre, size - width / 2, width, colour);
-      break;
+      return;
     case Shape::Circle:
       p.strokeCircle(centre, size, width, colour);
-      break;
-    case Shape::Line: {
-      std::array<Vec2, 3> points;
-      for (std::size_t i = 0; i < part.count; ++i)
-        points[i] = q.at(part.at[i].x, part.at[i].y);
-      p.polyline(std::span(points).first(part.count), width, colour);
-      break;
-    }
+      return;
     case Shape::Box:
       p.fillRoundedRect(q.rect(part.at[0].x, part.at[0].y, part.at[1].x, part.at[1].y), size,
                         colour);
+      return;
+    case Shape::Line:
+      for (std::size_t i = 0; i < count; ++i)
+        points[i] = q.at(part.at[i].x, part.at[i].y);
       break;
     case Shape::Star: {
-      const auto outline = star(centre, size, width);
       // Filled from its middle by strokes out to each point, then outlined.
-      for (const Vec2& point : outline)
-        p.polyline({centre, point}, q.length(0.075f), colour);
-      p.polyline(outline, q.length(0.03f), colour);
+      count = 2 * kStarPoints + 1;
+      star(std::span(points).first<2 * kStarPoints + 1>(), centre, size, q.length(part.at[1].x));
+      for (std::size_t i = 0; i < count; ++i)
+        p.polyline({centre, points[i]}, q.length(part.at[1].y), colour);
       break;
     }
-    case Shape::Frown: {
-      std::array<Vec2, 11> mouth;
-      arc(mouth, centre, size, 150, 30);
-      p.polyline(mouth, width, colour);
+    case Shape::Frown:
+      count = 11;
+      arc(std::span(points).first(count), centre, size, 150, 30);
       break;
-    }
-    case Shape::Bow: {
-      // Over the top in a bow of 17 points.
-      std::array<Vec2, 19> shackle;
-      shackle.front() = q.at(part.at[1].x, part.at[1].y);
-      arc(std::span(shackle).subspan(1, 17), centre, size, 180, 0);
-      shackle.back() = q.at(part.at[2].x, part.at[2].y);
-      p.polyline(shackle, width, colour);
+    case Shape::Bow:
+      count = 19;
+      points.front() = q.at(part.at[1].x, part.at[1].y);
+      arc(std::span(points).subspan(1, 17), centre, size, 180, 0);
+      points[18] = q.at(part.at[2].x, part.at[2].y);
       break;
-    }
   }
+  p.polyline(std::span(points).first(count), width, colour);
 }
 
 // Before the finger: a ring, open in the middle.
@@ -188,7 +182,7 @@ constexpr Part kGold[] = {
     kRibbonRight,
     disc(0.5f, kDiscY, kDiscRadius, palette::kGold),
     ring(0.5f, kDiscY, kDiscRadius, 0.05f, palette::kGoldRim),
-    {Shape::Star, 1, &palette::kGoldRim, 0.2f, 0.085f, {{{0.5f, kDiscY}}}},
+    {Shape::Star, 2, &palette::kGoldRim, 0.2f, 0.03f, {{{0.5f, kDiscY}, {0.085f, 0.075f}}}},
 };
 constexpr Part kSilver[] = {
     kRibbonLeft,
