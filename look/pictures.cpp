@@ -262,7 +262,7 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, std::span<const in
   if (stroke.size() >= 2) {
     // The arrow's head points on from the last step, just outside the last dot.
     Vec2 from = centre(stroke[stroke.size() - 2]), to = centre(stroke.back());
-    float dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+    float dx = to.x - from.x, dy = to.y - from.y, length = std::sqrt(dx * dx + dy * dy);
     Vec2 d{dx / length, dy / length}, n{-d.y, d.x};
     Vec2 tip{to.x - d.x * radius * 1.05f, to.y - d.y * radius * 1.05f};
     float head = radius * 0.55f;
