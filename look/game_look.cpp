@@ -109,15 +109,14 @@ void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
   // A tall switch (room for a fingertip) keeps a track of the usual size.
   float trackH = std::min(r.h * 0.56f, m.length(52)), trackW = trackH * 1.8f;
   Rect track{r.x, r.y + (r.h - trackH) / 2, trackW, trackH};
-  float knobR = trackH * 0.4f;
-  float knobY = track.y + trackH / 2;
-  if (toggle.value()) {
+  const bool on = toggle.value();
+  if (on) {
     p.fillRoundedRect(track, trackH / 2, palette::kSwitchOn);
-    p.fillCircle({track.x + trackW - trackH / 2, knobY}, knobR, palette::kKnob);
   } else {
     p.strokeRoundedRect(track, trackH / 2, m.length(4), palette::kSwitchOff);
-    p.fillCircle({track.x + trackH / 2, knobY}, knobR, palette::kKnobOff);
   }
+  p.fillCircle({on ? track.x + trackW - trackH / 2 : track.x + trackH / 2, track.y + trackH / 2},
+               trackH * 0.4f, on ? palette::kKnob : palette::kKnobOff);
   if (toggle.text.empty()) return;
   float gap = m.length(12);
   Rect text{track.x + trackW + gap, r.y, r.w - trackW - gap, r.h};
