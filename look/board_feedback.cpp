@@ -53,14 +53,17 @@ Color faded(Color colour, float alpha) {
 // A mint ring spreads from a dot over `seconds` and fades, growing by `growth` of the dot's side;
 // held still without motion.
 void paintSpread(Painter& p, const Rect& dot, float age, float seconds, float growth, bool motion) {
-  Vec2 c = dot.centre();
-  float side = std::min(dot.w, dot.h);
-  if (!motion) {
-    p.strokeCircle(c, side * 0.68f, side * 0.08f, faded(palette::kDotRight, 0.5f));
-  } else if (age >= 0 && age < seconds) {
+  // Its radius and width as parts of the dot's side, and how opaque it is.
+  float radius = 0.68f, width = 0.08f, alpha = 0.5f;
+  if (motion) {
+    if (!(age >= 0 && age < seconds)) return;
     float t = age / seconds;
-    p.strokeCircle(c, side * (0.55f + growth * t), side * 0.1f, faded(palette::kDotRight, 1 - t));
+    radius = 0.55f + growth * t;
+    width = 0.1f;
+    alpha = 1 - t;
   }
+  float side = std::min(dot.w, dot.h);
+  p.strokeCircle(dot.centre(), side * radius, side * width, faded(palette::kDotRight, alpha));
 }
 
 // A bar on its track in `track` (design units), filled to `filled` of its width.
@@ -118,7 +121,7 @@ void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
 // A dot's number, faint, in its middle: light on a ring, dark on a disc.
 void paintHint(Painter& p, const Rect& dot, int number, bool onDisc) {
   if (number <= 0) return;
-  Color ink = onDisc ? faded(palette::kMedalInk, 0.55f) : faded(palette::kDotIdle, 0.5f);
+  Color ink = faded(onDisc ? palette::kMedalInk : palette::kDotIdle, onDisc ? 0.55f : 0.5f);
   p.text(std::to_string(number), dot, std::min(dot.w, dot.h) * 0.5f, ink, Align::Centre);
 }
 

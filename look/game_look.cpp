@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "look/board_feedback.h"
@@ -172,10 +171,10 @@ void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double
     Vec2 at = m.point({point.position.x, point.position.y});
     if (step != runStep) {
       // The new step starts where the last one ended, so the line stays whole.
-      std::optional<Vec2> joint;
-      if (!run.empty()) joint = run.back();
+      const bool joined = !run.empty();
+      const Vec2 joint = joined ? run.back() : Vec2{};
       flush();
-      if (joint) run.push_back(*joint);
+      if (joined) run.push_back(joint);
       runStep = step;
     }
     if (step == 0) continue;
