@@ -243,8 +243,8 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, std::span<const in
   // A stroke passes each dot once at most, so it has no more points than the largest board's dots.
   std::array<Vec2, 16> points;
   const auto line = std::span(points).first(std::min(stroke.size(), points.size()));
-  std::transform(stroke.begin(), stroke.begin() + static_cast<std::ptrdiff_t>(line.size()),
-                 line.begin(), centre);
+  for (std::size_t i = 0; i < line.size(); ++i)
+    line[i] = centre(stroke[i]);
   if (line.size() >= 2) p.polyline(line, q.length(spacing * 0.12f), palette::kPath);
   for (int dot = 1; dot <= side * side; ++dot) {
     const Vec2 c = centre(dot);
