@@ -50,6 +50,34 @@ Color faded(Color colour, float alpha) {
   return colour;
 }
 
+// A mint ring spreads from a dot over `seconds` and fades, growing by `growth` of the dot's side;
+// held still without motion.
+void paintSpread(Painter& p, const Rect& dot, float age, float seconds, float growth, bool motion) {
+  // Its radius and width as parts of the dot's side, and how opaque it is.
+  float radius = 0.68f, width = 0.08f, alpha = 0.5f;
+  if (motion) {
+    if (!(age >= 0 && age < seconds)) return;
+    float t = age / seconds;
+    radius = 0.55f + growth * t;
+    width = 0.1f;
+    alpha = 1 - t;
+  }
+  float side = std::min(dot.w, dot.h);
+  p.strokeCircle(dot.centre(), side * radius, side * width, faded(palette::kDotRight, alpha));
+}
+
+// A bar on its track in `track` (design units), filled to `filled` of its width.
+void paintBar(Painter& p, const DesignMapping& m, const Rect& track, float filled, Color colour) {
+  Rect bar = track;
+  bar.w *= filled;
+  Rect trackPixels = m.rect(track);
+  p.fillRoundedRect(trackPixels, trackPixels.h / 2, palette::kTimeTrack);
+  if (bar.w > 0) {
+    Rect barPixels = m.rect(bar);
+    p.fillRoundedRect(barPixels, std::min(barPixels.h, barPixels.w) / 2, colour);
+  }
+}
+
 }  // namespace
 
 BoardFeedback::BoardFeedback(const Engine& engine, bool motion)
@@ -93,7 +121,7 @@ void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
 // A dot's number, faint, in its middle: light on a ring, dark on a disc.
 void paintHint(Painter& p, const Rect& dot, int number, bool onDisc) {
   if (number <= 0) return;
-  Color ink = onDisc ? faded(palette::kMedalInk, 0.55f) : faded(palette::kDotIdle, 0.5f);
+  Color ink = faded(onDisc ? palette::kMedalInk : palette::kDotIdle, onDisc ? 0.55f : 0.5f);
   p.text(std::to_string(number), dot, std::min(dot.w, dot.h) * 0.5f, ink, Align::Centre);
 }
 
@@ -123,16 +151,9 @@ bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& d
     r.x += r.w * kShakeReach * (1 - t) * sine(2 * kPi * kShakeCycles * t);
   }
   if (right) {
-    // A ring spreads from the dots of a right answer and fades; held still without motion.
-    float flashAge = static_cast<float>(now_ - right_->feedback.markedAt);
-    Vec2 c = r.centre();
-    float side = std::min(r.w, r.h);
-    if (!motion_) {
-      p.strokeCircle(c, side * 0.68f, side * 0.08f, faded(palette::kDotRight, 0.5f));
-    } else if (flashAge >= 0 && flashAge < kFlashSeconds) {
-      float t = flashAge / kFlashSeconds;
-      p.strokeCircle(c, side * (0.55f + 0.35f * t), side * 0.1f, faded(palette::kDotRight, 1 - t));
-    }
+    // The dots of a right answer flash together, from the moment the answer was judged.
+    paintSpread(p, r, static_cast<float>(now_ - right_->feedback.markedAt), kFlashSeconds, 0.35f,
+                motion_);
   }
   drawPicture(p, wrong ? "dot-wrong" : right ? "dot-right" : dot.picture.art, r);
   if (!wrong && !right) paintHint(p, r, mark.hint, true);
@@ -141,15 +162,8 @@ bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& d
 
 void BoardFeedback::paintExpected(Painter& p, const DesignMapping& m, const Button& dot) const {
   Rect r = m.rect(dot.rect);
-  float age = static_cast<float>(now_ - dot.feedback.markedAt);
-  float side = std::min(r.w, r.h);
-  if (!motion_) {
-    p.strokeCircle(r.centre(), side * 0.68f, side * 0.08f, faded(palette::kDotRight, 0.5f));
-  } else if (age >= 0 && age < kExpectedSeconds) {
-    float t = age / kExpectedSeconds;
-    p.strokeCircle(r.centre(), side * (0.55f + 0.4f * t), side * 0.1f,
-                   faded(palette::kDotRight, 1 - t));
-  }
+  paintSpread(p, r, static_cast<float>(now_ - dot.feedback.markedAt), kExpectedSeconds, 0.4f,
+              motion_);
   drawPicture(p, "dot-expected", r);
 }
 
@@ -163,14 +177,8 @@ void BoardFeedback::paintCue(Painter& p, const DesignMapping& m, const Label& la
   if (cue.cueTotal <= 0) return;
   // A thin bar under the text, empty when the text goes.
   const Rect& r = label.rect;
-  Rect track{r.x + r.w * 0.25f, r.y + r.h - 4, r.w * 0.5f, 8};
-  Rect bar = track;
-  bar.w *= std::clamp(cue.cueLeft / cue.cueTotal, 0.0f, 1.0f);
-  Rect trackPixels = m.rect(track);
-  p.fillRoundedRect(trackPixels, trackPixels.h / 2, palette::kTimeTrack);
-  if (bar.w <= 0) return;
-  Rect barPixels = m.rect(bar);
-  p.fillRoundedRect(barPixels, std::min(barPixels.h, barPixels.w) / 2, palette::kTimeBar);
+  paintBar(p, m, {r.x + r.w * 0.25f, r.y + r.h - 4, r.w * 0.5f, 8},
+           std::clamp(cue.cueLeft / cue.cueTotal, 0.0f, 1.0f), palette::kTimeBar);
 }
 
 bool BoardFeedback::paintCountdown(Painter& p, const DesignMapping& m, const Label& label) const {
@@ -181,16 +189,8 @@ bool BoardFeedback::paintCountdown(Painter& p, const DesignMapping& m, const Lab
   // The bar under the number empties with the time; in the last seconds it thickens and turns
   // coral, and the number beats once a second.
   float barHeight = urgent ? 16 : 10;
-  Rect track{label.rect.x + 12, label.rect.y + label.rect.h + 4, label.rect.w - 24, barHeight};
-  Rect bar = track;
-  bar.w *= left / time.total;
-  Rect trackPixels = m.rect(track);
-  p.fillRoundedRect(trackPixels, trackPixels.h / 2, palette::kTimeTrack);
-  if (bar.w > 0) {
-    Rect barPixels = m.rect(bar);
-    p.fillRoundedRect(barPixels, std::min(barPixels.h, barPixels.w) / 2,
-                      urgent ? palette::kUrgent : palette::kTimeBar);
-  }
+  paintBar(p, m, {label.rect.x + 12, label.rect.y + label.rect.h + 4, label.rect.w - 24, barHeight},
+           left / time.total, urgent ? palette::kUrgent : palette::kTimeBar);
   if (label.text().empty()) return true;
   float size = label.size;
   if (urgent && motion_ && left > 0) size *= 1 + 0.08f * (0.5f + 0.5f * cosine(2 * kPi * left));

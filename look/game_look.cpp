@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "look/board_feedback.h"
@@ -46,6 +45,20 @@ void paintLockMark(Painter& p, const Rect& button) {
   drawPicture(p, "lock", {button.x + button.w - side - margin, button.y + margin, side, side});
 }
 
+// A button's colours, and the width of its edge in design units.
+struct ButtonStyle {
+  Color face, pressed, edge, text;
+  float edgeWidth;
+};
+// The screen's next step stands apart by its warm face and dark words, and a thicker edge; a
+// closed button is never pressed.
+constexpr ButtonStyle kPrimaryButton{palette::kPrimaryFace, palette::kPrimaryPressed,
+                                     palette::kPrimaryEdge, palette::kPrimaryText, 6};
+constexpr ButtonStyle kOpenButton{palette::kButtonFace, palette::kButtonPressed,
+                                  palette::kButtonEdge, palette::kText, 3};
+constexpr ButtonStyle kClosedButton{palette::kButtonDimmed, palette::kButtonDimmed,
+                                    palette::kButtonEdgeDimmed, palette::kTextDimmed, 3};
+
 void paintButton(Painter& p, const Mapping& m, const Button& button, bool pressed) {
   Rect r = m.rect(button.rect);
   bool open = button.interactable;
@@ -55,25 +68,16 @@ void paintButton(Painter& p, const Mapping& m, const Button& button, bool presse
   // Pressed, it sinks: smaller and deeper, so it is told by its size as well as its colour.
   if (pressed) r = inset(r, std::min(r.w, r.h) * 0.04f);
   float radius = std::min(r.w, r.h) * 0.22f;
-  // The screen's next step stands apart by its warm face and dark words, and a thicker edge.
-  const bool primary = open && button.feedback.primary;
+  const ButtonStyle& style = !open                     ? kClosedButton
+                             : button.feedback.primary ? kPrimaryButton
+                                                       : kOpenButton;
   if (face) {
-    p.fillRoundedRect(r, radius,
-                      primary   ? (pressed ? palette::kPrimaryPressed : palette::kPrimaryFace)
-                      : pressed ? palette::kButtonPressed
-                      : open    ? palette::kButtonFace
-                                : palette::kButtonDimmed);
-    p.strokeRoundedRect(r, radius, m.length(primary ? 6 : 3),
-                        primary ? palette::kPrimaryEdge
-                        : open  ? palette::kButtonEdge
-                                : palette::kButtonEdgeDimmed);
+    p.fillRoundedRect(r, radius, pressed ? style.pressed : style.face);
+    p.strokeRoundedRect(r, radius, m.length(style.edgeWidth), style.edge);
   }
   drawPicture(p, button.picture.art, r);
   if (!button.text.empty()) {
-    p.text(button.text, inset(r, m.length(8)), m.length(buttonTextSize(button.rect)),
-           primary ? palette::kPrimaryText
-           : open  ? palette::kText
-                   : palette::kTextDimmed,
+    p.text(button.text, inset(r, m.length(8)), m.length(buttonTextSize(button.rect)), style.text,
            Align::Centre);
   }
   if (open) return;
@@ -104,15 +108,14 @@ void paintSwitch(Painter& p, const Mapping& m, const Switch& toggle) {
   // A tall switch (room for a fingertip) keeps a track of the usual size.
   float trackH = std::min(r.h * 0.56f, m.length(52)), trackW = trackH * 1.8f;
   Rect track{r.x, r.y + (r.h - trackH) / 2, trackW, trackH};
-  float knobR = trackH * 0.4f;
-  float knobY = track.y + trackH / 2;
-  if (toggle.value()) {
+  const bool on = toggle.value();
+  if (on) {
     p.fillRoundedRect(track, trackH / 2, palette::kSwitchOn);
-    p.fillCircle({track.x + trackW - trackH / 2, knobY}, knobR, palette::kKnob);
   } else {
     p.strokeRoundedRect(track, trackH / 2, m.length(4), palette::kSwitchOff);
-    p.fillCircle({track.x + trackH / 2, knobY}, knobR, palette::kKnobOff);
   }
+  p.fillCircle({on ? track.x + trackW - trackH / 2 : track.x + trackH / 2, track.y + trackH / 2},
+               trackH * 0.4f, on ? palette::kKnob : palette::kKnobOff);
   if (toggle.text.empty()) return;
   float gap = m.length(12);
   Rect text{track.x + trackW + gap, r.y, r.w - trackW - gap, r.h};
@@ -168,10 +171,10 @@ void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double
     Vec2 at = m.point({point.position.x, point.position.y});
     if (step != runStep) {
       // The new step starts where the last one ended, so the line stays whole.
-      std::optional<Vec2> joint;
-      if (!run.empty()) joint = run.back();
+      const bool joined = !run.empty();
+      const Vec2 joint = joined ? run.back() : Vec2{};
       flush();
-      if (joint) run.push_back(*joint);
+      if (joined) run.push_back(joint);
       runStep = step;
     }
     if (step == 0) continue;

@@ -72,10 +72,11 @@ bool paintResult(Painter& p, const DesignMapping& m, const Widget& widget, doubl
   const float age = static_cast<float>(now - result.markedAt);
   const Rect& r = widget.rect;
   if (image) {
-    if (motion && image->picture.art != "medal-none") paintBurst(p, m.rect(r), age);
+    const bool medal = image->picture.art != "medal-none";
+    if (motion && medal) paintBurst(p, m.rect(r), age);
     drawPicture(p, image->picture.art, m.rect(r));
     if (result.newBest) paintRibbon(p, m, r);
-    if (image->picture.art == "medal-none") {
+    if (!medal) {
       p.text("No medal this time", m.rect({r.x - 60, r.y + r.h - 8, r.w + 120, 40}), m.length(30),
              palette::kTextDimmed, Align::Centre);
     }
