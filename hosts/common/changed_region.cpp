@@ -163,7 +163,10 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
   for (const Rect& r : rects)
     changed += area(r);
   // Most of the surface changed: one pass over all of it costs less than several over parts.
-  if (changed >= area(whole) / 2) return {whole};
+  if (changed >= area(whole) / 2) {
+    rects.clear();
+    rects.push_back(whole);
+  }
   return rects;
 }
 

@@ -139,8 +139,10 @@ bool HostFrame::paint(Painter& painter) {
   region_.clear();
   if (sameSurface && signature.signature() == shown_) return false;
   const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-  region_ =
-      sameSurface ? changedRegion(shownMarks_, signature.marks(), size) : std::vector<Rect>{whole};
+  if (sameSurface)
+    region_ = changedRegion(shownMarks_, signature.marks(), size);
+  else
+    region_.push_back(whole);
   if (region_.size() == 1 && region_[0].w >= whole.w && region_[0].h >= whole.h) {
     draw(painter, frame);
   } else {
