@@ -65,8 +65,10 @@ InputFrame HostFrame::gameInput() {
     return {};
   }
   if (pendingUp_) {
-    // The game's stroke ended under the card: it ends now, where it was lifted.
-    frame.pointer.insert(frame.pointer.begin(), *pendingUp_);
+    // The game's stroke ended under the card: it ends now, where it was lifted, before this
+    // frame's events (added last and turned round to the front).
+    frame.pointer.push_back(*pendingUp_);
+    std::rotate(frame.pointer.begin(), frame.pointer.end() - 1, frame.pointer.end());
     pendingUp_.reset();
   }
   for (const PointerEvent& pointer : frame.pointer) {
