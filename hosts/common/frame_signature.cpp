@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace hosts {
@@ -24,6 +25,8 @@ constexpr float kMiterReach = 4;
 // spacing, and a letter's width (a byte of it: a letter of several bytes is wider still).
 constexpr float kLineReach = 1.5f;
 constexpr float kLetterReach = 1.25f;
+// The reach of a call that fills all the clip lets through (or the surface, unclipped).
+constexpr float kAnywhere = std::numeric_limits<float>::quiet_NaN();
 
 Rect grown(const Rect& r, float by) {
   // As the painters draw it: a rect given from its far corner covers the same place.
@@ -151,9 +154,7 @@ void SignaturePainter::end(const Rect& reach, bool sameWhenCut, Rect solid) {
 void SignaturePainter::clear(Color colour) {
   begin('C');
   mixColour(colour);
-  end(wholeClip().value_or(
-          Rect{0, 0, static_cast<float>(size_.width), static_cast<float>(size_.height)}),
-      true);
+  end({kAnywhere, kAnywhere, kAnywhere, kAnywhere}, true);
 }
 
 void SignaturePainter::clip(const Rect& pixels) {
