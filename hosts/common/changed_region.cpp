@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 
 namespace hosts {
 
@@ -35,23 +34,34 @@ bool touch(const Rect& a, const Rect& b) {
 // the longest run whose places in `before` rise with those in `after` is kept.
 void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
               std::vector<char>& keptBefore, std::vector<char>& keptAfter) {
-  // Where each call stands in `before`, and how many of those places are paired. An ordered map,
-  // as the page already carries one: a hash table would bring its own prime table and code.
-  struct Places {
-    std::vector<std::size_t> at;
-    std::size_t paired = 0;
+  // Each call's places in `before`, first to last, as a list through `later`; the lists are
+  // found by the call's number in a table open-addressed on it, at most half full. The page
+  // carries no hash table of the library's, which would bring its own prime table and code.
+  const std::size_t none = before.size();
+  std::size_t slots = 4;
+  while (slots < 2 * before.size())
+    slots *= 2;
+  // A slot's call, by its first place in `before` (none: the slot is free), and its first place
+  // not yet paired.
+  std::vector<std::size_t> first(slots, none), unpaired(slots, none), later(before.size(), none);
+  auto slotOf = [&](std::uint64_t call) {
+    auto slot = static_cast<std::size_t>(call ^ (call >> 32)) & (slots - 1);
+    while (first[slot] != none && before[first[slot]].call != call)
+      slot = (slot + 1) & (slots - 1);
+    return slot;
   };
-  std::map<std::uint64_t, Places> places;
-  for (std::size_t i = 0; i < before.size(); ++i)
-    places[before[i].call].at.push_back(i);
+  for (std::size_t i = before.size(); i-- > 0;) {
+    const std::size_t slot = slotOf(before[i].call);
+    later[i] = first[slot];
+    first[slot] = unpaired[slot] = i;
+  }
   std::vector<std::size_t> fromAfter, fromBefore;
   for (std::size_t j = 0; j < after.size(); ++j) {
-    auto found = places.find(after[j].call);
-    if (found == places.end()) continue;
-    Places& call = found->second;
-    if (call.paired == call.at.size()) continue;
+    std::size_t& next = unpaired[slotOf(after[j].call)];
+    if (next == none) continue;
     fromAfter.push_back(j);
-    fromBefore.push_back(call.at[call.paired++]);
+    fromBefore.push_back(next);
+    next = later[next];
   }
   // The longest increasing run of fromBefore, by patience: tails[k] ends the best run of k + 1.
   std::vector<std::size_t> tails, previous(fromBefore.size());
