@@ -28,12 +28,11 @@ std::span<const int> DotNumberReader::type(char c) {
   std::size_t count = 0;
   const auto complete = [&](int dot) { typed_[count++] = dot; };
   const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
-  auto letter =
-      std::find_if(letters_.begin(), letters_.end(), [&](char l) { return lower(l) == lower(c); });
-  if (letter != letters_.end()) {
+  for (std::size_t letter = 0; letter < letters_.size(); ++letter) {
+    if (lower(letters_[letter]) != lower(c)) continue;
     // A letter is a whole dot: it ends a number under way.
     if (pending_ > 0) complete(std::exchange(pending_, 0));
-    complete(static_cast<int>(letter - letters_.begin()) + 1);
+    complete(static_cast<int>(letter) + 1);
     return {typed_.data(), count};
   }
   int digit = -1;
