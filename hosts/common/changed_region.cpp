@@ -29,11 +29,15 @@ bool touch(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
+// One flag a call, as the same whole numbers the calls' places are: a vector<bool>'s bit packing,
+// or a vector of chars, is code of its own, for a few hundred calls.
+using Flags = std::vector<std::size_t>;
+
 // Marks every call of `before` and `after` that both frames draw in the same order: each call of
 // `after` is paired with the same call of `before` (the first not yet paired), and of the pairs
 // the longest run whose places in `before` rise with those in `after` is kept.
 void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
-              std::vector<char>& keptBefore, std::vector<char>& keptAfter) {
+              Flags& keptBefore, Flags& keptAfter) {
   // Each call's places in `before`, first to last, as a list through `later`; the lists are
   // found by the call's number in a table open-addressed on it, at most half full. The page
   // carries no hash table of the library's, which would bring its own prime table and code.
@@ -138,11 +142,10 @@ Rect unite(const Rect& a, const Rect& b) {
 
 std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
                                 const std::vector<PaintMark>& after, ScreenSize surface) {
-  // Flags as chars: a vector<bool>'s bit packing is code of its own, for a few hundred calls.
-  std::vector<char> keptBefore(before.size()), keptAfter(after.size());
+  Flags keptBefore(before.size(), 0), keptAfter(after.size(), 0);
   markKept(before, after, keptBefore, keptAfter);
   std::vector<Rect> rects;
-  auto gather = [&](const std::vector<PaintMark>& marks, const std::vector<char>& kept) {
+  auto gather = [&](const std::vector<PaintMark>& marks, const Flags& kept) {
     for (std::size_t i = 0; i < marks.size(); ++i)
       if (!kept[i] && !empty(marks[i].bounds)) add(rects, marks[i].bounds);
   };
