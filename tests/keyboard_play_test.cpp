@@ -106,6 +106,35 @@ TEST_F(KeyboardGameTest, TypedPatternsWinLevelOneAndEnterInTheMiddleIsALift) {
   EXPECT_EQ(field("Result_display.questionCount"), "3") << "the lifted question is over";
 }
 
+// Tab goes round the screen's controls in reading order and Shift+Tab the other way; with none
+// focused, Shift+Tab starts from the last.
+TEST_F(KeyboardGameTest, TabAndShiftTabGoRoundTheControls) {
+  frames(1);
+  std::vector<std::string> order;
+  for (const hosts::ScreenControl& control : frame.keyboard().controls()) {
+    if (control.pressable() && !control.onBoard()) order.push_back(control.name);
+  }
+  ASSERT_GE(order.size(), 3u);
+  auto focus = [&] {
+    const hosts::ScreenControl* focused = frame.keyboard().focused();
+    return focused ? focused->name : std::string();
+  };
+  const Key tab{Key::Kind::Tab}, backTab{Key::Kind::Tab, true};
+  ASSERT_TRUE(frame.keyboard().key(backTab));
+  EXPECT_EQ(focus(), order.back());
+  for (const std::string& name : order) {
+    frame.keyboard().key(tab);
+    EXPECT_EQ(focus(), name) << "round from the last to the first, then in turn";
+  }
+  frame.keyboard().key(backTab);
+  EXPECT_EQ(focus(), order[order.size() - 2]);
+  frame.keyboard().key(tab);
+  frame.keyboard().key(tab);
+  EXPECT_EQ(focus(), order.front());
+  frame.keyboard().key(backTab);
+  EXPECT_EQ(focus(), order.back()) << "back from the first to the last";
+}
+
 // A phone turned on a screen laid out upright: the frame is shown letterboxed until the next
 // screen; the keyboard's focus ring and the on-screen back button are where they are drawn, and
 // the back button keeps a fingertip's size.

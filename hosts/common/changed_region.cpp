@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 
 namespace hosts {
 
@@ -30,28 +29,43 @@ bool touch(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
 }
 
+// One flag a call, as the same whole numbers the calls' places are: a vector<bool>'s bit packing,
+// or a vector of chars, is code of its own, for a few hundred calls.
+using Flags = std::vector<std::size_t>;
+
 // Marks every call of `before` and `after` that both frames draw in the same order: each call of
 // `after` is paired with the same call of `before` (the first not yet paired), and of the pairs
 // the longest run whose places in `before` rise with those in `after` is kept.
 void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
-              std::vector<char>& keptBefore, std::vector<char>& keptAfter) {
-  // Where each call stands in `before`, and how many of those places are paired. An ordered map,
-  // as the page already carries one: a hash table would bring its own prime table and code.
-  struct Places {
-    std::vector<std::size_t> at;
-    std::size_t paired = 0;
+              Flags& keptBefore, Flags& keptAfter) {
+  // Each call's places in `before`, first to last, as a list through `later`; the lists are
+  // found by the call's number in a table open-addressed on it, at most half full. The page
+  // carries no hash table of the library's, which would bring its own prime table and code.
+  const std::size_t none = before.size();
+  std::size_t slots = 4;
+  while (slots < 2 * before.size())
+    slots *= 2;
+  // A slot's call, by its first place in `before` (none: the slot is free), and its first place
+  // not yet paired.
+  std::vector<std::size_t> first(slots, none), unpaired(slots, none), later(before.size(), none);
+  auto slotOf = [&](std::uint64_t call) {
+    auto slot = static_cast<std::size_t>(call ^ (call >> 32)) & (slots - 1);
+    while (first[slot] != none && before[first[slot]].call != call)
+      slot = (slot + 1) & (slots - 1);
+    return slot;
   };
-  std::map<std::uint64_t, Places> places;
-  for (std::size_t i = 0; i < before.size(); ++i)
-    places[before[i].call].at.push_back(i);
+  for (std::size_t i = before.size(); i-- > 0;) {
+    const std::size_t slot = slotOf(before[i].call);
+    later[i] = first[slot];
+    first[slot] = unpaired[slot] = i;
+  }
   std::vector<std::size_t> fromAfter, fromBefore;
   for (std::size_t j = 0; j < after.size(); ++j) {
-    auto found = places.find(after[j].call);
-    if (found == places.end()) continue;
-    Places& call = found->second;
-    if (call.paired == call.at.size()) continue;
+    std::size_t& next = unpaired[slotOf(after[j].call)];
+    if (next == none) continue;
     fromAfter.push_back(j);
-    fromBefore.push_back(call.at[call.paired++]);
+    fromBefore.push_back(next);
+    next = later[next];
   }
   // The longest increasing run of fromBefore, by patience: tails[k] ends the best run of k + 1.
   std::vector<std::size_t> tails, previous(fromBefore.size());
@@ -128,11 +142,10 @@ Rect unite(const Rect& a, const Rect& b) {
 
 std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
                                 const std::vector<PaintMark>& after, ScreenSize surface) {
-  // Flags as chars: a vector<bool>'s bit packing is code of its own, for a few hundred calls.
-  std::vector<char> keptBefore(before.size()), keptAfter(after.size());
+  Flags keptBefore(before.size(), 0), keptAfter(after.size(), 0);
   markKept(before, after, keptBefore, keptAfter);
   std::vector<Rect> rects;
-  auto gather = [&](const std::vector<PaintMark>& marks, const std::vector<char>& kept) {
+  auto gather = [&](const std::vector<PaintMark>& marks, const Flags& kept) {
     for (std::size_t i = 0; i < marks.size(); ++i)
       if (!kept[i] && !empty(marks[i].bounds)) add(rects, marks[i].bounds);
   };
@@ -163,7 +176,10 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
   for (const Rect& r : rects)
     changed += area(r);
   // Most of the surface changed: one pass over all of it costs less than several over parts.
-  if (changed >= area(whole) / 2) return {whole};
+  if (changed >= area(whole) / 2) {
+    rects.clear();
+    rects.push_back(whole);
+  }
   return rects;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace hosts {
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
 constexpr std::uint64_t kPrime = 1099511628211ull;
+static_assert(sizeof(Rect) == 4 * sizeof(float) && sizeof(Color) == 4 * sizeof(float) &&
+              sizeof(Vec2) == 2 * sizeof(float));
 
 // What a painter may draw past a shape's true outline: its soft edge, and the rounding of the
 // shape's corners to whole pixels.
@@ -24,6 +27,8 @@ constexpr float kMiterReach = 4;
 // spacing, and a letter's width (a byte of it: a letter of several bytes is wider still).
 constexpr float kLineReach = 1.5f;
 constexpr float kLetterReach = 1.25f;
+// The reach of a call that fills all the clip lets through (or the surface, unclipped).
+constexpr float kAnywhere = std::numeric_limits<float>::quiet_NaN();
 
 Rect grown(const Rect& r, float by) {
   // As the painters draw it: a rect given from its far corner covers the same place.
@@ -90,21 +95,11 @@ void SignaturePainter::mix(float a, float b) {
   mixBytes(both, sizeof both);
 }
 
-void SignaturePainter::mixRect(const Rect& r) {
-  float values[4] = {r.x, r.y, r.w, r.h};
-  mixBytes(values, sizeof values);
-}
-
-void SignaturePainter::mixColour(Color c) {
-  float values[4] = {c.r, c.g, c.b, c.a};
-  mixBytes(values, sizeof values);
-}
-
 void SignaturePainter::begin(char tag) {
   inCall_ = true;
   call_ = kOffsetBasis;
   mixBytes(&tag, 1);
-  if (clip_) mixRect(*clip_);
+  if (clip_) mixBytes(&*clip_, sizeof *clip_);
 }
 
 std::optional<Rect> SignaturePainter::wholeClip() const {
@@ -150,10 +145,8 @@ void SignaturePainter::end(const Rect& reach, bool sameWhenCut, Rect solid) {
 
 void SignaturePainter::clear(Color colour) {
   begin('C');
-  mixColour(colour);
-  end(wholeClip().value_or(
-          Rect{0, 0, static_cast<float>(size_.width), static_cast<float>(size_.height)}),
-      true);
+  mixBytes(&colour, sizeof colour);
+  end({kAnywhere, kAnywhere, kAnywhere, kAnywhere}, true);
 }
 
 void SignaturePainter::clip(const Rect& pixels) {
@@ -170,9 +163,9 @@ void SignaturePainter::unclip() {
 
 void SignaturePainter::fillRoundedRect(const Rect& rect, float radius, Color colour) {
   begin('R');
-  mixRect(rect);
+  mixBytes(&rect, sizeof rect);
   mix(radius, 0);
-  mixColour(colour);
+  mixBytes(&colour, sizeof colour);
   // Fully covered: the rectangle less its corners' radius and a pixel for the soft edge.
   const Rect n = rect.normalised();
   const float inset = std::clamp(radius, 0.0f, std::min(n.w, n.h) / 2) + 1;
@@ -182,34 +175,33 @@ void SignaturePainter::fillRoundedRect(const Rect& rect, float radius, Color col
 void SignaturePainter::strokeRoundedRect(const Rect& rect, float radius, float width,
                                          Color colour) {
   begin('r');
-  mixRect(rect);
+  mixBytes(&rect, sizeof rect);
   mix(radius, width);
-  mixColour(colour);
+  mixBytes(&colour, sizeof colour);
   end(grown(rect, strokeHalf(width) + kSoftEdge));
 }
 
 void SignaturePainter::fillCircle(Vec2 centre, float radius, Color colour) {
   begin('O');
-  mix(centre.x, centre.y);
+  mixBytes(&centre, sizeof centre);
   mix(radius, 0);
-  mixColour(colour);
+  mixBytes(&colour, sizeof colour);
   end(around(centre, std::max(radius, 0.0f) + kSoftEdge));
 }
 
 void SignaturePainter::strokeCircle(Vec2 centre, float radius, float width, Color colour) {
   begin('o');
-  mix(centre.x, centre.y);
+  mixBytes(&centre, sizeof centre);
   mix(radius, width);
-  mixColour(colour);
+  mixBytes(&colour, sizeof colour);
   end(around(centre, std::max(radius, 0.0f) + strokeHalf(width) + kSoftEdge));
 }
 
 void SignaturePainter::polyline(std::span<const Vec2> points, float width, Color colour) {
   begin('L');
-  for (Vec2 p : points)
-    mix(p.x, p.y);
+  mixBytes(points.data(), points.size_bytes());
   mix(width, static_cast<float>(points.size()));
-  mixColour(colour);
+  mixBytes(&colour, sizeof colour);
   Rect box{};
   if (!points.empty()) {
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
@@ -229,9 +221,9 @@ void SignaturePainter::text(const std::string& text, const Rect& rect, float siz
   begin('T');
   mixBytes(text.data(), text.size());
   mix(static_cast<float>(text.size()), 0);
-  mixRect(rect);
+  mixBytes(&rect, sizeof rect);
   mix(size, static_cast<float>(align));
-  mixColour(colour);
+  mixBytes(&colour, sizeof colour);
   end(textReach(text, rect, std::max(size, 0.0f)), true);
 }
 

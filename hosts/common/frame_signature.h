@@ -61,9 +61,8 @@ class SignaturePainter final : public platform::Painter {
   void begin(char tag);
   void end(const platform::Rect& reach, bool sameWhenCut = false, platform::Rect solid = {});
   std::optional<platform::Rect> wholeClip() const;
+  // Rectangles and colours are floats one after another, folded in as they lie.
   void mixBytes(const void* data, std::size_t size);
-  void mixRect(const platform::Rect& r);
-  void mixColour(platform::Color c);
 
   platform::ScreenSize size_;
   std::uint64_t hash_ = 14695981039346656037ull;

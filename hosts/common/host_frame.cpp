@@ -65,8 +65,10 @@ InputFrame HostFrame::gameInput() {
     return {};
   }
   if (pendingUp_) {
-    // The game's stroke ended under the card: it ends now, where it was lifted.
-    frame.pointer.insert(frame.pointer.begin(), *pendingUp_);
+    // The game's stroke ended under the card: it ends now, where it was lifted, before this
+    // frame's events (added last and turned round to the front).
+    frame.pointer.push_back(*pendingUp_);
+    std::rotate(frame.pointer.begin(), frame.pointer.end() - 1, frame.pointer.end());
     pendingUp_.reset();
   }
   for (const PointerEvent& pointer : frame.pointer) {
@@ -139,8 +141,10 @@ bool HostFrame::paint(Painter& painter) {
   region_.clear();
   if (sameSurface && signature.signature() == shown_) return false;
   const Rect whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-  region_ =
-      sameSurface ? changedRegion(shownMarks_, signature.marks(), size) : std::vector<Rect>{whole};
+  if (sameSurface)
+    region_ = changedRegion(shownMarks_, signature.marks(), size);
+  else
+    region_.push_back(whole);
   if (region_.size() == 1 && region_[0].w >= whole.w && region_[0].h >= whole.h) {
     draw(painter, frame);
   } else {

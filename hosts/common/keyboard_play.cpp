@@ -28,12 +28,11 @@ std::span<const int> DotNumberReader::type(char c) {
   std::size_t count = 0;
   const auto complete = [&](int dot) { typed_[count++] = dot; };
   const auto lower = [](char k) { return std::tolower(static_cast<unsigned char>(k)); };
-  auto letter =
-      std::find_if(letters_.begin(), letters_.end(), [&](char l) { return lower(l) == lower(c); });
-  if (letter != letters_.end()) {
+  for (std::size_t letter = 0; letter < letters_.size(); ++letter) {
+    if (lower(letters_[letter]) != lower(c)) continue;
     // A letter is a whole dot: it ends a number under way.
     if (pending_ > 0) complete(std::exchange(pending_, 0));
-    complete(static_cast<int>(letter - letters_.begin()) + 1);
+    complete(static_cast<int>(letter) + 1);
     return {typed_.data(), count};
   }
   int digit = -1;
@@ -170,23 +169,29 @@ void KeyboardPlay::focus(const std::string& name) {
 }
 
 bool KeyboardPlay::moveFocus(bool backwards) {
-  std::vector<const ScreenControl*> order;
-  // The board is played by typing: Tab goes past its dots.
+  // The board is played by typing: Tab goes past its dots. The others take the focus in turn, round
+  // from the last to the first; with none focused, the first (or the last, going back) takes it.
+  const ScreenControl *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
+  bool found = false;
   for (const ScreenControl& control : controls_) {
-    if (control.pressable() && !control.onBoard()) order.push_back(&control);
+    if (!control.pressable() || control.onBoard()) continue;
+    if (!first) first = &control;
+    if (found && !after) after = &control;
+    if (!found && control.name == focus_) {
+      found = true;
+      before = last;
+    }
+    last = &control;
   }
-  if (order.empty()) return false;
-  auto at = std::find_if(order.begin(), order.end(),
-                         [this](const ScreenControl* c) { return c->name == focus_; });
-  std::size_t n = order.size();
-  std::size_t next;
-  if (at == order.end()) {
-    next = backwards ? n - 1 : 0;
-  } else {
-    auto index = static_cast<std::size_t>(at - order.begin());
-    next = backwards ? (index + n - 1) % n : (index + 1) % n;
-  }
-  focus_ = order[next]->name;
+  if (!first) return false;
+  const ScreenControl* next = nullptr;
+  if (!found)
+    next = backwards ? last : first;
+  else if (backwards)
+    next = before ? before : last;
+  else
+    next = after ? after : first;
+  focus_ = next->name;
   return true;
 }
 

@@ -39,78 +39,50 @@ void Letterbox::follow(const Engine& engine) {
     camera_ = camera;
     known_ = true;
   }
-}
-
-bool Letterbox::boxed() const {
-  return known_ && !empty(surface_) && !empty(laidOut_) && !same(surface_, laidOut_);
-}
-
-float Letterbox::scale() const {
-  if (!boxed()) return 1;
-  return std::min(static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width),
-                  static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height));
-}
-
-Vec2 Letterbox::offset() const {
-  if (!boxed()) return {0, 0};
-  float s = scale();
-  return {(static_cast<float>(surface_.width) - static_cast<float>(laidOut_.width) * s) / 2,
-          (static_cast<float>(surface_.height) - static_cast<float>(laidOut_.height) * s) / 2};
-}
-
-// The engine maps through the viewport on the surface as it is, one axis at a time: a point of
-// the laid-out frame is stretched by the surface over the laid-out size to land where the
-// engine's mapping finds the same design point.
-// The laid-out frame's pixels per engine pixel on each axis, and back: the engine maps through the
-// surface as it is now, the frame was laid out for another shape.
-Vec2 Letterbox::engineToFrame() const {
-  return {static_cast<float>(laidOut_.width) / static_cast<float>(surface_.width),
-          static_cast<float>(laidOut_.height) / static_cast<float>(surface_.height)};
-}
-
-Vec2 Letterbox::frameToEngine() const {
-  return {static_cast<float>(surface_.width) / static_cast<float>(laidOut_.width),
-          static_cast<float>(surface_.height) / static_cast<float>(laidOut_.height)};
+  boxed_ = known_ && !empty(surface_) && !empty(laidOut_) && !same(surface_, laidOut_);
+  if (!boxed_) {
+    scale_ = 1;
+    offset_ = {0, 0};
+    engineToFrame_ = frameToEngine_ = {1, 1};
+    return;
+  }
+  const auto sw = static_cast<float>(surface_.width), sh = static_cast<float>(surface_.height);
+  const auto lw = static_cast<float>(laidOut_.width), lh = static_cast<float>(laidOut_.height);
+  scale_ = std::min(sw / lw, sh / lh);
+  offset_ = {(sw - lw * scale_) / 2, (sh - lh * scale_) / 2};
+  // The engine maps through the viewport on the surface as it is, one axis at a time: a point of
+  // the laid-out frame is stretched by the surface over the laid-out size to land where the
+  // engine's mapping finds the same design point.
+  engineToFrame_ = {lw / sw, lh / sh};
+  frameToEngine_ = {sw / lw, sh / lh};
 }
 
 Vec2 Letterbox::toEngine(Vec2 surface) const {
-  if (!boxed()) return surface;
-  float s = scale();
-  Vec2 o = offset();
-  const auto [kx, ky] = frameToEngine();
-  return {(surface.x - o.x) / s * kx, (surface.y - o.y) / s * ky};
+  const auto [kx, ky] = frameToEngine_;
+  return {(surface.x - offset_.x) / scale_ * kx, (surface.y - offset_.y) / scale_ * ky};
 }
 
 Vec2 Letterbox::toSurface(Vec2 engine) const {
-  if (!boxed()) return engine;
-  float s = scale();
-  Vec2 o = offset();
-  const auto [kx, ky] = engineToFrame();
-  return {o.x + engine.x * kx * s, o.y + engine.y * ky * s};
+  const auto [kx, ky] = engineToFrame_;
+  return {offset_.x + engine.x * kx * scale_, offset_.y + engine.y * ky * scale_};
 }
 
 Rect Letterbox::toFrame(const Rect& r) const {
-  if (!boxed()) return r;
-  const auto [kx, ky] = engineToFrame();
+  const auto [kx, ky] = engineToFrame_;
   return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
 }
 
 Rect Letterbox::fromFrame(const Rect& r) const {
-  if (!boxed()) return r;
-  const auto [kx, ky] = frameToEngine();
+  const auto [kx, ky] = frameToEngine_;
   return {r.x * kx, r.y * ky, r.w * kx, r.h * ky};
 }
 
 Rect Letterbox::frameToSurface(const Rect& r) const {
-  float s = scale();
-  Vec2 o = offset();
-  return {o.x + r.x * s, o.y + r.y * s, r.w * s, r.h * s};
+  return {offset_.x + r.x * scale_, offset_.y + r.y * scale_, r.w * scale_, r.h * scale_};
 }
 
 Rect Letterbox::surfaceToFrame(const Rect& r) const {
-  float s = scale();
-  Vec2 o = offset();
-  return {(r.x - o.x) / s, (r.y - o.y) / s, r.w / s, r.h / s};
+  return {(r.x - offset_.x) / scale_, (r.y - offset_.y) / scale_, r.w / scale_, r.h / scale_};
 }
 
 Rect LetterboxPainter::rect(const Rect& r) const {

@@ -22,7 +22,7 @@ class Letterbox {
   platform::ScreenSize laidOut() const { return laidOut_; }
   platform::ScreenSize surface() const { return surface_; }
   // True while the two differ: the frame is shown scaled with bars around it.
-  bool boxed() const;
+  bool boxed() const { return boxed_; }
 
   // A point of the surface to the engine's pixels (which the engine maps through the camera's
   // viewport on the surface as it is now), and back.
@@ -37,17 +37,23 @@ class Letterbox {
   platform::Rect surfaceToFrame(const platform::Rect& r) const;
 
   // The laid-out frame's scale and its top left corner on the surface.
-  float scale() const;
-  platform::Vec2 offset() const;
+  float scale() const { return scale_; }
+  platform::Vec2 offset() const { return offset_; }
 
  private:
-  platform::Vec2 engineToFrame() const;
-  platform::Vec2 frameToEngine() const;
-
   platform::Weak<const platform::Object> camera_;
   bool known_ = false;
   platform::ScreenSize laidOut_{};
   platform::ScreenSize surface_{};
+  // Worked out as the sizes change. Unboxed, every mapping is one to one: a scale and factors of
+  // 1 and no offset leave every number as it is.
+  bool boxed_ = false;
+  float scale_ = 1;
+  platform::Vec2 offset_{};
+  // The laid-out frame's pixels per engine pixel on each axis, and back: the engine maps through
+  // the surface as it is now, the frame was laid out for another shape.
+  platform::Vec2 engineToFrame_{1, 1};
+  platform::Vec2 frameToEngine_{1, 1};
 };
 
 // Paints the laid-out frame onto `target` through the letterbox: the frame's painter reports the

@@ -9,23 +9,18 @@ using namespace platform;
 
 std::string patternItems(std::string_view text, int boardSide) {
   std::string out;
-  std::string item;
-  auto end = [&] {
-    if (item.empty()) return;
-    if (!out.empty()) out += ", ";
-    out += item;
-    item.clear();
-  };
   const bool eachCharacter = boardSide * boardSide <= 9;
+  // Within an item: its next character goes on it; otherwise it starts the next item.
+  bool within = false;
   for (char c : text) {
     if (c == ' ') {
-      end();
+      within = false;
       continue;
     }
-    item += c;
-    if (eachCharacter) end();
+    if (!within && !out.empty()) out += ", ";
+    out += c;
+    within = !eachCharacter;
   }
-  end();
   return out;
 }
 
