@@ -315,6 +315,16 @@ bool Engine::rehearseNext() {
   }
 }
 
+void Engine::rehearsePointer() {
+  const Vec2 design = screenToDesign({-1e6f, -1e6f});
+  // Not even a widget stretched that far is touched.
+  for (const auto& object : objects_) {
+    if (object->widget_ && object->widget_->hit(design)) return;
+  }
+  // A press's look-ups, with nothing there to press or enter: no state of the pointer's changes.
+  if (!topmostAt(design)) pointerSegment(design, design, true);
+}
+
 void Engine::buildAndDrop(std::string_view name) {
   const SceneBuilder* builder = scenes_.find(name);
   if (!builder) {

@@ -65,6 +65,10 @@ class Engine {
   // compiles each wasm function at its first call, otherwise all in the frame the fade turns
   // opaque). Once a visit of a screen, not while a fade runs; true when it took a step.
   bool rehearseNext();
+  // For the same reason, once the host has time to spare: a press's look-ups far off the screen.
+  // It reaches no widget, and neither the components' input nor the pointer's own state (a stroke
+  // under way included) changes.
+  void rehearsePointer();
   void setInputEvents(InputEvents events) { inputEvents_ = std::move(events); }
 
   // --- For the game's components ---

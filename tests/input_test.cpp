@@ -147,6 +147,38 @@ TEST_F(InputTest, ClickNeedsPressAndReleaseOverTheSameVisibleInteractableButton)
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(InputTest, RehearsedPressReachesNoWidgetAndLeavesTheStrokeAsItWas) {
+  engine->rehearsePointer();
+  frames(1);
+  EXPECT_TRUE(entered.empty());
+  EXPECT_EQ(engine->input().touchCount(), 0);
+  Vec2 ok{360, 1060};
+  step({{Kind::Down, ok}, {Kind::Up, ok}});
+  EXPECT_EQ(clicks, 1);
+
+  // A finger on the glass: its stroke goes on from where it was.
+  step({{Kind::Down, dot(1)}});
+  engine->rehearsePointer();
+  step({{Kind::Move, dot(2)}});
+  step({{Kind::Up, dot(2)}});
+  EXPECT_EQ(entered, (std::vector<std::string>{"1", "2"}));
+
+  // A widget that stretches far past the screen is neither entered nor clicked.
+  engine->scenes().add("Everywhere", [this](platform::Scene& scene) {
+    auto& all = scene.add("All");
+    all.makeButton({-1e9f, -1e9f, 2e9f, 2e9f});
+    all.add<Probe>().create = [this](Probe& self) {
+      self.button()->addPointerEnterListener([this] { entered.push_back("all"); });
+      self.button()->addClickListener([this] { ++clicks; });
+    };
+  });
+  engine->load("Everywhere");
+  engine->rehearsePointer();
+  frames(1);
+  EXPECT_EQ(entered, (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, TopmostVisibleButtonTakesTheClick) {
   int coverClicks = 0;
   engine->scenes().add("Stack", [&](platform::Scene& scene) {

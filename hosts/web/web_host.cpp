@@ -97,9 +97,11 @@ class Pacer {
   // The player acts, or the page is shown again: the game's clock caught up before the event is
   // posted, then frames at the display's rate at once.
   void wake() {
+    // Not from inside a frame (a page's event its own calls raised, the touch's rehearsal): that
+    // is not the player, and the frame goes on as it is.
+    if (running_) return;
     actedAt_ = emscripten_get_now();
-    // Not from inside a frame (a page's event its own calls raised): that frame goes on as it is.
-    if (running_ || pace_ == Pace::EveryFrame) return;
+    if (pace_ == Pace::EveryFrame) return;
     if (run(Clock::StepsUnpainted) == Frame::Quit) return;
     start();
   }
@@ -241,6 +243,8 @@ struct Host {
   // up, and the next frame paints what those steps did.
   bool steppedUnpainted = false;
   bool controlsSent = false;
+  // The first touch's own code has run once ahead (rehearseTouch).
+  bool touchRehearsed = false;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
   WebControls controls{hostFrame.keyboard(), &wake};
   Pacer pacer{[this](Pacer::Clock clock) { return frame(clock); }};
@@ -301,6 +305,8 @@ struct Host {
     } else if (!painted && engine.rehearseNext()) {
       // A still screen's first spare frames rehearse the change the player most likely makes
       // next, a step a frame, before the tune is made.
+    } else if (!touchRehearsed && !painted && clock == Pacer::Clock::ToNow && !input.held()) {
+      rehearseTouch();
     } else if (!audio.loaded()) {
       audio.load();
     } else {
@@ -312,6 +318,19 @@ struct Host {
       return countdown ? Pacer::Frame::Countdown : Pacer::Frame::Changed;
     }
     return audio.preparing() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
+  }
+
+  // The browser compiles the page's and the game's functions at their first call, so the player's
+  // first touch ran the touch path's compiling in its own task, and the engine's in the frame
+  // after. A spare frame runs both once ahead: a finger off the page pressed and lifted through
+  // the page's listeners into the input, whose frame is then dropped, and the engine's rehearsal
+  // of a press. Only in a frame whose run just took the input, so nothing else is in
+  // it, and with nothing held; the pacer, woken inside its frame, goes on as it is.
+  void rehearseTouch() {
+    touchRehearsed = true;
+    dp_rehearse_touch();
+    input.take();
+    engine.rehearsePointer();
   }
 
   void hide(bool hidden) {

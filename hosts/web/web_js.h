@@ -38,4 +38,6 @@ void dp_audio_click();
 int dp_test_mode();
 void dp_install_test();
 void dp_first_frame();
+// A finger off the page pressed and lifted through the page's touch listeners (runtime_glue.js).
+void dp_rehearse_touch();
 }

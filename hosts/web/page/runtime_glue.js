@@ -34,13 +34,15 @@ mergeInto(LibraryManager.library, {
     },
     // Each kind's one event struct, made at its first listener as html5.h's are.
     structs: {},
+    // The last listener for each event type, for the touch's rehearsal.
+    heard: {},
     // Listens for `type` on `target` (a selector, or 1 for the document, 2 for the window): `fill`
     // writes the event into its kind's struct, then the game's callback is given it, and a true
     // answer keeps the browser's default action from the event.
     listen: function (target, userData, capture, callback, id, type, kind, size, fill) {
       var at = DPR.structs[kind] || (DPR.structs[kind] = _malloc(size));
       target = target > 2 ? document.querySelector(UTF8ToString(target)) : [0, document, window][target];
-      target.addEventListener(type, function (e) {
+      target.addEventListener(type, DPR.heard[type] = function (e) {
         fill(e, at);
         if ({{{ makeDynCall('iiii', 'callback') }}}(id, at, userData)) e.preventDefault();
       }, capture);
@@ -89,6 +91,19 @@ mergeInto(LibraryManager.library, {
     },
     // Nothing: the game only learns that the window resized or lost the focus.
     none: function () {},
+  },
+
+  // The browser compiles each function at its first call, which made the player's first touch a
+  // long task: the host has a finger off the page pressed and lifted through the touch listeners
+  // once, in a spare frame, and drops what they gave its input.
+  dp_rehearse_touch__deps: ['$DPR'],
+  dp_rehearse_touch: function () {
+    var point = {identifier: -1, clientX: -1e4, clientY: -1e4};
+    ['touchstart', 'touchend'].forEach(function (type) {
+      if (DPR.heard[type]) {
+        DPR.heard[type]({touches: [], changedTouches: [point], preventDefault: function () {}});
+      }
+    });
   },
 
   emscripten_set_touchstart_callback_on_thread__deps: ['$DPR'],
