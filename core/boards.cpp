@@ -5,8 +5,8 @@ namespace core {
 namespace {
 
 // 3×3: exactly the moves whose straight line passes over no other dot (56 moves).
-constexpr int kReach3x3[9] = {5, 7, 5, 7, 8, 7, 5, 7, 5};
-constexpr int kTable3x3[9 * 8] = {
+constexpr std::uint8_t kReach3x3[9] = {5, 7, 5, 7, 8, 7, 5, 7, 5};
+constexpr std::uint8_t kTable3x3[9 * 8] = {
     2, 4, 5, 6, 8, 0, 0, 0,  // 1
     1, 3, 4, 5, 6, 7, 9, 0,  // 2
     2, 4, 5, 6, 8, 0, 0, 0,  // 3
@@ -19,8 +19,8 @@ constexpr int kTable3x3[9 * 8] = {
 };
 
 // 4×4: the straight-clear moves, less a few and plus 14 to 8 (164 moves; not symmetric).
-constexpr int kReach4x4[16] = {9, 10, 11, 9, 11, 12, 12, 11, 9, 10, 10, 9, 9, 12, 11, 9};
-constexpr int kTable4x4[16 * 14] = {
+constexpr std::uint8_t kReach4x4[16] = {9, 10, 11, 9, 11, 12, 12, 11, 9, 10, 10, 9, 9, 12, 11, 9};
+constexpr std::uint8_t kTable4x4[16 * 14] = {
     2, 5, 6, 7, 8,  10, 12, 14, 15, 0,  0,  0,  0, 0,  // 1
     1, 3, 5, 6, 7,  8,  9,  11, 13, 15, 0,  0,  0, 0,  // 2
     2, 4, 5, 6, 7,  8,  10, 12, 13, 14, 16, 0,  0, 0,  // 3

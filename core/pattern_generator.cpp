@@ -25,7 +25,8 @@ bool completeAttempt(const Board& board, int* pattern, int size, std::mt19937& r
   for (int len = 0; len < size - 1; ++len) {
     const int current = pattern[len];
     const int reach = board.reach(current);
-    const int* row = &board.table[static_cast<std::size_t>(current - 1) * board.cellsPerRow];
+    const std::uint8_t* row =
+        &board.table[static_cast<std::size_t>(current - 1) * board.cellsPerRow];
     int draws = 0;
     int candidate = 0;
     do {

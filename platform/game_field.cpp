@@ -38,9 +38,19 @@ std::string describeValue(const IntArray& value) {
   return text + "]";
 }
 
+#if DOTPATTERN_FIELD_NAMES
 FieldBase::FieldBase(const char* name) : name_(name) {
   registry().push_back(this);
 }
+
+std::string_view FieldBase::name() const {
+  return name_;
+}
+#else
+FieldBase::FieldBase(const char* /*name*/) {
+  registry().push_back(this);
+}
+#endif
 
 FieldBase::~FieldBase() {
   std::erase(registry(), this);
@@ -53,6 +63,7 @@ void resetAll() {
     field->reset();
 }
 
+#if DOTPATTERN_FIELD_NAMES
 const FieldBase* find(std::string_view name) {
   for (const FieldBase* field : registry()) {
     if (field->name() == name) return field;
@@ -67,6 +78,7 @@ std::vector<std::string> names() {
   std::sort(all.begin(), all.end());
   return all;
 }
+#endif
 
 }  // namespace game_state
 }  // namespace platform

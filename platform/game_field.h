@@ -29,6 +29,13 @@ std::string describeValue(const Weak<T>& value) {
   return value.expired() ? "none" : "set";
 }
 
+// Only the scenario runner, the tests and the benches read a field by its name; the page's build
+// sets DOTPATTERN_FIELD_NAMES to 0, so that its fields keep no names and the wasm holds none.
+// There, name(), find() and names() are left out: a use of them does not link.
+#ifndef DOTPATTERN_FIELD_NAMES
+#define DOTPATTERN_FIELD_NAMES 1
+#endif
+
 // A field's name is a text that lasts as long as the process (a literal, or a name joined at
 // compile time), so the fields of the game state are made at start without building a string.
 class FieldBase {
@@ -37,7 +44,7 @@ class FieldBase {
   FieldBase(const FieldBase&) = delete;
   FieldBase& operator=(const FieldBase&) = delete;
 
-  std::string_view name() const { return name_; }
+  std::string_view name() const;
   virtual std::string describe() const = 0;
   virtual void reset() = 0;
 
@@ -45,8 +52,10 @@ class FieldBase {
   // A field ends as the Field it is, never through its base: no virtual destructor is needed.
   ~FieldBase();
 
+#if DOTPATTERN_FIELD_NAMES
  private:
   const char* name_;
+#endif
 };
 
 // Every field of the game state, by its "Class.field" name.
