@@ -2,7 +2,6 @@
 // the look they are drawn in.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +41,7 @@ class SceneRegistry {
   // One builder may be registered under several names ("Home" and "HOME").
   void add(std::string name, SceneBuilder builder);
   bool contains(std::string_view name) const;
+  // In alphabetical order.
   std::vector<std::string> names() const;
   const SceneBuilder* find(std::string_view name) const;
 
@@ -63,7 +63,8 @@ class SceneRegistry {
   const Look& look() const;
 
  private:
-  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  // A few dozen, looked up at each scene change: a list read in turn serves as well as a tree.
+  std::vector<std::pair<std::string, SceneBuilder>> builders_;
   std::vector<LikelyNext> likelyNext_;
   Shared<const Look> look_;
 };
