@@ -250,18 +250,24 @@ void Engine::runFrameSteps() {
 }
 
 void Engine::runDueCalls() {
-  std::vector<DelayedCall> due;
-  std::erase_if(calls_, [&](DelayedCall& call) {
-    if (call.due > time_ + kTimeTolerance) return false;
-    due.push_back(std::move(call));
-    return true;
-  });
-  shortSort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
-    return a.due < b.due || (a.due == b.due && a.order < b.order);
-  });
-  for (DelayedCall& call : due) {
-    auto component = call.component.lock();
-    if (component && !component->ended_) component->runOperation(call.name);
+  // The due calls in the order they fall due, and in the order they were made where they fall
+  // together; a call made by one of them waits for the next frame. There are seldom more than one
+  // or two, so each is found by a look through the list.
+  const std::uint64_t madeBefore = callOrder_;
+  while (true) {
+    auto next = calls_.end();
+    for (auto call = calls_.begin(); call != calls_.end(); ++call) {
+      if (call->order >= madeBefore || call->due > time_ + kTimeTolerance) continue;
+      if (next == calls_.end() || call->due < next->due ||
+          (call->due == next->due && call->order < next->order)) {
+        next = call;
+      }
+    }
+    if (next == calls_.end()) return;
+    DelayedCall due = std::move(*next);
+    calls_.erase(next);
+    auto component = due.component.lock();
+    if (component && !component->ended_) component->runOperation(due.name);
   }
 }
 
