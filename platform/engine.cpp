@@ -357,7 +357,13 @@ void Engine::endComponentsOf(Object& object) {
 }
 
 void Engine::sweepDestroyed() {
-  std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+  // The living move up in their order over the destroyed, which are let go from the end.
+  std::size_t living = 0;
+  for (auto& object : objects_) {
+    if (!object->destroyed_) objects_[living++].swap(object);
+  }
+  while (objects_.size() > living)
+    objects_.pop_back();
 }
 
 }  // namespace platform
