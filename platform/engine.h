@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,8 +89,9 @@ class Engine {
   // painter shows it pressed.
   const Widget* pressedWidget() const { return pressed_.lock().get(); }
   const std::string& sceneName() const { return sceneName_; }
-  // What the screen on show says of itself, for the host.
-  const ScreenDescription& description() const { return description_; }
+  // What the screen on show says of itself, for the host: a new one with each screen, so a host
+  // reads it afresh rather than keeping it across frames.
+  const ScreenDescription& description() const { return *description_; }
 
   // The camera of the first object that carries one; null on a screen without a camera.
   Camera* mainCamera() const;
@@ -133,7 +135,7 @@ class Engine {
   Fader fader_;
   Input input_;
   std::string sceneName_;
-  ScreenDescription description_;
+  std::unique_ptr<ScreenDescription> description_ = std::make_unique<ScreenDescription>();
   std::vector<Shared<Object>> objects_;
   std::vector<DelayedCall> calls_;
   std::uint64_t callOrder_ = 0;

@@ -2,6 +2,7 @@
 // the look they are drawn in.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +26,14 @@ class Scene {
   Object& add(std::string objectName);
   const std::vector<Shared<Object>>& objects() const { return objects_; }
   // What the screen tells its host about itself; the builder fills it in.
-  ScreenDescription& description() { return description_; }
+  ScreenDescription& description() { return *description_; }
 
  private:
   friend class Engine;
   std::string name_;
   std::vector<Shared<Object>> objects_;
-  ScreenDescription description_;
+  // Apart, so the engine takes it over whole as the screen opens.
+  std::unique_ptr<ScreenDescription> description_ = std::make_unique<ScreenDescription>();
 };
 
 using SceneBuilder = Callback<void(Scene&)>;
