@@ -198,7 +198,6 @@ void Engine::deliverInput(const InputFrame& frame) {
 void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
   struct Entry {
     float at;
-    std::size_t order;
     Shared<Widget> widget;
   };
   std::vector<Entry> entered;
@@ -215,12 +214,12 @@ void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
     // there before or the widget appeared under it (the dots of a new screen under a finger held
     // from the last one); the finger enters it by leaving and coming back. So a finger at rest,
     // and a frame without samples, enter nothing.
-    if (strokeBegins || !widget->hit(from)) entered.push_back({enter, i, widget});
+    if (strokeBegins || !widget->hit(from)) entered.push_back({enter, widget});
   }
-  // A fast stroke enters what it crosses in the order it crosses it.
-  shortSort(entered.begin(), entered.end(), [](const Entry& a, const Entry& b) {
-    return a.at < b.at || (a.at == b.at && a.order < b.order);
-  });
+  // A fast stroke enters what it crosses in the order it crosses it, and in the list's order what
+  // it enters at once (the sort keeps that order).
+  shortSort(entered.begin(), entered.end(),
+            [](const Entry& a, const Entry& b) { return a.at < b.at; });
   for (const Entry& entry : entered) {
     if (!entry.widget->object() || entry.widget->object()->destroyed_) continue;
     entry.widget->pointerEntered();
