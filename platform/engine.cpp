@@ -60,7 +60,7 @@ bool Engine::load(std::string_view name) {
     return false;
   }
   fader_.reset();
-  replaceScene(std::string(name));
+  replaceScene(name);
   sweepDestroyed();
   return true;
 }
@@ -270,10 +270,10 @@ void Engine::runDueCalls() {
   }
 }
 
-void Engine::replaceScene(const std::string& name) {
+void Engine::replaceScene(std::string_view name) {
   const SceneBuilder* builder = scenes_.find(name);
   if (!builder) {
-    log("Scene \"" + name + "\" is not registered; the current screen stays");
+    log("Scene \"" + std::string(name) + "\" is not registered; the current screen stays");
     return;
   }
   std::vector<Shared<Object>> carried;
@@ -290,7 +290,7 @@ void Engine::replaceScene(const std::string& name) {
   });
 
   numberFormat_ = services_.device.numberFormat();
-  Scene scene(name);
+  Scene scene{std::string(name)};
   (*builder)(scene);
   objects_ = std::move(carried);
   objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());

@@ -123,7 +123,7 @@ class Engine {
   Widget* topmostAt(Vec2 design) const;
   void runFrameSteps();
   void runDueCalls();
-  void replaceScene(const std::string& name);
+  void replaceScene(std::string_view name);
   void buildAndDrop(std::string_view name);
   void createObjects(const std::vector<Shared<Object>>& created);
   void endComponentsOf(Object& object);
