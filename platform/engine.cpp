@@ -276,10 +276,11 @@ void Engine::replaceScene(std::string_view name) {
     log("Scene \"" + std::string(name) + "\" is not registered; the current screen stays");
     return;
   }
-  std::vector<Shared<Object>> carried;
+  // The kept objects first, then the new screen's.
+  std::vector<Shared<Object>> shown;
   for (auto& object : objects_) {
     if (object->kept_ && !object->destroyed_) {
-      carried.push_back(object);
+      shown.push_back(object);
     } else {
       endComponentsOf(*object);
     }
@@ -292,8 +293,9 @@ void Engine::replaceScene(std::string_view name) {
   numberFormat_ = services_.device.numberFormat();
   Scene scene{std::string(name)};
   (*builder)(scene);
-  objects_ = std::move(carried);
-  objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());
+  for (const auto& object : scene.objects_)
+    shown.push_back(object);
+  objects_ = std::move(shown);
   sceneName_ = name;
   rehearsalStep_ = 0;
   description_ = std::move(scene.description_);
