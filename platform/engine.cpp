@@ -285,10 +285,16 @@ void Engine::replaceScene(std::string_view name) {
       endComponentsOf(*object);
     }
   }
-  std::erase_if(calls_, [](const DelayedCall& call) {
-    auto component = call.component.lock();
-    return !component || component->ended_;
-  });
+  // The calls of the components that ended go; the rest move up in their order.
+  std::size_t pending = 0;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    auto component = calls_[i].component.lock();
+    if (!component || component->ended_) continue;
+    if (i != pending) calls_[pending] = std::move(calls_[i]);
+    ++pending;
+  }
+  while (calls_.size() > pending)
+    calls_.pop_back();
 
   numberFormat_ = services_.device.numberFormat();
   Scene scene{std::string(name)};

@@ -115,6 +115,26 @@ TEST_F(EngineTest, DueCallsRunInTheOrderTheyFallDueAndACallTheyMakeWaitsAFrame) 
   EXPECT_EQ(steps, (std::vector<std::string>{"A", "B", "C", "again"}));
 }
 
+TEST_F(EngineTest, AKeptObjectsCallOutlivesTheScreenWhereTheOthersAreDropped) {
+  std::vector<std::string> steps;
+  engine->scenes().add("Other", [](platform::Scene&) {});
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    for (const char* name : {"left", "kept", "also left"}) {
+      auto& probe = scene.add(name).add<Probe>();
+      probe.define("Later", [&steps, name] { steps.emplace_back(name); });
+      probe.create = [this, name](Probe& self) {
+        if (std::string_view(name) == "kept") engine->keep(self.object());
+        self.invoke("Later", 0.5f);
+      };
+    }
+  });
+  engine->load("S");
+  frames(5);
+  engine->load("Other");
+  frames(60);
+  EXPECT_EQ(steps, std::vector<std::string>{"kept"});
+}
+
 TEST_F(EngineTest, KeptObjectSurvivesAndItsLaterCopiesAreDestroyedAtOnce) {
   // The music keeper: the first copy keeps itself, every later copy destroys its own object.
   static platform::Object* kept = nullptr;
