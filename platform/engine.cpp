@@ -60,7 +60,7 @@ bool Engine::load(std::string_view name) {
     return false;
   }
   fader_.reset();
-  replaceScene(std::string(name));
+  replaceScene(name);
   sweepDestroyed();
   return true;
 }
@@ -198,7 +198,6 @@ void Engine::deliverInput(const InputFrame& frame) {
 void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
   struct Entry {
     float at;
-    std::size_t order;
     Shared<Widget> widget;
   };
   std::vector<Entry> entered;
@@ -215,12 +214,12 @@ void Engine::pointerSegment(Vec2 from, Vec2 to, bool strokeBegins) {
     // there before or the widget appeared under it (the dots of a new screen under a finger held
     // from the last one); the finger enters it by leaving and coming back. So a finger at rest,
     // and a frame without samples, enter nothing.
-    if (strokeBegins || !widget->hit(from)) entered.push_back({enter, i, widget});
+    if (strokeBegins || !widget->hit(from)) entered.push_back({enter, widget});
   }
-  // A fast stroke enters what it crosses in the order it crosses it.
-  shortSort(entered.begin(), entered.end(), [](const Entry& a, const Entry& b) {
-    return a.at < b.at || (a.at == b.at && a.order < b.order);
-  });
+  // A fast stroke enters what it crosses in the order it crosses it, and in the list's order what
+  // it enters at once (the sort keeps that order).
+  shortSort(entered.begin(), entered.end(),
+            [](const Entry& a, const Entry& b) { return a.at < b.at; });
   for (const Entry& entry : entered) {
     if (!entry.widget->object() || entry.widget->object()->destroyed_) continue;
     entry.widget->pointerEntered();
@@ -250,45 +249,59 @@ void Engine::runFrameSteps() {
 }
 
 void Engine::runDueCalls() {
-  std::vector<DelayedCall> due;
-  std::erase_if(calls_, [&](DelayedCall& call) {
-    if (call.due > time_ + kTimeTolerance) return false;
-    due.push_back(std::move(call));
-    return true;
-  });
-  shortSort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
-    return a.due < b.due || (a.due == b.due && a.order < b.order);
-  });
-  for (DelayedCall& call : due) {
-    auto component = call.component.lock();
-    if (component && !component->ended_) component->runOperation(call.name);
+  // The due calls in the order they fall due, and in the order they were made where they fall
+  // together; a call made by one of them waits for the next frame. There are seldom more than one
+  // or two, so each is found by a look through the list.
+  const std::uint64_t madeBefore = callOrder_;
+  while (true) {
+    auto next = calls_.end();
+    for (auto call = calls_.begin(); call != calls_.end(); ++call) {
+      if (call->order >= madeBefore || call->due > time_ + kTimeTolerance) continue;
+      if (next == calls_.end() || call->due < next->due ||
+          (call->due == next->due && call->order < next->order)) {
+        next = call;
+      }
+    }
+    if (next == calls_.end()) return;
+    DelayedCall due = std::move(*next);
+    calls_.erase(next);
+    auto component = due.component.lock();
+    if (component && !component->ended_) component->runOperation(due.name);
   }
 }
 
-void Engine::replaceScene(const std::string& name) {
+void Engine::replaceScene(std::string_view name) {
   const SceneBuilder* builder = scenes_.find(name);
   if (!builder) {
-    log("Scene \"" + name + "\" is not registered; the current screen stays");
+    log("Scene \"" + std::string(name) + "\" is not registered; the current screen stays");
     return;
   }
-  std::vector<Shared<Object>> carried;
+  // The kept objects first, then the new screen's.
+  std::vector<Shared<Object>> shown;
   for (auto& object : objects_) {
     if (object->kept_ && !object->destroyed_) {
-      carried.push_back(object);
+      shown.push_back(object);
     } else {
       endComponentsOf(*object);
     }
   }
-  std::erase_if(calls_, [](const DelayedCall& call) {
-    auto component = call.component.lock();
-    return !component || component->ended_;
-  });
+  // The calls of the components that ended go; the rest move up in their order.
+  std::size_t pending = 0;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    auto component = calls_[i].component.lock();
+    if (!component || component->ended_) continue;
+    if (i != pending) calls_[pending] = std::move(calls_[i]);
+    ++pending;
+  }
+  while (calls_.size() > pending)
+    calls_.pop_back();
 
   numberFormat_ = services_.device.numberFormat();
-  Scene scene(name);
+  Scene scene{std::string(name)};
   (*builder)(scene);
-  objects_ = std::move(carried);
-  objects_.insert(objects_.end(), scene.objects_.begin(), scene.objects_.end());
+  for (const auto& object : scene.objects_)
+    shown.push_back(object);
+  objects_ = std::move(shown);
   sceneName_ = name;
   rehearsalStep_ = 0;
   description_ = std::move(scene.description_);
@@ -361,7 +374,13 @@ void Engine::endComponentsOf(Object& object) {
 }
 
 void Engine::sweepDestroyed() {
-  std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+  // The living move up in their order over the destroyed, which are let go from the end.
+  std::size_t living = 0;
+  for (auto& object : objects_) {
+    if (!object->destroyed_) objects_[living++].swap(object);
+  }
+  while (objects_.size() > living)
+    objects_.pop_back();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,8 +93,9 @@ class Engine {
   // painter shows it pressed.
   const Widget* pressedWidget() const { return pressed_.lock().get(); }
   const std::string& sceneName() const { return sceneName_; }
-  // What the screen on show says of itself, for the host.
-  const ScreenDescription& description() const { return description_; }
+  // What the screen on show says of itself, for the host: a new one with each screen, so a host
+  // reads it afresh rather than keeping it across frames.
+  const ScreenDescription& description() const { return *description_; }
 
   // The camera of the first object that carries one; null on a screen without a camera.
   Camera* mainCamera() const;
@@ -125,7 +127,7 @@ class Engine {
   Widget* topmostAt(Vec2 design) const;
   void runFrameSteps();
   void runDueCalls();
-  void replaceScene(const std::string& name);
+  void replaceScene(std::string_view name);
   void buildAndDrop(std::string_view name);
   void createObjects(const std::vector<Shared<Object>>& created);
   void endComponentsOf(Object& object);
@@ -137,7 +139,7 @@ class Engine {
   Fader fader_;
   Input input_;
   std::string sceneName_;
-  ScreenDescription description_;
+  std::unique_ptr<ScreenDescription> description_ = std::make_unique<ScreenDescription>();
   std::vector<Shared<Object>> objects_;
   std::vector<DelayedCall> calls_;
   std::uint64_t callOrder_ = 0;

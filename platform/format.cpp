@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace platform {
 
@@ -36,29 +35,38 @@ std::string formatWhole(double value) {
 
 namespace {
 
-// A whole number of any size, in base 10^9 digits from the lowest: a double of 2^53 or more.
-std::string wholeDigits(std::uint64_t mantissa, int doublings) {
+// Writes `number` in decimal backwards so that it ends at `end`, in at least `width` digits
+// (zeros in front); returns where it begins.
+char* digitsBefore(char* end, std::uint64_t number, int width = 1) {
+  do {
+    *--end = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (--width > 0 || number != 0);
+  return end;
+}
+
+// A whole number of any size, mantissa * 2^doublings, written backwards to end at `end`: a double
+// of 2^53 or more, in base 10^9 digits from the lowest. 35 of them hold the largest double.
+char* wholeDigitsBefore(char* end, std::uint64_t mantissa, int doublings) {
   constexpr std::uint32_t kBase = 1'000'000'000;
-  std::vector<std::uint32_t> limbs{static_cast<std::uint32_t>(mantissa % kBase),
-                                   static_cast<std::uint32_t>(mantissa / kBase % kBase),
-                                   static_cast<std::uint32_t>(mantissa / kBase / kBase)};
+  std::uint32_t limbs[35] = {static_cast<std::uint32_t>(mantissa % kBase),
+                             static_cast<std::uint32_t>(mantissa / kBase % kBase),
+                             static_cast<std::uint32_t>(mantissa / kBase / kBase)};
+  int used = 3;
   for (int i = 0; i < doublings; ++i) {
     std::uint32_t carry = 0;
-    for (std::uint32_t& limb : limbs) {
-      std::uint32_t doubled = limb * 2 + carry;
+    for (int limb = 0; limb < used; ++limb) {
+      std::uint32_t doubled = limbs[limb] * 2 + carry;
       carry = doubled >= kBase ? 1 : 0;
-      limb = doubled - carry * kBase;
+      limbs[limb] = doubled - carry * kBase;
     }
-    if (carry) limbs.push_back(carry);
+    if (carry) limbs[used++] = carry;
   }
-  while (limbs.size() > 1 && limbs.back() == 0)
-    limbs.pop_back();
-  std::string text = std::to_string(limbs.back());
-  for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
-    std::string part = std::to_string(*limb);
-    text.append(9 - part.size(), '0').append(part);
-  }
-  return text;
+  while (used > 1 && limbs[used - 1] == 0)
+    --used;
+  for (int limb = 0; limb < used - 1; ++limb)
+    end = digitsBefore(end, limbs[limb], 9);
+  return digitsBefore(end, limbs[used - 1]);
 }
 
 }  // namespace
@@ -66,7 +74,6 @@ std::string wholeDigits(std::uint64_t mantissa, int doublings) {
 std::string fixedDigits(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   decimals = std::clamp(decimals, 0, 3);
-  std::string text = std::signbit(value) ? "-" : "";
   // |value| is mantissa * 2^shift exactly, with a mantissa of 53 bits.
   int exponent = 0;
   double fraction = std::frexp(std::fabs(value), &exponent);
@@ -75,14 +82,15 @@ std::string fixedDigits(double value, int decimals) {
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i)
     scale *= 10;
-  if (mantissa != 0 && shift >= 0) {
-    // A whole number already.
-    return text + wholeDigits(mantissa, shift) + (decimals ? "." + std::string(decimals, '0') : "");
-  }
+  // Written from the last digit back: the largest double has 309 whole digits.
+  char text[320];
+  char* const end = text + sizeof text;
+  char* at = end;
+  bool whole = mantissa != 0 && shift >= 0;
   // The value in units of the last decimal, rounded to nearest from the exact binary value, halves
   // to even; below 2^-64 of a unit it is 0. mantissa * scale stays below 2^63.
   std::uint64_t units = 0;
-  if (mantissa != 0 && shift > -64) {
+  if (!whole && mantissa != 0 && shift > -64) {
     std::uint64_t scaled = mantissa * scale;
     int bits = -shift;
     units = scaled >> bits;
@@ -90,12 +98,13 @@ std::string fixedDigits(double value, int decimals) {
     std::uint64_t half = std::uint64_t{1} << (bits - 1);
     if (rest > half || (rest == half && units % 2 == 1)) ++units;
   }
-  text += std::to_string(units / scale);
   if (decimals) {
-    std::string part = std::to_string(units % scale);
-    text.append(1, '.').append(decimals - part.size(), '0').append(part);
+    at = digitsBefore(at, units % scale, decimals);
+    *--at = '.';
   }
-  return text;
+  at = whole ? wholeDigitsBefore(at, mantissa, shift) : digitsBefore(at, units / scale);
+  if (std::signbit(value)) *--at = '-';
+  return {at, end};
 }
 
 std::string formatFixed(double value, const NumberFormat& format) {

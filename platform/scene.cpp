@@ -1,6 +1,8 @@
 // Scenes and the registry of scene builders by name.
 #include "platform/scene.h"
 
+#include <algorithm>
+
 #include "platform/look.h"
 
 namespace platform {
@@ -11,7 +13,13 @@ Object& Scene::add(std::string objectName) {
 }
 
 void SceneRegistry::add(std::string name, SceneBuilder builder) {
-  builders_[std::move(name)] = std::move(builder);
+  for (auto& [known, kept] : builders_) {
+    if (known == name) {
+      kept = std::move(builder);
+      return;
+    }
+  }
+  builders_.emplace_back(std::move(name), std::move(builder));
 }
 
 bool SceneRegistry::contains(std::string_view name) const {
@@ -19,8 +27,10 @@ bool SceneRegistry::contains(std::string_view name) const {
 }
 
 const SceneBuilder* SceneRegistry::find(std::string_view name) const {
-  auto it = builders_.find(name);
-  return it == builders_.end() ? nullptr : &it->second;
+  for (const auto& [known, builder] : builders_) {
+    if (known == name) return &builder;
+  }
+  return nullptr;
 }
 
 void SceneRegistry::setLikelyNext(LikelyNext likely) {
@@ -48,6 +58,7 @@ std::vector<std::string> SceneRegistry::names() const {
   std::vector<std::string> all;
   for (const auto& [name, builder] : builders_)
     all.push_back(name);
+  std::sort(all.begin(), all.end());
   return all;
 }
 

@@ -2,7 +2,7 @@
 // the look they are drawn in.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +26,14 @@ class Scene {
   Object& add(std::string objectName);
   const std::vector<Shared<Object>>& objects() const { return objects_; }
   // What the screen tells its host about itself; the builder fills it in.
-  ScreenDescription& description() { return description_; }
+  ScreenDescription& description() { return *description_; }
 
  private:
   friend class Engine;
   std::string name_;
   std::vector<Shared<Object>> objects_;
-  ScreenDescription description_;
+  // Apart, so the engine takes it over whole as the screen opens.
+  std::unique_ptr<ScreenDescription> description_ = std::make_unique<ScreenDescription>();
 };
 
 using SceneBuilder = Callback<void(Scene&)>;
@@ -42,6 +43,7 @@ class SceneRegistry {
   // One builder may be registered under several names ("Home" and "HOME").
   void add(std::string name, SceneBuilder builder);
   bool contains(std::string_view name) const;
+  // In alphabetical order.
   std::vector<std::string> names() const;
   const SceneBuilder* find(std::string_view name) const;
 
@@ -63,7 +65,8 @@ class SceneRegistry {
   const Look& look() const;
 
  private:
-  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  // A few dozen, looked up at each scene change: a list read in turn serves as well as a tree.
+  std::vector<std::pair<std::string, SceneBuilder>> builders_;
   std::vector<LikelyNext> likelyNext_;
   Shared<const Look> look_;
 };

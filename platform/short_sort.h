@@ -1,5 +1,5 @@
-// A stable sort for the engine's and the hosts' short lists: the widgets one stroke crosses, the
-// calls due in one frame, a screen's controls, the dots of one answer.
+// A stable sort for the engine's and the hosts' short lists: the widgets one stroke crosses, a
+// screen's controls, the dots of one answer.
 #pragma once
 
 #include <iterator>

@@ -89,6 +89,52 @@ TEST_F(EngineTest, DelayedCallsRunAfterTheirGameTimeAndDieWithTheScreen) {
                            "No operation \"EnableInptu\" on this component; the call is dropped"});
 }
 
+TEST_F(EngineTest, DueCallsRunInTheOrderTheyFallDueAndACallTheyMakeWaitsAFrame) {
+  std::vector<std::string> steps;
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    auto& first = scene.add("first").add<Probe>();
+    auto& second = scene.add("second").add<Probe>();
+    first.define("A", [&] { steps.push_back("A"); });
+    first.define("C", [&] { steps.push_back("C"); });
+    second.define("B", [&] {
+      steps.push_back("B");
+      second.invoke("Again", 0);
+    });
+    second.define("Again", [&] { steps.push_back("again"); });
+    first.create = [](Probe& self) {
+      self.invoke("C", 0.01f);  // falls due after B, though made first
+      self.invoke("A", 0);
+    };
+    // Made after A and due with it: runs after it.
+    second.create = [](Probe& self) { self.invoke("B", 0); };
+  });
+  engine->load("S");
+  frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"A", "B", "C"}));
+  frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"A", "B", "C", "again"}));
+}
+
+TEST_F(EngineTest, AKeptObjectsCallOutlivesTheScreenWhereTheOthersAreDropped) {
+  std::vector<std::string> steps;
+  engine->scenes().add("Other", [](platform::Scene&) {});
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    for (const char* name : {"left", "kept", "also left"}) {
+      auto& probe = scene.add(name).add<Probe>();
+      probe.define("Later", [&steps, name] { steps.emplace_back(name); });
+      probe.create = [this, name](Probe& self) {
+        if (std::string_view(name) == "kept") engine->keep(self.object());
+        self.invoke("Later", 0.5f);
+      };
+    }
+  });
+  engine->load("S");
+  frames(5);
+  engine->load("Other");
+  frames(60);
+  EXPECT_EQ(steps, std::vector<std::string>{"kept"});
+}
+
 TEST_F(EngineTest, KeptObjectSurvivesAndItsLaterCopiesAreDestroyedAtOnce) {
   // The music keeper: the first copy keeps itself, every later copy destroys its own object.
   static platform::Object* kept = nullptr;
