@@ -80,7 +80,7 @@ void build(platform::Scene& scene, const Screen& screen) {
     }
     switch (part.kind) {
       case PartKind::Board:
-        screen.dots(scene, *screen.board, screen.letters);
+        addBoard(scene, *screen.board, screen.letters, screen.dots);
         continue;
       case PartKind::Trail:
         addTrail(scene, *screen.board);
