@@ -2,6 +2,7 @@
 #include "screens/kit_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "core/level_names.h"
 #include "core/rules.h"
@@ -39,11 +40,14 @@ platform::Widget* makeWidget(platform::Object& object, const Part& part, const S
   }
 }
 
-// `object` is read as `first`'s text after `firstBefore`, then `second`'s after `secondBefore`.
-void readAs(platform::ScreenDescription& description, const std::string& object,
-            const std::string& first, const char* firstBefore, const std::string& second,
-            const char* secondBefore) {
-  description.names.push_back({object, {{first, firstBefore}, {second, secondBefore}}});
+// The object is read as `first`'s text after `firstBefore`, then `second`'s after
+// `secondBefore`; with no `first`, not read at all.
+void readAs(platform::ScreenDescription& description, const ReadAs& read) {
+  description.names.push_back({read.object, {}});
+  if (!read.first) return;
+  std::vector<platform::SpokenPart>& parts = description.names.back().parts;
+  parts.push_back({read.first, read.firstBefore});
+  parts.push_back({read.second, read.secondBefore});
 }
 
 // The buttons and badges, with the level table and the way into the question screen on each
@@ -58,7 +62,7 @@ void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButt
     levels.setter(scene, button);
     levels.toQuestion(scene, button);
     // "Level 3, silver": the button is read with its badge.
-    readAs(scene.description(), name, name, "Level ", core::levelBadgeName(level), ", ");
+    readAs(scene.description(), {name, name, "Level ", core::levelBadgeName(level), ", "});
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
@@ -104,14 +108,7 @@ void build(platform::Scene& scene, const Screen& screen) {
   }
   for (const Said& said : screen.arrival)
     description.arrival.push_back({said.object, said.before, said.after, said.again});
-  for (const ReadAs& read : screen.names) {
-    if (read.first) {
-      readAs(description, read.object, read.first, read.firstBefore, read.second,
-             read.secondBefore);
-    } else {
-      description.names.push_back({read.object, {}});
-    }
-  }
+  for (const ReadAs& read : screen.names) readAs(description, read);
   description.rightAnswers = screen.rightAnswers;
   description.countdownLastSeconds = screen.countdownLastSeconds;
 }
