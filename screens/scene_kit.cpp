@@ -1,6 +1,8 @@
 // The shared pieces of the game's screens.
 #include "screens/scene_kit.h"
 
+#include <utility>
+
 #include "core/dot_names.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
@@ -39,8 +41,9 @@ void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters, Ad
   platform::ScreenDescription& description = scene.description();
   description.boardSide = board.side;
   for (int dot = 1; dot <= board.side * board.side; ++dot) {
-    auto& object = scene.add("Dot" + std::to_string(dot));
-    description.dots.push_back(object.name());
+    std::string name = "Dot" + std::to_string(dot);
+    auto& object = scene.add(name);
+    description.dots.push_back(std::move(name));
     description.dotNames.push_back(core::spokenDot(dot, letters));
     if (letters) description.dotLetters += core::writtenDot(dot, letters);
     auto& button = object.makeButton(board.rect(dot));
