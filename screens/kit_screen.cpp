@@ -50,6 +50,10 @@ void readAs(platform::ScreenDescription& description, const ReadAs& read) {
   parts.push_back({read.second, read.secondBefore});
 }
 
+void say(platform::ScreenDescription& description, const Said& said) {
+  description.arrival.push_back({said.object, said.before, said.after, said.again});
+}
+
 // The buttons and badges, with the level table and the way into the question screen on each
 // button; the badge slots go to the medal keeper, made first.
 void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButtons& levels) {
@@ -99,15 +103,14 @@ void build(platform::Scene& scene, const Screen& screen) {
     if (platform::Widget* widget = makeWidget(object, part, screen)) {
       if (part.marks & kHeading) widget->role = platform::Role::Heading;
     }
-    if (part.marks & kArrives) description.arrival.push_back({part.name});
+    if (part.marks & kArrives) say(description, {part.name});
     if (part.marks & kPrimary) description.primary = part.name;
     if (part.marks & kPattern) description.pattern = part.name;
     if (part.marks & kCountdown) description.countdown = part.name;
     if (part.marks & kOutcome) description.outcome = part.name;
     if (add) add(scene, object);
   }
-  for (const Said& said : screen.arrival)
-    description.arrival.push_back({said.object, said.before, said.after, said.again});
+  for (const Said& said : screen.arrival) say(description, said);
   for (const ReadAs& read : screen.names) readAs(description, read);
   description.rightAnswers = screen.rightAnswers;
   description.countdownLastSeconds = screen.countdownLastSeconds;
