@@ -14,6 +14,18 @@ namespace {
 // The small captions over the arcade's numbers are paler than the numbers.
 constexpr platform::Color kCaptionColour{0.78f, 0.83f, 0.96f, 1};
 
+// The objects a screen's description names by a part's mark.
+struct MarkedObject {
+  PartMark mark;
+  std::string platform::ScreenDescription::* object;
+};
+constexpr MarkedObject kMarkedObjects[] = {
+    {kPrimary, &platform::ScreenDescription::primary},
+    {kPattern, &platform::ScreenDescription::pattern},
+    {kCountdown, &platform::ScreenDescription::countdown},
+    {kOutcome, &platform::ScreenDescription::outcome},
+};
+
 platform::Widget* makeWidget(platform::Object& object, const Part& part, const Screen& screen) {
   const char* text = part.text ? part.text : screen.title;
   switch (part.kind) {
@@ -104,10 +116,9 @@ void build(platform::Scene& scene, const Screen& screen) {
       if (part.marks & kHeading) widget->role = platform::Role::Heading;
     }
     if (part.marks & kArrives) say(description, {part.name});
-    if (part.marks & kPrimary) description.primary = part.name;
-    if (part.marks & kPattern) description.pattern = part.name;
-    if (part.marks & kCountdown) description.countdown = part.name;
-    if (part.marks & kOutcome) description.outcome = part.name;
+    for (const MarkedObject& marked : kMarkedObjects) {
+      if (part.marks & marked.mark) description.*marked.object = part.name;
+    }
     if (add) add(scene, object);
   }
   for (const Said& said : screen.arrival) say(description, said);
