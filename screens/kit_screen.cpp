@@ -17,7 +17,7 @@ constexpr platform::Color kCaptionColour{0.78f, 0.83f, 0.96f, 1};
 // The objects a screen's description names by a part's mark.
 struct MarkedObject {
   PartMark mark;
-  std::string platform::ScreenDescription::* object;
+  std::string platform::ScreenDescription::*object;
 };
 constexpr MarkedObject kMarkedObjects[] = {
     {kPrimary, &platform::ScreenDescription::primary},
@@ -62,6 +62,7 @@ void readAs(platform::ScreenDescription& description, const ReadAs& read) {
   parts.push_back({read.second, read.secondBefore});
 }
 
+// One part of what the screen says as it arrives.
 void say(platform::ScreenDescription& description, const Said& said) {
   description.arrival.push_back({said.object, said.before, said.after, said.again});
 }
@@ -121,8 +122,10 @@ void build(platform::Scene& scene, const Screen& screen) {
     }
     if (add) add(scene, object);
   }
-  for (const Said& said : screen.arrival) say(description, said);
-  for (const ReadAs& read : screen.names) readAs(description, read);
+  for (const Said& said : screen.arrival)
+    say(description, said);
+  for (const ReadAs& read : screen.names)
+    readAs(description, read);
   description.rightAnswers = screen.rightAnswers;
   description.countdownLastSeconds = screen.countdownLastSeconds;
 }
