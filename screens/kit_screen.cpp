@@ -44,9 +44,11 @@ platform::Widget* makeWidget(platform::Object& object, const Part& part, const S
     }
     case PartKind::Image:
       return &object.makeImage(part.rect, {text, part.art, part.spoken});
-    case PartKind::Switch:
-      object.makeSwitch(part.rect).text = text;
-      return object.widget();
+    case PartKind::Switch: {
+      auto& toggle = object.makeSwitch(part.rect);
+      toggle.text = text;
+      return &toggle;
+    }
     default:
       return nullptr;
   }
@@ -71,6 +73,7 @@ void say(platform::ScreenDescription& description, const Said& said) {
 // button; the badge slots go to the medal keeper, made first.
 void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButtons& levels) {
   progress::LevelBadges& badges = levels.badges(scene.add(keeper));
+  platform::ScreenDescription& description = scene.description();
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     const char* name = core::levelButtonName(level);
     auto& button = scene.add(name);
@@ -79,7 +82,7 @@ void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButt
     levels.setter(scene, button);
     levels.toQuestion(scene, button);
     // "Level 3, silver": the button is read with its badge.
-    readAs(scene.description(), {name, name, "Level ", core::levelBadgeName(level), ", "});
+    readAs(description, {name, name, "Level ", core::levelBadgeName(level), ", "});
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
