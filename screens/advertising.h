@@ -27,8 +27,9 @@ class AdScript final : public platform::Component {
 
   bool hasShownAdOneTime = false;
   platform::Shared<platform::Interstitial> interstitial;
-  std::string inter_ad = settings::kAdScriptUnitId;
-  std::string appid = settings::kAdAppId;
+  // The build's ids, fixed for the whole run.
+  const char* inter_ad = settings::kAdScriptUnitId;
+  const char* appid = settings::kAdAppId;
 };
 
 // The shared holder: keeps one interstitial loading or loaded for the screens that show it, and

@@ -2,6 +2,7 @@
 #include "screens/kit_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "core/level_names.h"
 #include "core/rules.h"
@@ -12,6 +13,18 @@ namespace {
 
 // The small captions over the arcade's numbers are paler than the numbers.
 constexpr platform::Color kCaptionColour{0.78f, 0.83f, 0.96f, 1};
+
+// The objects a screen's description names by a part's mark.
+struct MarkedObject {
+  PartMark mark;
+  std::string platform::ScreenDescription::*object;
+};
+constexpr MarkedObject kMarkedObjects[] = {
+    {kPrimary, &platform::ScreenDescription::primary},
+    {kPattern, &platform::ScreenDescription::pattern},
+    {kCountdown, &platform::ScreenDescription::countdown},
+    {kOutcome, &platform::ScreenDescription::outcome},
+};
 
 platform::Widget* makeWidget(platform::Object& object, const Part& part, const Screen& screen) {
   const char* text = part.text ? part.text : screen.title;
@@ -31,25 +44,36 @@ platform::Widget* makeWidget(platform::Object& object, const Part& part, const S
     }
     case PartKind::Image:
       return &object.makeImage(part.rect, {text, part.art, part.spoken});
-    case PartKind::Switch:
-      object.makeSwitch(part.rect).text = text;
-      return object.widget();
+    case PartKind::Switch: {
+      auto& toggle = object.makeSwitch(part.rect);
+      toggle.text = text;
+      return &toggle;
+    }
     default:
       return nullptr;
   }
 }
 
-// `object` is read as `first`'s text after `firstBefore`, then `second`'s after `secondBefore`.
-void readAs(platform::ScreenDescription& description, const std::string& object,
-            const std::string& first, const char* firstBefore, const std::string& second,
-            const char* secondBefore) {
-  description.names.push_back({object, {{first, firstBefore}, {second, secondBefore}}});
+// The object is read as `first`'s text after `firstBefore`, then `second`'s after
+// `secondBefore`; with no `first`, not read at all.
+void readAs(platform::ScreenDescription& description, const ReadAs& read) {
+  description.names.push_back({read.object, {}});
+  if (!read.first) return;
+  std::vector<platform::SpokenPart>& parts = description.names.back().parts;
+  parts.push_back({read.first, read.firstBefore});
+  parts.push_back({read.second, read.secondBefore});
+}
+
+// One part of what the screen says as it arrives.
+void say(platform::ScreenDescription& description, const Said& said) {
+  description.arrival.push_back({said.object, said.before, said.after, said.again});
 }
 
 // The buttons and badges, with the level table and the way into the question screen on each
 // button; the badge slots go to the medal keeper, made first.
 void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButtons& levels) {
   progress::LevelBadges& badges = levels.badges(scene.add(keeper));
+  platform::ScreenDescription& description = scene.description();
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     const char* name = core::levelButtonName(level);
     auto& button = scene.add(name);
@@ -58,7 +82,7 @@ void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButt
     levels.setter(scene, button);
     levels.toQuestion(scene, button);
     // "Level 3, silver": the button is read with its badge.
-    readAs(scene.description(), name, name, "Level ", core::levelBadgeName(level), ", ");
+    readAs(description, {name, name, "Level ", core::levelBadgeName(level), ", "});
   }
   // Badges after the buttons: drawn on top of them, and pictures never catch the finger.
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
@@ -80,7 +104,7 @@ void build(platform::Scene& scene, const Screen& screen) {
     }
     switch (part.kind) {
       case PartKind::Board:
-        screen.dots(scene, *screen.board, screen.letters);
+        addBoard(scene, *screen.board, screen.letters, screen.dots);
         continue;
       case PartKind::Trail:
         addTrail(scene, *screen.board);
@@ -95,23 +119,16 @@ void build(platform::Scene& scene, const Screen& screen) {
     if (platform::Widget* widget = makeWidget(object, part, screen)) {
       if (part.marks & kHeading) widget->role = platform::Role::Heading;
     }
-    if (part.marks & kArrives) description.arrival.push_back({part.name});
-    if (part.marks & kPrimary) description.primary = part.name;
-    if (part.marks & kPattern) description.pattern = part.name;
-    if (part.marks & kCountdown) description.countdown = part.name;
-    if (part.marks & kOutcome) description.outcome = part.name;
+    if (part.marks & kArrives) say(description, {part.name});
+    for (const MarkedObject& marked : kMarkedObjects) {
+      if (part.marks & marked.mark) description.*marked.object = part.name;
+    }
     if (add) add(scene, object);
   }
   for (const Said& said : screen.arrival)
-    description.arrival.push_back({said.object, said.before, said.after, said.again});
-  for (const ReadAs& read : screen.names) {
-    if (read.first) {
-      readAs(description, read.object, read.first, read.firstBefore, read.second,
-             read.secondBefore);
-    } else {
-      description.names.push_back({read.object, {}});
-    }
-  }
+    say(description, said);
+  for (const ReadAs& read : screen.names)
+    readAs(description, read);
   description.rightAnswers = screen.rightAnswers;
   description.countdownLastSeconds = screen.countdownLastSeconds;
 }

@@ -151,8 +151,6 @@ progress::LevelBadges& addBadges(platform::Object& object) {
   return object.add<T>();
 }
 
-using AddDots = void (*)(platform::Scene&, const BoardLayout&, bool letters);
-
 struct Screen {
   std::span<const Part> parts;
   std::span<const Said> arrival = {};
@@ -163,7 +161,7 @@ struct Screen {
   const LevelButtons* levels = nullptr;
   // The board: its layout, its dots' component, the pattern written in letters.
   const BoardLayout* board = nullptr;
-  AddDots dots = nullptr;
+  AddDot dots = nullptr;
   bool letters = false;
   // The right answers the question's play counts, and the countdown's last seconds told.
   const platform::Field<int>* rightAnswers = nullptr;

@@ -74,7 +74,7 @@ constexpr Screen classicQuestion(bool letters) {
                 addComponent<play::QuestionCues<play::ClassicPlay>>,
                 addComponent<display_Result::Result_display>, addComponent<display_level_number>},
       .board = &kBoard3x3,
-      .dots = addBoard<detect_touch::Touch_detect>,
+      .dots = addDot<detect_touch::Touch_detect>,
       .letters = letters,
       .rightAnswers = &statistics::statistics_setterState::correctAnswerCount};
 }
@@ -121,7 +121,7 @@ constexpr Screen kAdvancedQuestionScreen{
     .slots = {advancedProgram, addComponent<play::QuestionCues<play::AdvancedPlay>>,
               addComponent<resultDisplayX::Result_displayX>, addComponent<Display_level_numberX>},
     .board = &kBoard4x4,
-    .dots = addBoard<detectTouchx::Touch_detectX>,
+    .dots = addDot<detectTouchx::Touch_detectX>,
     .rightAnswers = &statisticsx::statistics_Setter_4xState::correctAnswerCount};
 
 // Told every ten seconds and in each of the run's last five.
@@ -130,7 +130,7 @@ constexpr Screen kArcadeQuestionScreen{
     .arrival = kArcadeArrival,
     .names = kArcadeNames,
     .board = &kBoard3x3,
-    .dots = addBoard<arcadedetecttouch::Arcade_Touch_Detect>,
+    .dots = addDot<arcadedetecttouch::Arcade_Touch_Detect>,
     .rightAnswers = &arcadestatistics::Arcaade_Statistics_SetterState::correctAnswerCount,
     .countdownLastSeconds = 5};
 

@@ -1,6 +1,9 @@
 // The shared pieces of the game's screens.
 #include "screens/scene_kit.h"
 
+#include <utility>
+
+#include "core/dot_names.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/trail_renderer.h"
@@ -32,6 +35,24 @@ platform::Rect BoardLayout::rect(int dot) const {
   platform::Vec2 c = centre(dot);
   float diameter = spacing / 2;
   return {c.x - diameter / 2, c.y - diameter / 2, diameter, diameter};
+}
+
+void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters, AddDot addDot) {
+  platform::ScreenDescription& description = scene.description();
+  description.boardSide = board.side;
+  for (int dot = 1; dot <= board.side * board.side; ++dot) {
+    std::string name = "Dot" + std::to_string(dot);
+    auto& object = scene.add(name);
+    description.dots.push_back(std::move(name));
+    description.dotNames.push_back(core::spokenDot(dot, letters));
+    if (letters) description.dotLetters += core::writtenDot(dot, letters);
+    auto& button = object.makeButton(board.rect(dot));
+    button.hitShape = platform::HitShape::Circle;
+    button.picture = {"dot", "dot"};
+    play::DotPlay& component = addDot(object);
+    component.number = dot;
+    component.image = {"dotDrawn", "dot-drawn"};
+  }
 }
 
 void addTrail(platform::Scene& scene, const BoardLayout& board) {

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "core/chapter.h"
-#include "core/dot_names.h"
 
 #include <string>
 
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "play/touch_detect.h"
 
 namespace screens::kit {
 
@@ -39,23 +39,14 @@ struct BoardLayout {
 inline constexpr BoardLayout kBoard3x3{3, 220, 360, 800};
 inline constexpr BoardLayout kBoard4x4{4, 160, 360, 800};
 
+// What makes one dot's component on its object: the mode's own dot.
+using AddDot = play::DotPlay& (*)(platform::Object&);
 template <class Dot>
-void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters = false) {
-  platform::ScreenDescription& description = scene.description();
-  description.boardSide = board.side;
-  for (int dot = 1; dot <= board.side * board.side; ++dot) {
-    auto& object = scene.add("Dot" + std::to_string(dot));
-    description.dots.push_back(object.name());
-    description.dotNames.push_back(core::spokenDot(dot, letters));
-    if (letters) description.dotLetters += core::writtenDot(dot, letters);
-    auto& button = object.makeButton(board.rect(dot));
-    button.hitShape = platform::HitShape::Circle;
-    button.picture = {"dot", "dot"};
-    auto& component = object.add<Dot>();
-    component.number = dot;
-    component.image = {"dotDrawn", "dot-drawn"};
-  }
+play::DotPlay& addDot(platform::Object& object) {
+  return object.add<Dot>();
 }
+
+void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters, AddDot addDot);
 
 // The trail that follows the finger over the board.
 void addTrail(platform::Scene& scene, const BoardLayout& board);
