@@ -44,15 +44,18 @@ constexpr std::array<std::array<bool, 4>, 5> kLockRows{{
 
 }  // namespace
 
+int progress::goldsOf(const char* prefix) {
+  int count = 0;
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level)
+    count += storedResult(prefix + std::to_string(level), kMostMedal) == kGold;
+  return count;
+}
+
 void chapterLock::onCreate() {
   int* golds[] = {&chapter1Golds, &chapter2Golds, &chapter3Golds, &chapter4Golds};
-  for (i = 1; i <= core::kLevelsPerChapter; ++i) {
-    for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter) {
-      if (progress::storedResult(core::kClassicPrefixes[chapter] + std::to_string(i),
-                                 progress::kMostMedal) == kGold)
-        ++*golds[chapter];
-    }
-  }
+  for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter)
+    *golds[chapter] += progress::goldsOf(core::kClassicPrefixes[chapter]);
+  i = core::kLevelsPerChapter + 1;
 
   // A chapter is reached only through every chapter before it.
   std::size_t opened = 0;
