@@ -193,9 +193,10 @@ void RunEndReason::onCreate() {
   }
 }
 
-template <class RightAnswers>
-void AnswerMarks<RightAnswers>::onCreate() {
-  const int right = std::clamp(RightAnswers::correctAnswerCount.get(), 0, 3);
+namespace {
+
+void showAnswerMarks(int rightAnswers) {
+  const int right = std::clamp(rightAnswers, 0, 3);
   std::string answers = OutcomeState::answers;
   // Marks that disagree with the count the medal is made of give way to it.
   if (answers.size() > 3 ||
@@ -204,10 +205,11 @@ void AnswerMarks<RightAnswers>::onCreate() {
   }
   answers.resize(3, 'L');
   for (int question = 1; question <= 3; ++question) {
-    platform::Object* object = platform::find("Answer" + std::to_string(question));
+    const std::string name = "Answer" + std::to_string(question);
+    platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {
-      platform::log("AnswerMarks found no image \"Answer" + std::to_string(question) + "\"");
+      platform::log("AnswerMarks found no image \"" + name + "\"");
       continue;
     }
     switch (answers[static_cast<std::size_t>(question - 1)]) {
@@ -222,6 +224,13 @@ void AnswerMarks<RightAnswers>::onCreate() {
         break;
     }
   }
+}
+
+}  // namespace
+
+template <class RightAnswers>
+void AnswerMarks<RightAnswers>::onCreate() {
+  showAnswerMarks(RightAnswers::correctAnswerCount);
 }
 
 template class AnswerMarks<statistics::statistics_setterState>;
