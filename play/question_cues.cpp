@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/dot_names.h"
 #include "core/game_state.h"
@@ -124,22 +125,21 @@ void OutcomeCues::judge() {
   }
   const float at = now();
   OutcomeState::kind = kind;
-  OutcomeState::words = words;
+  OutcomeState::words = std::move(words);
   OutcomeState::judgedAt = at;
   if (mode_.questionCount) {
     // Questions 1 to 3 are counted as 2 to 4 while they are played; one a lifted finger ended
     // has no outcome of its own.
     const auto question = static_cast<std::size_t>(std::max(mode_.questionCount->get() - 2, 0));
-    std::string answers = OutcomeState::answers;
+    std::string& answers = OutcomeState::answers.get();
     answers.resize(question, 'L');
     answers += "RWT"[kind - 1];
-    OutcomeState::answers = answers;
   }
   // The path and its marks stay in sight while the screen darkens.
   forEachDot([](int, platform::Button& dot) {
     if (dot.feedback.step >= 0 || dot.feedback.mark == Mark::Expected) dot.feedback.overFade = true;
   });
-  show(kind, words, at);
+  show(kind, OutcomeState::words, at);
 }
 
 void OutcomeCues::show(OutcomeState::Kind kind, const std::string& words, float at) {
