@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/dot_names.h"
@@ -197,13 +198,13 @@ namespace {
 
 void showAnswerMarks(int rightAnswers) {
   const int right = std::clamp(rightAnswers, 0, 3);
-  std::string answers = OutcomeState::answers;
-  // Marks that disagree with the count the medal is made of give way to it.
-  if (answers.size() > 3 ||
-      std::count(answers.begin(), answers.end(), 'R') != static_cast<std::ptrdiff_t>(right)) {
-    answers = std::string(static_cast<std::size_t>(right), 'R');
-  }
-  answers.resize(3, 'L');
+  const std::string_view kept = OutcomeState::answers.get();
+  // Marks that disagree with the count the medal is made of give way to it: its right answers
+  // first.
+  const bool agree = kept.size() <= 3 && std::count(kept.begin(), kept.end(), 'R') ==
+                                             static_cast<std::ptrdiff_t>(right);
+  const std::string_view answers =
+      agree ? kept : std::string_view("RRR", static_cast<std::size_t>(right));
   for (int question = 1; question <= 3; ++question) {
     const std::string name = "Answer" + std::to_string(question);
     platform::Object* object = platform::find(name);
@@ -212,7 +213,8 @@ void showAnswerMarks(int rightAnswers) {
       platform::log("AnswerMarks found no image \"" + name + "\"");
       continue;
     }
-    switch (answers[static_cast<std::size_t>(question - 1)]) {
+    const auto index = static_cast<std::size_t>(question - 1);
+    switch (index < answers.size() ? answers[index] : 'L') {
       case 'R':
         mark->picture = {"answerRight", "answer-right", "Right"};
         break;
