@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "progress/joined.h"
 
 namespace play {
 namespace {
@@ -210,7 +211,7 @@ void showAnswerMarks(int rightAnswers) {
     platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {
-      platform::log("AnswerMarks found no image \"" + name + "\"");
+      platform::log(progress::joined("AnswerMarks found no image \"", name, "\""));
       continue;
     }
     const auto index = static_cast<std::size_t>(question - 1);

@@ -10,6 +10,7 @@
 #include "platform/object.h"
 #include "progress/best_result.h"
 #include "progress/chapter_lock.h"
+#include "progress/joined.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void chapterCounts::onCreate() {
     platform::Object* object = platform::find(row.label);
     platform::Label* text = object ? object->label() : nullptr;
     if (!text) {
-      platform::log(std::string("chapterCounts found no label \"") + row.label + "\"");
+      platform::log(progress::joined("chapterCounts found no label \"", row.label, "\""));
       continue;
     }
     platform::Object* button = platform::find(row.button);

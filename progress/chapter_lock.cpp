@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -68,8 +69,8 @@ void chapterLock::onCreate() {
     platform::Object* lockObject = platform::find(locked.lock);
     lockButton = lockObject ? lockObject->image() : nullptr;
     if (!lockButton) {
-      platform::log(std::string("chapterLock finds no lock image \"") + locked.lock +
-                    "\"; that lock is not changed");
+      platform::log(progress::joined("chapterLock finds no lock image \"", locked.lock,
+                                     "\"; that lock is not changed"));
     } else if (row[chapter]) {
       lockButton->picture = lockSymbol;
     } else {
@@ -79,8 +80,8 @@ void chapterLock::onCreate() {
     platform::Object* buttonObject = platform::find(locked.button);
     platform::Button* button = buttonObject ? buttonObject->button() : nullptr;
     if (!button) {
-      platform::log(std::string("chapterLock finds no chapter button \"") + locked.button +
-                    "\"; that chapter cannot be closed");
+      platform::log(progress::joined("chapterLock finds no chapter button \"", locked.button,
+                                     "\"; that chapter cannot be closed"));
       continue;
     }
     chapterButton = button;

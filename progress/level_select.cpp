@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
     if (platform::Image* slot = slots[level - 1]) {
       slot->picture = *badge;
     } else {
-      platform::log(std::string(owner) + " has no image for level " + std::to_string(level) +
-                    "; its medal badge is not shown");
+      platform::log(progress::joined(owner, " has no image for level ", std::to_string(level),
+                                     "; its medal badge is not shown"));
     }
     platform::log(text);
   }
@@ -101,8 +102,8 @@ void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
     platform::Object* object = platform::find(name);
     platform::Button* button = object ? object->button() : nullptr;
     if (!button) {
-      platform::log(std::string(owner) + " finds no button \"" + name +
-                    "\"; that level cannot be closed");
+      platform::log(
+          progress::joined(owner, " finds no button \"", name, "\"; that level cannot be closed"));
       continue;
     }
     button->interactable = false;
