@@ -119,7 +119,7 @@ void OutcomeCues::judge() {
       // Written as the pattern is: in letters while the alfabeto chapter's marker is set.
       const bool letters =
           mode_.classic && chapterNumber4::chapterNumberHolder4State::chapterNumber == 4;
-      words = "Wrong: " + core::writtenDot(due, letters) + " was next";
+      words = progress::joined("Wrong: ", core::writtenDot(due, letters), " was next");
       markExpectedDot(due);
     } else {
       words = "Wrong dot";
