@@ -60,8 +60,8 @@ void DotPlay::onCreate() {
   mode_.originalArray = mode_.pattern;
   if (!mode_.originalArray.get()) {
     // Without a pattern there is nothing to draw: the dots take no entries.
-    platform::log(std::string(mode_.name) +
-                  " found no pattern; the pattern must be made before the dots are created");
+    platform::log(progress::joined(
+        mode_.name, " found no pattern; the pattern must be made before the dots are created"));
   }
   mode_.presentArray = platform::makeShared<std::vector<int>>(patternLength(), 0);
   if (mode_.creationClearsTouch) mode_.oneButtonTouched = false;

@@ -46,12 +46,15 @@ struct BadgePictures {
 };
 
 void logClassicMarkers() {
-  platform::log("chapternumber 2 is " +
-                std::to_string(chapterNumber2::chapterNumberHolder2State::chapterNumber.get()));
-  platform::log("chapternumber 3 is " +
-                std::to_string(chapterNumber3::chapterNumberHolder3State::chapterNumber.get()));
-  platform::log("chapternumber 4 is " +
-                std::to_string(chapterNumber4::chapterNumberHolder4State::chapterNumber.get()));
+  platform::log(progress::joined(
+      "chapternumber 2 is ",
+      std::to_string(chapterNumber2::chapterNumberHolder2State::chapterNumber.get())));
+  platform::log(progress::joined(
+      "chapternumber 3 is ",
+      std::to_string(chapterNumber3::chapterNumberHolder3State::chapterNumber.get())));
+  platform::log(progress::joined(
+      "chapternumber 4 is ",
+      std::to_string(chapterNumber4::chapterNumberHolder4State::chapterNumber.get())));
 }
 
 void logAdvancedMarker() {

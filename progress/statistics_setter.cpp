@@ -53,8 +53,8 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
 namespace statistics {
 
 void statistics_setter::onCreate() {
-  platform::log("in statistics for result start()\n corrctans couunt" +
-                std::to_string(correctAnswerCount.get()));
+  platform::log(progress::joined("in statistics for result start()\n corrctans couunt",
+                                 std::to_string(correctAnswerCount.get())));
   rightAns = labelOf("RightCnt", "statistics_setter");
   wrongAns = labelOf("WrongCnt", "statistics_setter");
   image = platform::Component::image();
