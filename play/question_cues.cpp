@@ -181,18 +181,11 @@ void RunEndReason::onCreate() {
     platform::log("RunEndReason needs a text label on its object to say why the run ended");
     return;
   }
-  switch (OutcomeState::kind) {
-    case OutcomeState::kWrongDot:
-      text->setText("A wrong dot ended the run.");
-      break;
-    case OutcomeState::kTimeUp:
-      text->setText("The 60 seconds ran out.");
-      break;
-    default:
-      // The run's screens end it only by these three.
-      text->setText("The finger was lifted mid-pattern.");
-      break;
-  }
+  // The run's screens end it only by these three.
+  const int kind = OutcomeState::kind;
+  text->setText(kind == OutcomeState::kWrongDot ? "A wrong dot ended the run."
+                : kind == OutcomeState::kTimeUp ? "The 60 seconds ran out."
+                                                : "The finger was lifted mid-pattern.");
 }
 
 namespace {
