@@ -17,7 +17,9 @@ namespace {
 
 using core::kLevelsPerChapter;
 
-constexpr int kGold = core::kQuestionsPerLevel, kSilver = 2, kBronze = 1;
+constexpr int kGold = core::kQuestionsPerLevel, kBronze = 1;
+static_assert(progress::kMostMedal == kGold,
+              "a stored medal indexes the badges by its right answers");
 
 struct BadgeLog {
   const char* gold;
@@ -67,22 +69,15 @@ void logAdvancedMarker() {
 void showBadges(const char* owner, std::string (*progressKey)(int),
                 const std::array<platform::Image*, kLevelsPerChapter>& slots,
                 const BadgePictures& pictures, const BadgeLog& texts) {
+  const platform::Picture* const badges[kGold + 1] = {nullptr, &pictures.bronze, &pictures.silver,
+                                                      &pictures.gold};
+  const char* const logs[kGold + 1] = {nullptr, texts.bronze, texts.silver, texts.gold};
   for (int level = 1; level <= kLevelsPerChapter; ++level) {
-    int medal = progress::storedResult(progressKey(level), progress::kMostMedal);
-    const platform::Picture* badge = nullptr;
-    const char* text = nullptr;
-    if (medal == kGold) {
-      badge = &pictures.gold;
-      text = texts.gold;
-    } else if (medal == kSilver) {
-      badge = &pictures.silver;
-      text = texts.silver;
-    } else if (medal == kBronze) {
-      badge = &pictures.bronze;
-      text = texts.bronze;
-    } else {
-      continue;
-    }
+    // A stored medal is 0 to 3 (none, bronze, silver, gold).
+    const int medal = progress::storedResult(progressKey(level), progress::kMostMedal);
+    if (medal < kBronze) continue;
+    const platform::Picture* badge = badges[medal];
+    const char* text = logs[medal];
     if (platform::Image* slot = slots[level - 1]) {
       slot->picture = *badge;
     } else {
