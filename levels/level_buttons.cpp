@@ -7,6 +7,7 @@
 #include "core/level_names.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "progress/joined.h"
 
 namespace levels {
 
@@ -23,8 +24,8 @@ platform::Button* listenToOwnButton(platform::Component& component, const char* 
                                     platform::Callback<void()> onClick) {
   platform::Button* button = component.button();
   if (!button) {
-    platform::log(std::string(componentName) + " on \"" + component.object().name() +
-                  "\" needs a button on its object; it will not react to taps");
+    platform::log(progress::joined(componentName, " on \"", component.object().name(),
+                                   "\" needs a button on its object; it will not react to taps"));
     return nullptr;
   }
   button->addClickListener(std::move(onClick));

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/dot_names.h"
 #include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "progress/joined.h"
 
 namespace play {
 namespace {
@@ -116,7 +119,7 @@ void OutcomeCues::judge() {
       // Written as the pattern is: in letters while the alfabeto chapter's marker is set.
       const bool letters =
           mode_.classic && chapterNumber4::chapterNumberHolder4State::chapterNumber == 4;
-      words = "Wrong: " + core::writtenDot(due, letters) + " was next";
+      words = progress::joined("Wrong: ", core::writtenDot(due, letters), " was next");
       markExpectedDot(due);
     } else {
       words = "Wrong dot";
@@ -124,22 +127,21 @@ void OutcomeCues::judge() {
   }
   const float at = now();
   OutcomeState::kind = kind;
-  OutcomeState::words = words;
+  OutcomeState::words = std::move(words);
   OutcomeState::judgedAt = at;
   if (mode_.questionCount) {
     // Questions 1 to 3 are counted as 2 to 4 while they are played; one a lifted finger ended
     // has no outcome of its own.
     const auto question = static_cast<std::size_t>(std::max(mode_.questionCount->get() - 2, 0));
-    std::string answers = OutcomeState::answers;
+    std::string& answers = OutcomeState::answers.get();
     answers.resize(question, 'L');
     answers += "RWT"[kind - 1];
-    OutcomeState::answers = answers;
   }
   // The path and its marks stay in sight while the screen darkens.
   forEachDot([](int, platform::Button& dot) {
     if (dot.feedback.step >= 0 || dot.feedback.mark == Mark::Expected) dot.feedback.overFade = true;
   });
-  show(kind, words, at);
+  show(kind, OutcomeState::words, at);
 }
 
 void OutcomeCues::show(OutcomeState::Kind kind, const std::string& words, float at) {
@@ -179,38 +181,34 @@ void RunEndReason::onCreate() {
     platform::log("RunEndReason needs a text label on its object to say why the run ended");
     return;
   }
-  switch (OutcomeState::kind) {
-    case OutcomeState::kWrongDot:
-      text->setText("A wrong dot ended the run.");
-      break;
-    case OutcomeState::kTimeUp:
-      text->setText("The 60 seconds ran out.");
-      break;
-    default:
-      // The run's screens end it only by these three.
-      text->setText("The finger was lifted mid-pattern.");
-      break;
-  }
+  // The run's screens end it only by these three.
+  const int kind = OutcomeState::kind;
+  text->setText(kind == OutcomeState::kWrongDot ? "A wrong dot ended the run."
+                : kind == OutcomeState::kTimeUp ? "The 60 seconds ran out."
+                                                : "The finger was lifted mid-pattern.");
 }
 
-template <class RightAnswers>
-void AnswerMarks<RightAnswers>::onCreate() {
-  const int right = std::clamp(RightAnswers::correctAnswerCount.get(), 0, 3);
-  std::string answers = OutcomeState::answers;
-  // Marks that disagree with the count the medal is made of give way to it.
-  if (answers.size() > 3 ||
-      std::count(answers.begin(), answers.end(), 'R') != static_cast<std::ptrdiff_t>(right)) {
-    answers = std::string(static_cast<std::size_t>(right), 'R');
-  }
-  answers.resize(3, 'L');
+namespace {
+
+void showAnswerMarks(int rightAnswers) {
+  const int right = std::clamp(rightAnswers, 0, 3);
+  const std::string_view kept = OutcomeState::answers.get();
+  // Marks that disagree with the count the medal is made of give way to it: its right answers
+  // first.
+  const bool agree = kept.size() <= 3 && std::count(kept.begin(), kept.end(), 'R') ==
+                                             static_cast<std::ptrdiff_t>(right);
+  const std::string_view answers =
+      agree ? kept : std::string_view("RRR", static_cast<std::size_t>(right));
   for (int question = 1; question <= 3; ++question) {
-    platform::Object* object = platform::find("Answer" + std::to_string(question));
+    const std::string name = "Answer" + std::to_string(question);
+    platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {
-      platform::log("AnswerMarks found no image \"Answer" + std::to_string(question) + "\"");
+      platform::log(progress::joined("AnswerMarks found no image \"", name, "\""));
       continue;
     }
-    switch (answers[static_cast<std::size_t>(question - 1)]) {
+    const auto index = static_cast<std::size_t>(question - 1);
+    switch (index < answers.size() ? answers[index] : 'L') {
       case 'R':
         mark->picture = {"answerRight", "answer-right", "Right"};
         break;
@@ -222,6 +220,13 @@ void AnswerMarks<RightAnswers>::onCreate() {
         break;
     }
   }
+}
+
+}  // namespace
+
+template <class RightAnswers>
+void AnswerMarks<RightAnswers>::onCreate() {
+  showAnswerMarks(RightAnswers::correctAnswerCount);
 }
 
 template class AnswerMarks<statistics::statistics_setterState>;

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/shared.h"
+#include "progress/joined.h"
 
 namespace play {
 namespace {
@@ -59,8 +60,8 @@ void DotPlay::onCreate() {
   mode_.originalArray = mode_.pattern;
   if (!mode_.originalArray.get()) {
     // Without a pattern there is nothing to draw: the dots take no entries.
-    platform::log(std::string(mode_.name) +
-                  " found no pattern; the pattern must be made before the dots are created");
+    platform::log(progress::joined(
+        mode_.name, " found no pattern; the pattern must be made before the dots are created"));
   }
   mode_.presentArray = platform::makeShared<std::vector<int>>(patternLength(), 0);
   if (mode_.creationClearsTouch) mode_.oneButtonTouched = false;
@@ -68,8 +69,8 @@ void DotPlay::onCreate() {
 
   if (!dot) dot = button();
   if (!dot) {
-    platform::log(std::string(mode_.name) + " on \"" + object().name() +
-                  "\" needs a button; the finger cannot enter this dot");
+    platform::log(progress::joined(mode_.name, " on \"", object().name(),
+                                   "\" needs a button; the finger cannot enter this dot"));
     return;
   }
   // A question left by a lift or the back key takes nothing more while its screen fades out: a

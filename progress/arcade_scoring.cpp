@@ -8,6 +8,7 @@
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ bool isDifficulty(int difficulty) {
 platform::Label* ownLabel(platform::Component& component, const char* owner) {
   platform::Label* label = component.label();
   if (!label) {
-    platform::log(std::string(owner) + " on \"" + component.object().name() +
-                  "\" needs a text label on its object; no score is shown");
+    platform::log(progress::joined(owner, " on \"", component.object().name(),
+                                   "\" needs a text label on its object; no score is shown"));
   }
   return label;
 }
@@ -54,9 +55,9 @@ namespace highScoresetting {
 void highScoreSetter::saveScore() {
   // Without a chosen difficulty the score belongs to no table.
   if (!isDifficulty(selectedDifficulty)) {
-    platform::log("highScoreSetter.saveScore: difficulty " +
-                  std::to_string(selectedDifficulty.get()) + " has no high score; " +
-                  std::to_string(arcade::currentScore()) + " is not kept");
+    platform::log(progress::joined("highScoreSetter.saveScore: difficulty ",
+                                   std::to_string(selectedDifficulty.get()), " has no high score; ",
+                                   std::to_string(arcade::currentScore()), " is not kept"));
     return;
   }
   progress::keepBest(arcade::highScoreKey(selectedDifficulty), arcade::currentScore(),
@@ -72,8 +73,8 @@ void highScoreSetter::onCreate() {
     if (platform::Label* area = areas[difficulty - 1]) {
       area->setText(std::to_string(best));
     } else {
-      platform::log(std::string("highScoreSetter has no label ") + names[difficulty - 1] +
-                    "; that best score is not shown");
+      platform::log(progress::joined("highScoreSetter has no label ", names[difficulty - 1],
+                                     "; that best score is not shown"));
     }
   }
 }

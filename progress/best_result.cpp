@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/engine.h"
+#include "progress/joined.h"
 
 namespace progress {
 namespace {
@@ -31,8 +32,8 @@ int storedResult(const std::string& key, int most) {
 void keepBest(const std::string& key, int value, int most) {
   if (value < 0 || value > most) {
     const int kept = std::clamp(value, 0, most);
-    platform::log("keepBest: " + std::to_string(value) + " is no result for " + key + " (0 to " +
-                  std::to_string(most) + "); " + std::to_string(kept) + " is kept");
+    platform::log(joined("keepBest: ", std::to_string(value), " is no result for ", key, " (0 to ",
+                         std::to_string(most), "); ", std::to_string(kept), " is kept"));
     value = kept;
   }
   const std::optional<int> stored = readResult(key, most);

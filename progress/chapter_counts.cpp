@@ -10,35 +10,30 @@
 #include "platform/object.h"
 #include "progress/best_result.h"
 #include "progress/chapter_lock.h"
+#include "progress/joined.h"
 
 namespace {
 
 // Each chapter button, the count label beside it, the classic chapter it is (0 for the advanced
-// chapters, counted together) and what the label says while the button is closed.
+// chapters, counted together), what follows the count (out of 20 levels a chapter) and what the
+// label says while the button is closed.
 struct ChapterCount {
   const char* button;
   const char* label;
   int classic;
+  const char* outOf;
   const char* whileClosed;
 };
 
 constexpr ChapterCount kCounts[] = {
-    {"normal", "normal_golds", 1, ""},
-    {"memorize", "memorize_golds", 2, "Needs 18 gold in Normal"},
-    {"reverse", "reverse_golds", 3, "Needs 15 gold in Memorize"},
-    {"alfabeto", "alfabeto_golds", 4, "Needs 15 gold in Reverse"},
-    {"advanced", "advanced_golds", 0, "Needs 15 gold in Alfabeto"},
+    {"normal", "normal_golds", 1, "/20 gold", ""},
+    {"memorize", "memorize_golds", 2, "/20 gold", "Needs 18 gold in Normal"},
+    {"reverse", "reverse_golds", 3, "/20 gold", "Needs 15 gold in Memorize"},
+    {"alfabeto", "alfabeto_golds", 4, "/20 gold", "Needs 15 gold in Reverse"},
+    {"advanced", "advanced_golds", 0, "/40 gold", "Needs 15 gold in Alfabeto"},
 };
-
-// The golds of one chapter, by its progress keys' prefix.
-int goldsOf(const char* prefix) {
-  int count = 0;
-  for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
-    const std::string key = prefix + std::to_string(level);
-    count += progress::storedResult(key, progress::kMostMedal) == progress::kMostMedal;
-  }
-  return count;
-}
+static_assert(core::kLevelsPerChapter == 20 && std::size(core::kAdvancedPrefixes) == 2,
+              "the counts' texts say 20 levels a chapter and two advanced chapters");
 
 // The screen's chapter locks, which counted the classic chapters' golds as they were created: the
 // counts are shared rather than read from the store a second time in the same build.
@@ -53,10 +48,10 @@ int golds(const ChapterCount& row, const chapterLock* lock) {
   if (row.classic == 0) {
     int count = 0;
     for (const char* prefix : core::kAdvancedPrefixes)
-      count += goldsOf(prefix);
+      count += progress::goldsOf(prefix);
     return count;
   }
-  if (!lock) return goldsOf(core::kClassicPrefixes[row.classic - 1]);
+  if (!lock) return progress::goldsOf(core::kClassicPrefixes[row.classic - 1]);
   const int counted[] = {lock->chapter1Golds, lock->chapter2Golds, lock->chapter3Golds,
                          lock->chapter4Golds};
   return counted[row.classic - 1];
@@ -70,15 +65,11 @@ void chapterCounts::onCreate() {
     platform::Object* object = platform::find(row.label);
     platform::Label* text = object ? object->label() : nullptr;
     if (!text) {
-      platform::log(std::string("chapterCounts found no label \"") + row.label + "\"");
+      platform::log(progress::joined("chapterCounts found no label \"", row.label, "\""));
       continue;
     }
     platform::Object* button = platform::find(row.button);
     const bool closed = button && button->button() && !button->button()->interactable;
-    const int chapters =
-        row.classic == 0 ? static_cast<int>(std::size(core::kAdvancedPrefixes)) : 1;
-    text->setText(closed ? row.whileClosed
-                         : std::to_string(golds(row, lock)) + "/" +
-                               std::to_string(chapters * core::kLevelsPerChapter) + " gold");
+    text->setText(closed ? row.whileClosed : std::to_string(golds(row, lock)) + row.outOf);
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -44,15 +45,18 @@ constexpr std::array<std::array<bool, 4>, 5> kLockRows{{
 
 }  // namespace
 
+int progress::goldsOf(const char* prefix) {
+  int count = 0;
+  for (int level = 1; level <= core::kLevelsPerChapter; ++level)
+    count += storedResult(prefix + std::to_string(level), kMostMedal) == kGold;
+  return count;
+}
+
 void chapterLock::onCreate() {
   int* golds[] = {&chapter1Golds, &chapter2Golds, &chapter3Golds, &chapter4Golds};
-  for (i = 1; i <= core::kLevelsPerChapter; ++i) {
-    for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter) {
-      if (progress::storedResult(core::kClassicPrefixes[chapter] + std::to_string(i),
-                                 progress::kMostMedal) == kGold)
-        ++*golds[chapter];
-    }
-  }
+  for (std::size_t chapter = 0; chapter < std::size(core::kClassicPrefixes); ++chapter)
+    *golds[chapter] += progress::goldsOf(core::kClassicPrefixes[chapter]);
+  i = core::kLevelsPerChapter + 1;
 
   // A chapter is reached only through every chapter before it.
   std::size_t opened = 0;
@@ -65,8 +69,8 @@ void chapterLock::onCreate() {
     platform::Object* lockObject = platform::find(locked.lock);
     lockButton = lockObject ? lockObject->image() : nullptr;
     if (!lockButton) {
-      platform::log(std::string("chapterLock finds no lock image \"") + locked.lock +
-                    "\"; that lock is not changed");
+      platform::log(progress::joined("chapterLock finds no lock image \"", locked.lock,
+                                     "\"; that lock is not changed"));
     } else if (row[chapter]) {
       lockButton->picture = lockSymbol;
     } else {
@@ -76,8 +80,8 @@ void chapterLock::onCreate() {
     platform::Object* buttonObject = platform::find(locked.button);
     platform::Button* button = buttonObject ? buttonObject->button() : nullptr;
     if (!button) {
-      platform::log(std::string("chapterLock finds no chapter button \"") + locked.button +
-                    "\"; that chapter cannot be closed");
+      platform::log(progress::joined("chapterLock finds no chapter button \"", locked.button,
+                                     "\"; that chapter cannot be closed"));
       continue;
     }
     chapterButton = button;

@@ -30,4 +30,7 @@ namespace progress {
 // creation runs first is then ready before the player asks for the screen (Engine::rehearseNext).
 void readLocksAhead();
 
+// The levels with a gold medal among a chapter's 20, by its progress keys' prefix.
+int goldsOf(const char* prefix);
+
 }  // namespace progress

@@ -7,6 +7,7 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ namespace {
 void completeLevel(const char* owner, int level, int rightAnswers,
                    std::string (*progressKey)(int)) {
   if (level < 1 || level > core::kLevelsPerChapter) {
-    platform::log(std::string(owner) + ".CompleteLevel: level " + std::to_string(level) +
-                  " is no level of a chapter; no medal is kept");
+    platform::log(progress::joined(owner, ".CompleteLevel: level ", std::to_string(level),
+                                   " is no level of a chapter; no medal is kept"));
     return;
   }
   if (rightAnswers < 1 || rightAnswers > core::kQuestionsPerLevel) {
-    platform::log(std::string(owner) + ".CompleteLevel: " + std::to_string(rightAnswers) +
-                  " right answers earn no medal; nothing is kept");
+    platform::log(progress::joined(owner, ".CompleteLevel: ", std::to_string(rightAnswers),
+                                   " right answers earn no medal; nothing is kept"));
     return;
   }
   progress::keepBest(progressKey(level), rightAnswers, progress::kMostMedal);

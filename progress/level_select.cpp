@@ -11,12 +11,15 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 
 namespace {
 
 using core::kLevelsPerChapter;
 
-constexpr int kGold = core::kQuestionsPerLevel, kSilver = 2, kBronze = 1;
+constexpr int kGold = core::kQuestionsPerLevel, kBronze = 1;
+static_assert(progress::kMostMedal == kGold,
+              "a stored medal indexes the badges by its right answers");
 
 struct BadgeLog {
   const char* gold;
@@ -45,12 +48,15 @@ struct BadgePictures {
 };
 
 void logClassicMarkers() {
-  platform::log("chapternumber 2 is " +
-                std::to_string(chapterNumber2::chapterNumberHolder2State::chapterNumber.get()));
-  platform::log("chapternumber 3 is " +
-                std::to_string(chapterNumber3::chapterNumberHolder3State::chapterNumber.get()));
-  platform::log("chapternumber 4 is " +
-                std::to_string(chapterNumber4::chapterNumberHolder4State::chapterNumber.get()));
+  platform::log(progress::joined(
+      "chapternumber 2 is ",
+      std::to_string(chapterNumber2::chapterNumberHolder2State::chapterNumber.get())));
+  platform::log(progress::joined(
+      "chapternumber 3 is ",
+      std::to_string(chapterNumber3::chapterNumberHolder3State::chapterNumber.get())));
+  platform::log(progress::joined(
+      "chapternumber 4 is ",
+      std::to_string(chapterNumber4::chapterNumberHolder4State::chapterNumber.get())));
 }
 
 void logAdvancedMarker() {
@@ -63,27 +69,20 @@ void logAdvancedMarker() {
 void showBadges(const char* owner, std::string (*progressKey)(int),
                 const std::array<platform::Image*, kLevelsPerChapter>& slots,
                 const BadgePictures& pictures, const BadgeLog& texts) {
+  const platform::Picture* const badges[kGold + 1] = {nullptr, &pictures.bronze, &pictures.silver,
+                                                      &pictures.gold};
+  const char* const logs[kGold + 1] = {nullptr, texts.bronze, texts.silver, texts.gold};
   for (int level = 1; level <= kLevelsPerChapter; ++level) {
-    int medal = progress::storedResult(progressKey(level), progress::kMostMedal);
-    const platform::Picture* badge = nullptr;
-    const char* text = nullptr;
-    if (medal == kGold) {
-      badge = &pictures.gold;
-      text = texts.gold;
-    } else if (medal == kSilver) {
-      badge = &pictures.silver;
-      text = texts.silver;
-    } else if (medal == kBronze) {
-      badge = &pictures.bronze;
-      text = texts.bronze;
-    } else {
-      continue;
-    }
+    // A stored medal is 0 to 3 (none, bronze, silver, gold).
+    const int medal = progress::storedResult(progressKey(level), progress::kMostMedal);
+    if (medal < kBronze) continue;
+    const platform::Picture* badge = badges[medal];
+    const char* text = logs[medal];
     if (platform::Image* slot = slots[level - 1]) {
       slot->picture = *badge;
     } else {
-      platform::log(std::string(owner) + " has no image for level " + std::to_string(level) +
-                    "; its medal badge is not shown");
+      platform::log(progress::joined(owner, " has no image for level ", std::to_string(level),
+                                     "; its medal badge is not shown"));
     }
     platform::log(text);
   }
@@ -101,8 +100,8 @@ void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
     platform::Object* object = platform::find(name);
     platform::Button* button = object ? object->button() : nullptr;
     if (!button) {
-      platform::log(std::string(owner) + " finds no button \"" + name +
-                    "\"; that level cannot be closed");
+      platform::log(
+          progress::joined(owner, " finds no button \"", name, "\"; that level cannot be closed"));
       continue;
     }
     button->interactable = false;

@@ -9,6 +9,7 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "progress/best_result.h"
+#include "progress/joined.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -20,8 +21,8 @@ platform::Label* labelOf(const char* objectName, const char* owner) {
   platform::Object* object = platform::find(objectName);
   platform::Label* label = object ? object->label() : nullptr;
   if (!label) {
-    platform::log(std::string(owner) + " finds no text label \"" + objectName +
-                  "\" on the result screen; that count is not shown");
+    platform::log(progress::joined(owner, " finds no text label \"", objectName,
+                                   "\" on the result screen; that count is not shown"));
   }
   return label;
 }
@@ -42,8 +43,8 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
     image->feedback.markAs(platform::Feedback::Mark::Entered, platform::engine().time());
     image->feedback.newBest = medal && progress::lastKeepWasNewBest();
   } else {
-    platform::log(std::string(owner) + " needs an image on its object; the medal \"" +
-                  std::string(shown.name) + "\" is not shown");
+    platform::log(progress::joined(owner, " needs an image on its object; the medal \"", shown.name,
+                                   "\" is not shown"));
   }
 }
 
@@ -52,8 +53,8 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
 namespace statistics {
 
 void statistics_setter::onCreate() {
-  platform::log("in statistics for result start()\n corrctans couunt" +
-                std::to_string(correctAnswerCount.get()));
+  platform::log(progress::joined("in statistics for result start()\n corrctans couunt",
+                                 std::to_string(correctAnswerCount.get())));
   rightAns = labelOf("RightCnt", "statistics_setter");
   wrongAns = labelOf("WrongCnt", "statistics_setter");
   image = platform::Component::image();
