@@ -104,7 +104,7 @@ bool TuneSynthesiser::step(std::size_t samples) {
     if (buffer_.size() < length_) {
       const std::size_t to = std::min(length_, buffer_.size() + samples);
       samples -= to - buffer_.size();
-      buffer_.resize(to, 0.0f);
+      buffer_.resize(to);
       continue;
     }
     if (note_ == kTuneNoteCount) {
