@@ -32,10 +32,13 @@ class WebStore final : public platform::Store {
  private:
   // A game item: the storage's value as last read (0 when it holds none; valid while `loaded_`),
   // with this tab's writes since, and the write the storage would not take yet, which wins over
-  // it. One map for both, as each map of strings brings its own tree code into the page.
+  // it. One map for both, as each map of strings brings its own tree code into the page. The
+  // kept write is one while `keeping` (a flag rather than an optional, whose code the page would
+  // carry for this one type).
   struct Item {
     std::int32_t value = 0;
-    std::optional<KeptWrite> kept;
+    bool keeping = false;
+    KeptWrite kept{0, false};
   };
 
   // The item for `key`, added holding nothing when there is none.
