@@ -1,6 +1,8 @@
 // The web store's reads and writes through localStorage, and the writes it keeps for later.
 #include "hosts/web/web_store.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -12,7 +14,7 @@ namespace hosts::web {
 namespace {
 
 // Storage refusals rarely mend within seconds; trying again is a cheap JavaScript call.
-constexpr std::chrono::seconds kRetryPause{2};
+constexpr double kRetryMilliseconds = 2000;
 constexpr const char* kTrouble = "Progress not saved yet: this browser refuses to store it";
 
 // A row's value: decimal digits with an optional minus sign, within 32 bits (the page sends only
@@ -67,7 +69,7 @@ std::int32_t WebStore::unsaved(std::string_view key) const {
 
 void WebStore::catchUp() {
   if (dp_store_changed() == 1) loaded_ = false;
-  if (pending_ && std::chrono::steady_clock::now() >= nextTry_) flush();
+  if (pending_ && emscripten_get_now() >= nextTry_) flush();
 }
 
 std::string WebStore::trouble() const {
@@ -140,7 +142,7 @@ bool WebStore::load() {
 }
 
 void WebStore::refused() {
-  nextTry_ = std::chrono::steady_clock::now() + kRetryPause;
+  nextTry_ = emscripten_get_now() + kRetryMilliseconds;
   if (troubled_) return;
   troubled_ = true;
   log_.write(

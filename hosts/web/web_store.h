@@ -5,7 +5,6 @@
 // does not survive the tab closing with writes still kept: the browser gives no later chance.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -59,7 +58,8 @@ class WebStore final : public platform::Store {
   std::map<std::string, Item, std::less<>> items_;
   bool loaded_ = false;
   bool pending_ = false;  // an item holds a kept write
-  std::chrono::steady_clock::time_point nextTry_{};
+  // When a refused write may be tried again, on the page's clock (milliseconds).
+  double nextTry_ = 0;
   bool troubled_ = false;
 };
 
