@@ -1,8 +1,6 @@
 // The web store's reads and writes through localStorage, and the writes it keeps for later.
 #include "hosts/web/web_store.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
