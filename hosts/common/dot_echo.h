@@ -24,7 +24,8 @@ class DotEcho {
     double at = 0;
     int step = -1;
   };
-  // Room for the largest board's, 4 by 4.
+  // Room for the largest board's dots, 4 by 4: a fixed row costs the page less than a vector's
+  // growth code for this one type. The game has no larger board.
   std::array<Seen, 16> seen_{};
 };
 
