@@ -26,6 +26,11 @@ FakeStorage storage;
 
 }  // namespace
 
+// The page's clock stands still: no refused write is tried again by time alone.
+extern "C" double emscripten_get_now() {
+  return 0;
+}
+
 extern "C" int dp_store_get(const char* key, int* out) {
   ++storage.reads;
   if (storage.refuseReads) return -1;

@@ -13,10 +13,8 @@ using namespace platform;
 namespace {
 
 std::string textOf(const Engine& engine, std::string_view name) {
-  if (name.empty()) return {};
-  const Object* object = engine.find(name);
-  if (!object || !object->widget() || !object->widget()->visible) return {};
-  return object->widget()->spokenName();
+  const Widget* widget = shownWidget(engine, name);
+  return widget ? widget->spokenName() : std::string();
 }
 
 int rightAnswers(const Engine& engine) {

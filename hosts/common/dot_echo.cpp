@@ -9,10 +9,9 @@ using namespace platform;
 
 std::string DotEcho::step(const Engine& engine) {
   const ScreenDescription& screen = engine.description();
-  seen_.resize(screen.dots.size());
   int latest = 0;
   int latestStep = -1;
-  for (std::size_t i = 0; i < screen.dots.size(); ++i) {
+  for (std::size_t i = 0; i < screen.dots.size() && i < seen_.size(); ++i) {
     const Object* object = engine.find(screen.dots[i]);
     const Widget* widget = object ? object->widget() : nullptr;
     if (!widget) continue;

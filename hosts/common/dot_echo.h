@@ -3,8 +3,8 @@
 // quick stroke. Read from the dots' marks on the screen on show; nothing here knows a browser.
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
 #include "platform/engine.h"
 
@@ -24,7 +24,9 @@ class DotEcho {
     double at = 0;
     int step = -1;
   };
-  std::vector<Seen> seen_;
+  // Room for the largest board's dots, 4 by 4: a fixed row costs the page less than a vector's
+  // growth code for this one type. The game has no larger board.
+  std::array<Seen, 16> seen_{};
 };
 
 }  // namespace hosts

@@ -35,8 +35,9 @@ class SignaturePainter final : public platform::Painter {
 
   std::uint64_t signature() const { return hash_; }
   const std::vector<PaintMark>& marks() const { return marks_; }
-  // The marks handed over whole, the painter done with.
-  std::vector<PaintMark> takeMarks() { return std::move(marks_); }
+  // The marks handed over whole in place of `to`'s (a swap: the list then needs no move
+  // assignment of its own), the painter done with.
+  void swapMarks(std::vector<PaintMark>& to) { to.swap(marks_); }
 
   platform::ScreenSize size() const override { return size_; }
   void clear(platform::Color colour) override;

@@ -155,7 +155,7 @@ bool HostFrame::paint(Painter& painter) {
     }
   }
   shown_ = signature.signature();
-  shownMarks_ = signature.takeMarks();
+  signature.swapMarks(shownMarks_);
   shownSize_ = size;
   painted_ = true;
   return !region_.empty();

@@ -85,9 +85,9 @@ void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
   const ScreenDescription& screen = engine.description();
   std::vector<Rect> dots;
   for (const std::string& name : screen.dots) {
-    const Object* object = engine.find(name);
-    if (!object || !object->widget() || !object->widget()->visible) return;
-    dots.push_back(object->widget()->rect);
+    const Widget* dot = shownWidget(engine, name);
+    if (!dot) return;
+    dots.push_back(dot->rect);
   }
   if (dots.size() < 2 || screen.pattern.empty()) return;
   float cell = dots[1].centre().x - dots[0].centre().x;

@@ -50,11 +50,16 @@ std::string timeLeft(int seconds) {
   return "time left, " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
-std::string spokenText(const Engine& engine, std::string_view object) {
-  if (object.empty()) return {};
+const Widget* shownWidget(const Engine& engine, std::string_view object) {
+  if (object.empty()) return nullptr;
   const Object* found = engine.find(object);
   const Widget* widget = found ? found->widget() : nullptr;
-  if (!widget || !widget->visible || found->destroyed()) return {};
+  return widget && widget->visible ? widget : nullptr;
+}
+
+std::string spokenText(const Engine& engine, std::string_view object) {
+  const Widget* widget = shownWidget(engine, object);
+  if (!widget) return {};
   std::string text = widget->spokenName();
   const ScreenDescription& screen = engine.description();
   if (object == screen.pattern) {

@@ -18,6 +18,9 @@ int wholeSecondsShown(std::string_view text);
 // "time left, 5 seconds".
 std::string timeLeft(int seconds);
 
+// The named object's widget while it is on show; null when there is none, or it is hidden.
+const platform::Widget* shownWidget(const platform::Engine& engine, std::string_view object);
+
 // What the object shows, in the words a player hears: its widget's text or picture, the pattern
 // as items, the countdown as the time left, and "new best" after a result that is one. Empty when
 // the object is not on show or says nothing.

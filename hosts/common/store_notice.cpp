@@ -1,7 +1,6 @@
 // When the line about progress that cannot be kept is shown, and which line.
 #include "hosts/common/store_notice.h"
 
-#include <chrono>
 #include <utility>
 
 namespace hosts {
@@ -10,8 +9,7 @@ using namespace platform;
 
 std::string_view StoreNotice::line(const Store& store) {
   if (done_) return {};
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return line(store.trouble(), std::chrono::duration<double>(now).count());
+  return line(store.trouble(), now());
 }
 
 std::string_view StoreNotice::line(std::string trouble, double seconds) {

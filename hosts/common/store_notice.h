@@ -21,6 +21,10 @@ class StoreNotice {
   std::string_view line(std::string trouble, double seconds);
 
  private:
+  // Seconds on the host's steady clock. Each host gives its own (store_notice_clock.cpp, and the
+  // page's in hosts/web), as the C++ clock would bring its clock_gettime into the page.
+  static double now();
+
   std::string shown_;
   double troubleSince_ = -1;
   double shownSince_ = -1;

@@ -104,7 +104,7 @@ bool TuneSynthesiser::step(std::size_t samples) {
     if (buffer_.size() < length_) {
       const std::size_t to = std::min(length_, buffer_.size() + samples);
       samples -= to - buffer_.size();
-      buffer_.resize(to, 0.0f);
+      buffer_.resize(to);
       continue;
     }
     if (note_ == kTuneNoteCount) {
@@ -156,7 +156,9 @@ std::vector<float> synthesiseTune(int sampleRate) {
 std::vector<float> synthesiseClick(int sampleRate) {
   if (sampleRate <= 0) return {};
   const double length = 0.035;
-  std::vector<float> click(static_cast<std::size_t>(length * sampleRate));
+  // Grown as the tune's buffer is, so the page carries one way of making a row of samples.
+  std::vector<float> click;
+  click.resize(static_cast<std::size_t>(length * sampleRate));
   for (std::size_t i = 0; i < click.size(); ++i) {
     double t = static_cast<double>(i) / sampleRate;
     double envelope = std::min(1.0, t / 0.001) * std::exp(-t / 0.006);

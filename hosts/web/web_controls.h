@@ -7,7 +7,6 @@
 
 #include <emscripten/html5.h>
 
-#include <optional>
 #include <string>
 
 #include "hosts/common/announcer.h"
@@ -53,7 +52,8 @@ class WebControls {
   DotEcho echo_;
   std::string records_ = "\x01";
   // What the records were written from: the keyboard's controls, and where the frame stands on
-  // the page. Most frames move nothing, and write nothing.
+  // the page. Most frames move nothing, and write nothing. Before the first records the pixel
+  // ratio is 0, which no page has.
   struct Placing {
     unsigned revision = 0;
     float pixelRatio = 0;
@@ -61,7 +61,7 @@ class WebControls {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool operator==(const Placing&) const = default;
   };
-  std::optional<Placing> placing_;
+  Placing placing_;
   // The screen on show and the frames it has been so (counted up to two).
   std::string scene_;
   int sceneFrames_ = 0;

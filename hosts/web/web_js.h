@@ -18,6 +18,9 @@ void dp_circle(float x, float y, float radius, float width, float r, float g, fl
 void dp_polyline(const float* points, int count, float width, float r, float g, float b, float a);
 void dp_text(const char* text, float x, float y, float w, float h, float size, float r, float g,
              float b, float a, int align);
+// The page's clock in milliseconds (Emscripten's own, named here too so the store's tests can give
+// one of their own).
+double emscripten_get_now();
 int dp_store_get(const char* key, int* out);
 int dp_store_set(const char* key, int value);
 // The game's items as "key value" lines, in memory of their own that the caller frees; null when

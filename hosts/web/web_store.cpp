@@ -12,7 +12,7 @@ namespace hosts::web {
 namespace {
 
 // Storage refusals rarely mend within seconds; trying again is a cheap JavaScript call.
-constexpr std::chrono::seconds kRetryPause{2};
+constexpr double kRetryMilliseconds = 2000;
 constexpr const char* kTrouble = "Progress not saved yet: this browser refuses to store it";
 
 // A row's value: decimal digits with an optional minus sign, within 32 bits (the page sends only
@@ -43,13 +43,13 @@ WebStore::WebStore(platform::LogSink& log) : log_(log) {
 std::optional<std::int32_t> WebStore::read(std::string_view key) {
   const Item* held = find(key);
   // A plain write kept wins over whatever the storage holds: no need to read it.
-  if (held && held->kept && !held->kept->atLeast) return held->kept->value;
+  if (held && held->keeping && !held->kept.atLeast) return held->kept.value;
   if (!loaded_) {
     if (!load()) return std::nullopt;
     held = find(key);
   }
   if (!held) return 0;
-  return held->kept ? afterWrite(held->value, *held->kept) : held->value;
+  return held->keeping ? afterWrite(held->value, held->kept) : held->value;
 }
 
 void WebStore::set(std::string_view key, std::int32_t value) {
@@ -62,12 +62,12 @@ void WebStore::keepAtLeast(std::string_view key, std::int32_t value, std::int32_
 
 std::int32_t WebStore::unsaved(std::string_view key) const {
   const Item* held = find(key);
-  return held && held->kept ? held->kept->value : 0;
+  return held && held->keeping ? held->kept.value : 0;
 }
 
 void WebStore::catchUp() {
   if (dp_store_changed() == 1) loaded_ = false;
-  if (pending_ && std::chrono::steady_clock::now() >= nextTry_) flush();
+  if (pending_ && emscripten_get_now() >= nextTry_) flush();
 }
 
 std::string WebStore::trouble() const {
@@ -85,20 +85,21 @@ const WebStore::Item* WebStore::find(std::string_view key) const {
 
 void WebStore::keep(std::string_view key, KeptWrite write) {
   Item& held = item(key);
-  held.kept = held.kept ? joined(*held.kept, write) : write;
+  held.kept = held.keeping ? joined(held.kept, write) : write;
+  held.keeping = true;
   pending_ = true;
   flush();
 }
 
 void WebStore::flush() {
   for (auto& [key, held] : items_) {
-    if (!held.kept) continue;
-    std::optional<std::int32_t> now = held.kept->atLeast ? stored(key, held) : 0;
+    if (!held.keeping) continue;
+    std::optional<std::int32_t> now = held.kept.atLeast ? stored(key, held) : 0;
     if (!now) return refused();
-    const std::int32_t value = afterWrite(*now, *held.kept);
+    const std::int32_t value = afterWrite(*now, held.kept);
     if (dp_store_set(key.c_str(), value) != 1) return refused();
     held.value = value;
-    held.kept.reset();
+    held.keeping = false;
   }
   pending_ = false;
   if (troubled_) log_.write("the browser keeps the game's progress again; kept changes written");
@@ -139,7 +140,7 @@ bool WebStore::load() {
 }
 
 void WebStore::refused() {
-  nextTry_ = std::chrono::steady_clock::now() + kRetryPause;
+  nextTry_ = emscripten_get_now() + kRetryMilliseconds;
   if (troubled_) return;
   troubled_ = true;
   log_.write(

@@ -5,7 +5,6 @@
 // does not survive the tab closing with writes still kept: the browser gives no later chance.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,10 +31,13 @@ class WebStore final : public platform::Store {
  private:
   // A game item: the storage's value as last read (0 when it holds none; valid while `loaded_`),
   // with this tab's writes since, and the write the storage would not take yet, which wins over
-  // it. One map for both, as each map of strings brings its own tree code into the page.
+  // it. One map for both, as each map of strings brings its own tree code into the page. The
+  // kept write is one while `keeping` (a flag rather than an optional, whose code the page would
+  // carry for this one type).
   struct Item {
     std::int32_t value = 0;
-    std::optional<KeptWrite> kept;
+    bool keeping = false;
+    KeptWrite kept{0, false};
   };
 
   // The item for `key`, added holding nothing when there is none.
@@ -56,7 +58,8 @@ class WebStore final : public platform::Store {
   std::map<std::string, Item, std::less<>> items_;
   bool loaded_ = false;
   bool pending_ = false;  // an item holds a kept write
-  std::chrono::steady_clock::time_point nextTry_{};
+  // When a refused write may be tried again, on the page's clock (milliseconds).
+  double nextTry_ = 0;
   bool troubled_ = false;
 };
 
