@@ -8,6 +8,7 @@
 #include "core/rules.h"
 #include "core/scene_names.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/types.h"
 
 namespace core {
@@ -88,10 +89,10 @@ inline constexpr const char* kClassicPrefixes[] = {"mygame_level", "mygame_level
 inline constexpr const char* kAdvancedPrefixes[] = {"mygame_levelx", "mygame_levelx2"};
 
 inline std::string classicProgressKey(int level) {
-  return kClassicPrefixes[classicChapterInUse() - 1] + std::to_string(level);
+  return kClassicPrefixes[classicChapterInUse() - 1] + platform::wholeDigits(level);
 }
 inline std::string advancedProgressKey(int level) {
-  return kAdvancedPrefixes[advancedChapterInUse() - 1] + std::to_string(level);
+  return kAdvancedPrefixes[advancedChapterInUse() - 1] + platform::wholeDigits(level);
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/random.h"
 
 namespace core {
@@ -53,7 +54,7 @@ std::string textForm(const std::vector<int>& pattern, TextForm form) {
   std::string text;
   text.reserve(pattern.size() * 3);
   for (int dot : pattern) {
-    text += std::to_string(dot);
+    text += platform::wholeDigits(dot);
     if (form == TextForm::BlankAfterEach) text += ' ';
   }
   return text;
@@ -65,8 +66,9 @@ void compute(const Board& board, GeneratorFields fields, TextForm form, void (*o
   int dots = std::min<int>(fields.MAX, board.dots());
   if (size < 1 || size > std::min(dots, kMostDots)) {
     int clamped = std::clamp(size, 1, std::min(dots, kMostDots));
-    platform::log("A pattern of " + std::to_string(size) + " dots cannot be drawn on a board of " +
-                  std::to_string(dots) + "; making one of " + std::to_string(clamped));
+    platform::log("A pattern of " + platform::wholeDigits(size) +
+                  " dots cannot be drawn on a board of " + platform::wholeDigits(dots) +
+                  "; making one of " + platform::wholeDigits(clamped));
     size = clamped;
   }
   std::mt19937& random = platform::randomSource();

@@ -8,6 +8,7 @@
 #include "core/dot_names.h"
 #include "core/pattern_generator.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 
 namespace PatternGameNumberGenerator {
 namespace {
@@ -27,7 +28,7 @@ void Program::Compute() {
   core::compute(core::kBoard3x3, {finalArray, final_num, loopCount, SIZE, MAX},
                 core::TextForm::BlankAfterEach, [] {
                   platform::log("****");
-                  platform::log(std::to_string(computeDebugNumber));
+                  platform::log(platform::wholeDigits(computeDebugNumber));
                   platform::log("****");
                   ++computeDebugNumber;
                 });

@@ -10,6 +10,7 @@
 #include "look/palette.h"
 #include "look/pictures.h"
 #include "look/trig.h"
+#include "platform/format.h"
 #include "platform/object.h"
 #include "platform/short_sort.h"
 
@@ -122,7 +123,7 @@ void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
 void paintHint(Painter& p, const Rect& dot, int number, bool onDisc) {
   if (number <= 0) return;
   Color ink = faded(onDisc ? palette::kMedalInk : palette::kDotIdle, onDisc ? 0.55f : 0.5f);
-  p.text(std::to_string(number), dot, std::min(dot.w, dot.h) * 0.5f, ink, Align::Centre);
+  p.text(platform::wholeDigits(number), dot, std::min(dot.w, dot.h) * 0.5f, ink, Align::Centre);
 }
 
 bool BoardFeedback::paintDot(Painter& p, const DesignMapping& m, const Button& dot) const {

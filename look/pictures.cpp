@@ -13,6 +13,7 @@
 
 #include "look/palette.h"
 #include "look/trig.h"
+#include "platform/format.h"
 
 namespace look {
 
@@ -255,7 +256,7 @@ void drawNumberedBoard(Painter& p, const Square& q, int side, std::span<const in
       p.strokeCircle(c, radius - q.length(0.012f), q.length(0.024f), palette::kDotIdle);
     }
     // Two digits are set smaller, to stay inside the ring.
-    p.text(std::to_string(dot), {c.x - radius, c.y - radius, 2 * radius, 2 * radius},
+    p.text(platform::wholeDigits(dot), {c.x - radius, c.y - radius, 2 * radius, 2 * radius},
            radius * (dot < 10 ? 1.05f : 0.8f), drawn ? palette::kMedalInk : palette::kText,
            Align::Centre);
   }

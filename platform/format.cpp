@@ -30,7 +30,7 @@ long roundHalfEven(double value) {
 }
 
 std::string formatWhole(double value) {
-  return std::to_string(roundHalfEven(value));
+  return wholeDigits(roundHalfEven(value));
 }
 
 namespace {
@@ -70,6 +70,16 @@ char* wholeDigitsBefore(char* end, std::uint64_t mantissa, int doublings) {
 }
 
 }  // namespace
+
+std::string wholeDigits(long value) {
+  char text[24];
+  char* const end = text + sizeof text;
+  // Negated as an unsigned number, so the least long has its digits too.
+  const auto magnitude = static_cast<std::uint64_t>(value);
+  char* at = digitsBefore(end, value < 0 ? 0 - magnitude : magnitude);
+  if (value < 0) *--at = '-';
+  return {at, end};
+}
 
 std::string fixedDigits(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;

@@ -13,6 +13,10 @@ struct NumberFormat {
   static NumberFormat forLocale(std::string_view tag);
 };
 
+// A whole number's decimal digits as std::to_string writes them (-12, 0, 345), without the C++
+// library's digit tables, which the page would carry for them alone.
+std::string wholeDigits(long value);
+
 // A whole number, rounded to nearest with halves to the even neighbour (8.5 -> 8, 9.5 -> 10).
 long roundHalfEven(double value);
 std::string formatWhole(double value);

@@ -16,7 +16,7 @@ std::vector<FieldBase*>& registry() {
 }  // namespace
 
 std::string describeValue(int value) {
-  return std::to_string(value);
+  return wholeDigits(value);
 }
 std::string describeValue(float value) {
   return shortest(value);
@@ -33,7 +33,7 @@ std::string describeValue(const IntArray& value) {
   std::string text = "[";
   for (std::size_t i = 0; i < value->size(); ++i) {
     if (i > 0) text += ", ";
-    text += std::to_string((*value)[i]);
+    text += wholeDigits((*value)[i]);
   }
   return text + "]";
 }

@@ -2,8 +2,16 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "platform/error_line.h"
 #include "platform/look.h"
+
+// The native builds (the runner's own screens, the tests') draw a screen registered without a look
+// in the plain look; the page's build sets this to 0 and carries none.
+#ifndef DOTPATTERN_PLAIN_LOOK
+#define DOTPATTERN_PLAIN_LOOK 1
+#endif
 
 namespace platform {
 
@@ -51,7 +59,15 @@ const SceneRegistry::LikelyNext* SceneRegistry::likelyNext(std::string_view from
 }
 
 const Look& SceneRegistry::look() const {
+#if DOTPATTERN_PLAIN_LOOK
   return look_ ? *look_ : plainLook();
+#else
+  if (!look_) {
+    errorLine("The screens were registered without a look, and the page has no plain one");
+    std::abort();
+  }
+  return *look_;
+#endif
 }
 
 std::vector<std::string> SceneRegistry::names() const {

@@ -60,7 +60,7 @@ class SceneRegistry {
   const LikelyNext* likelyNext(std::string_view from) const;
 
   // How the registered screens look: given by the game beside its screens; the plain look until
-  // then.
+  // then (the page has none: there a frame drawn before the game gives its look is an error).
   void setLook(Shared<const Look> look) { look_ = std::move(look); }
   const Look& look() const;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/format.h"
 #include "platform/game_field.h"
 
 namespace platform {
@@ -60,7 +61,7 @@ struct ScreenDescription {
   // What dot `dot` (1 first) is called aloud: its number where the builder named none.
   std::string dotName(int dot) const {
     const auto at = static_cast<std::size_t>(dot - 1);
-    return dot >= 1 && at < dotNames.size() ? dotNames[at] : std::to_string(dot);
+    return dot >= 1 && at < dotNames.size() ? dotNames[at] : wholeDigits(dot);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 
 void GameScript::onCreate() {
@@ -26,6 +27,6 @@ void question_Count_debug::onCreate() {
 
 void question_Count_debug::onFrame() {
   if (auto label = debugQuestionCount->lock()) {
-    label->setText(std::to_string(display_Result::Result_displayState::questionCount));
+    label->setText(platform::wholeDigits(display_Result::Result_displayState::questionCount));
   }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 
 namespace {
@@ -24,8 +25,8 @@ void camera::onCreate() {
   platform::ScreenSize screen = platform::engine().screenSize();
   // A minimised window reports no area: there is no shape to fit, and the picture it had stays.
   if (screen.width <= 0 || screen.height <= 0) {
-    platform::log("camera: the screen is " + std::to_string(screen.width) + "x" +
-                  std::to_string(screen.height) + " pixels; the viewport stays as it was");
+    platform::log("camera: the screen is " + platform::wholeDigits(screen.width) + "x" +
+                  platform::wholeDigits(screen.height) + " pixels; the viewport stays as it was");
     return;
   }
   float w = static_cast<float>(screen.width);

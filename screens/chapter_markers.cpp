@@ -4,14 +4,15 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/format.h"
 
 namespace {
 
 // The three classic holders do the same with their own marker and chapter number.
 void setClassicMarker(platform::Field<int>& marker, int chapter) {
   marker = chapter;
-  platform::log("chapter number " + std::to_string(chapter) + " is having " +
-                std::to_string(marker));
+  platform::log("chapter number " + platform::wholeDigits(chapter) + " is having " +
+                platform::wholeDigits(marker));
 }
 
 }  // namespace

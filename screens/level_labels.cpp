@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 
 namespace {
@@ -19,7 +20,7 @@ platform::Label* ownLabel(platform::Component& component, const char* componentN
 }
 
 void show(platform::Label* label, int level) {
-  if (label) label->setText(std::to_string(level));
+  if (label) label->setText(platform::wholeDigits(level));
 }
 
 }  // namespace

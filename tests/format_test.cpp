@@ -24,6 +24,13 @@ TEST(Format, WholeNumbersRoundHalfToEven) {
     EXPECT_EQ(platform::formatWhole(c.value), c.text) << c.value;
 }
 
+// std::to_string is the reference: the ends of long are where a sign's negation goes wrong.
+TEST(Format, WholeDigitsAsToStringWritesThem) {
+  for (long value : {0L, 7L, -7L, 10L, -12L, 345L, 1000000L, std::numeric_limits<long>::max(),
+                     std::numeric_limits<long>::min()})
+    EXPECT_EQ(platform::wholeDigits(value), std::to_string(value));
+}
+
 TEST(Format, FixedTwoDecimalsInTheDeviceFormat) {
   EXPECT_EQ(platform::formatFixed(59.983334f, NumberFormat::forLocale("en")), "59.98");
   EXPECT_EQ(platform::formatFixed(59.983334f, NumberFormat::forLocale("de")), "59,98");
