@@ -9,6 +9,7 @@
 #include "core/dot_names.h"
 #include "core/game_state.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 #include "progress/joined.h"
 
@@ -44,7 +45,7 @@ float now() {
 }
 
 platform::Button* dotButton(int number) {
-  platform::Object* object = platform::find("Dot" + std::to_string(number));
+  platform::Object* object = platform::find("Dot" + platform::wholeDigits(number));
   return object ? object->button() : nullptr;
 }
 
@@ -200,7 +201,7 @@ void showAnswerMarks(int rightAnswers) {
   const std::string_view answers =
       agree ? kept : std::string_view("RRR", static_cast<std::size_t>(right));
   for (int question = 1; question <= 3; ++question) {
-    const std::string name = "Answer" + std::to_string(question);
+    const std::string name = "Answer" + platform::wholeDigits(question);
     platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {

@@ -7,6 +7,7 @@
 #include "core/rules.h"
 #include "core/scene_names.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "progress/best_result.h"
 #include "progress/joined.h"
 
@@ -33,7 +34,7 @@ platform::Label* ownLabel(platform::Component& component, const char* owner) {
 }
 
 void show(platform::Label* label, int value) {
-  if (label) label->setText(std::to_string(value));
+  if (label) label->setText(platform::wholeDigits(value));
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ int currentScore() {
 }
 
 std::string highScoreKey(int difficulty) {
-  return "highScore" + std::to_string(difficulty);
+  return "highScore" + platform::wholeDigits(difficulty);
 }
 
 }  // namespace arcade
@@ -55,9 +56,9 @@ namespace highScoresetting {
 void highScoreSetter::saveScore() {
   // Without a chosen difficulty the score belongs to no table.
   if (!isDifficulty(selectedDifficulty)) {
-    platform::log(progress::joined("highScoreSetter.saveScore: difficulty ",
-                                   std::to_string(selectedDifficulty.get()), " has no high score; ",
-                                   std::to_string(arcade::currentScore()), " is not kept"));
+    platform::log(progress::joined(
+        "highScoreSetter.saveScore: difficulty ", platform::wholeDigits(selectedDifficulty.get()),
+        " has no high score; ", platform::wholeDigits(arcade::currentScore()), " is not kept"));
     return;
   }
   progress::keepBest(arcade::highScoreKey(selectedDifficulty), arcade::currentScore(),
@@ -69,9 +70,9 @@ void highScoreSetter::onCreate() {
   const char* names[] = {"easyscoreArea", "mediumscoreArea", "hardscoreArea"};
   for (int difficulty = kEasy; difficulty <= kHard; ++difficulty) {
     int best = progress::storedResult(arcade::highScoreKey(difficulty), progress::kMostScore);
-    platform::log(std::to_string(best));
+    platform::log(platform::wholeDigits(best));
     if (platform::Label* area = areas[difficulty - 1]) {
-      area->setText(std::to_string(best));
+      area->setText(platform::wholeDigits(best));
     } else {
       platform::log(progress::joined("highScoreSetter has no label ", names[difficulty - 1],
                                      "; that best score is not shown"));

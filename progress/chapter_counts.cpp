@@ -7,6 +7,7 @@
 #include "core/chapter.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
 #include "progress/chapter_lock.h"
@@ -70,6 +71,6 @@ void chapterCounts::onCreate() {
     }
     platform::Object* button = platform::find(row.button);
     const bool closed = button && button->button() && !button->button()->interactable;
-    text->setText(closed ? row.whileClosed : std::to_string(golds(row, lock)) + row.outOf);
+    text->setText(closed ? row.whileClosed : platform::wholeDigits(golds(row, lock)) + row.outOf);
   }
 }

@@ -8,6 +8,7 @@
 #include "core/chapter.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
 #include "progress/joined.h"
@@ -48,7 +49,7 @@ constexpr std::array<std::array<bool, 4>, 5> kLockRows{{
 int progress::goldsOf(const char* prefix) {
   int count = 0;
   for (int level = 1; level <= core::kLevelsPerChapter; ++level)
-    count += storedResult(prefix + std::to_string(level), kMostMedal) == kGold;
+    count += storedResult(prefix + platform::wholeDigits(level), kMostMedal) == kGold;
   return count;
 }
 
@@ -90,5 +91,6 @@ void chapterLock::onCreate() {
 }
 
 void progress::readLocksAhead() {
-  progress::storedResult(core::kClassicPrefixes[0] + std::to_string(1), progress::kMostMedal);
+  progress::storedResult(core::kClassicPrefixes[0] + platform::wholeDigits(1),
+                         progress::kMostMedal);
 }

@@ -6,6 +6,7 @@
 #include "core/chapter.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "progress/best_result.h"
 #include "progress/joined.h"
 
@@ -17,12 +18,12 @@ namespace {
 void completeLevel(const char* owner, int level, int rightAnswers,
                    std::string (*progressKey)(int)) {
   if (level < 1 || level > core::kLevelsPerChapter) {
-    platform::log(progress::joined(owner, ".CompleteLevel: level ", std::to_string(level),
+    platform::log(progress::joined(owner, ".CompleteLevel: level ", platform::wholeDigits(level),
                                    " is no level of a chapter; no medal is kept"));
     return;
   }
   if (rightAnswers < 1 || rightAnswers > core::kQuestionsPerLevel) {
-    platform::log(progress::joined(owner, ".CompleteLevel: ", std::to_string(rightAnswers),
+    platform::log(progress::joined(owner, ".CompleteLevel: ", platform::wholeDigits(rightAnswers),
                                    " right answers earn no medal; nothing is kept"));
     return;
   }

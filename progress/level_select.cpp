@@ -9,6 +9,7 @@
 #include "core/level_names.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
 #include "progress/joined.h"
@@ -50,18 +51,18 @@ struct BadgePictures {
 void logClassicMarkers() {
   platform::log(progress::joined(
       "chapternumber 2 is ",
-      std::to_string(chapterNumber2::chapterNumberHolder2State::chapterNumber.get())));
+      platform::wholeDigits(chapterNumber2::chapterNumberHolder2State::chapterNumber.get())));
   platform::log(progress::joined(
       "chapternumber 3 is ",
-      std::to_string(chapterNumber3::chapterNumberHolder3State::chapterNumber.get())));
+      platform::wholeDigits(chapterNumber3::chapterNumberHolder3State::chapterNumber.get())));
   platform::log(progress::joined(
       "chapternumber 4 is ",
-      std::to_string(chapterNumber4::chapterNumberHolder4State::chapterNumber.get())));
+      platform::wholeDigits(chapterNumber4::chapterNumberHolder4State::chapterNumber.get())));
 }
 
 void logAdvancedMarker() {
   platform::log(
-      std::to_string(chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x.get()));
+      platform::wholeDigits(chapterNUmber4x2::chapterNumberHolder4x2State::chapterNumber4x.get()));
 }
 
 // Puts the badge of each level's stored medal on its slot; a level without a medal keeps the
@@ -81,7 +82,8 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
     if (platform::Image* slot = slots[level - 1]) {
       slot->picture = *badge;
     } else {
-      platform::log(progress::joined(owner, " has no image for level ", std::to_string(level),
+      platform::log(progress::joined(owner, " has no image for level ",
+                                     platform::wholeDigits(level),
                                      "; its medal badge is not shown"));
     }
     platform::log(text);

@@ -8,6 +8,7 @@
 #include "core/level_reset.h"
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "platform/format.h"
 #include "progress/best_result.h"
 #include "progress/joined.h"
 #include "progress/level_progress.h"
@@ -32,8 +33,8 @@ platform::Label* labelOf(const char* objectName, const char* owner) {
 void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
                 platform::Label* wrongAns, platform::Image* image, MedalPictures& medals,
                 void (*completeLevel)()) {
-  if (rightAns) rightAns->setText(std::to_string(rightAnswers));
-  if (wrongAns) wrongAns->setText(std::to_string(core::kQuestionsPerLevel - rightAnswers));
+  if (rightAns) rightAns->setText(platform::wholeDigits(rightAnswers));
+  if (wrongAns) wrongAns->setText(platform::wholeDigits(core::kQuestionsPerLevel - rightAnswers));
   bool medal = rightAnswers >= 1 && rightAnswers <= core::kQuestionsPerLevel;
   if (medal) completeLevel();
   const platform::Picture& shown = *medals[medal ? rightAnswers : 0];
@@ -54,7 +55,7 @@ namespace statistics {
 
 void statistics_setter::onCreate() {
   platform::log(progress::joined("in statistics for result start()\n corrctans couunt",
-                                 std::to_string(correctAnswerCount.get())));
+                                 platform::wholeDigits(correctAnswerCount.get())));
   rightAns = labelOf("RightCnt", "statistics_setter");
   wrongAns = labelOf("WrongCnt", "statistics_setter");
   image = platform::Component::image();

@@ -6,6 +6,7 @@
 
 #include "core/level_names.h"
 #include "core/rules.h"
+#include "platform/format.h"
 
 namespace screens::kit {
 
@@ -77,7 +78,7 @@ void addLevelButtons(platform::Scene& scene, const char* keeper, const LevelButt
   for (int level = 1; level <= core::kLevelsPerChapter; ++level) {
     const char* name = core::levelButtonName(level);
     auto& button = scene.add(name);
-    button.makeButton(levelButtonRect(level), std::to_string(level)).lockHint =
+    button.makeButton(levelButtonRect(level), platform::wholeDigits(level)).lockHint =
         "Locked: win a medal in every level before it.";
     levels.setter(scene, button);
     levels.toQuestion(scene, button);

@@ -6,6 +6,7 @@
 #include "core/dot_names.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
+#include "platform/format.h"
 #include "platform/trail_renderer.h"
 #include "play/particle_movement.h"
 #include "screens/camera_fit.h"
@@ -41,7 +42,7 @@ void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters, Ad
   platform::ScreenDescription& description = scene.description();
   description.boardSide = board.side;
   for (int dot = 1; dot <= board.side * board.side; ++dot) {
-    std::string name = "Dot" + std::to_string(dot);
+    std::string name = "Dot" + platform::wholeDigits(dot);
     auto& object = scene.add(name);
     description.dots.push_back(std::move(name));
     description.dotNames.push_back(core::spokenDot(dot, letters));

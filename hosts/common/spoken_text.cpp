@@ -1,6 +1,7 @@
 // A screen's texts turned into what a player hears.
 #include "hosts/common/spoken_text.h"
 
+#include "platform/format.h"
 #include "platform/object.h"
 
 namespace hosts {
@@ -47,7 +48,7 @@ int wholeSecondsShown(std::string_view text) {
 }
 
 std::string timeLeft(int seconds) {
-  return "time left, " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+  return "time left, " + platform::wholeDigits(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 const Widget* shownWidget(const Engine& engine, std::string_view object) {
