@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/random.h"
 
 namespace core {
@@ -66,9 +67,9 @@ void compute(const Board& board, GeneratorFields fields, TextForm form, void (*o
   int dots = std::min<int>(fields.MAX, board.dots());
   if (size < 1 || size > std::min(dots, kMostDots)) {
     int clamped = std::clamp(size, 1, std::min(dots, kMostDots));
-    platform::log("A pattern of " + platform::wholeDigits(size) +
-                  " dots cannot be drawn on a board of " + platform::wholeDigits(dots) +
-                  "; making one of " + platform::wholeDigits(clamped));
+    platform::log(platform::joined(
+        "A pattern of ", platform::wholeDigits(size), " dots cannot be drawn on a board of ",
+        platform::wholeDigits(dots), "; making one of ", platform::wholeDigits(clamped)));
     size = clamped;
   }
   std::mt19937& random = platform::randomSource();

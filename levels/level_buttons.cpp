@@ -7,7 +7,7 @@
 #include "core/level_names.h"
 #include "core/rules.h"
 #include "platform/engine.h"
-#include "progress/joined.h"
+#include "platform/joined.h"
 
 namespace levels {
 
@@ -24,7 +24,7 @@ platform::Button* listenToOwnButton(platform::Component& component, const char* 
                                     platform::Callback<void()> onClick) {
   platform::Button* button = component.button();
   if (!button) {
-    platform::log(progress::joined(componentName, " on \"", component.object().name(),
+    platform::log(platform::joined(componentName, " on \"", component.object().name(),
                                    "\" needs a button on its object; it will not react to taps"));
     return nullptr;
   }

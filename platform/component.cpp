@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/engine.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace platform {
@@ -41,7 +42,7 @@ void Component::runOperation(std::string_view name) {
       return;
     }
   }
-  engine().log("No operation \"" + std::string(name) + "\" on this component; the call is dropped");
+  engine().log(joined("No operation \"", name, "\" on this component; the call is dropped"));
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/error_line.h"
+#include "platform/joined.h"
 #include "platform/short_sort.h"
 
 namespace platform {
@@ -56,7 +57,7 @@ Engine::~Engine() {
 
 bool Engine::load(std::string_view name) {
   if (!scenes_.contains(name)) {
-    log("Scene \"" + std::string(name) + "\" is not registered; it cannot be loaded");
+    log(joined("Scene \"", name, "\" is not registered; it cannot be loaded"));
     return false;
   }
   fader_.reset();
@@ -107,11 +108,11 @@ void Engine::destroy(Object& object) {
 
 bool Engine::fade(const std::string& scene, Color colour, float speed) {
   if (!scenes_.contains(scene)) {
-    log("Scene \"" + scene + "\" is not registered; the fade request is dropped");
+    log(joined("Scene \"", scene, "\" is not registered; the fade request is dropped"));
     return false;
   }
   if (!std::isfinite(speed) || speed <= 0) {
-    log("A fade to \"" + scene + "\" needs a positive speed; the request is dropped");
+    log(joined("A fade to \"", scene, "\" needs a positive speed; the request is dropped"));
     return false;
   }
   return fader_.request(scene, colour, speed);
@@ -273,7 +274,7 @@ void Engine::runDueCalls() {
 void Engine::replaceScene(std::string_view name) {
   const SceneBuilder* builder = scenes_.find(name);
   if (!builder) {
-    log("Scene \"" + std::string(name) + "\" is not registered; the current screen stays");
+    log(joined("Scene \"", name, "\" is not registered; the current screen stays"));
     return;
   }
   // The kept objects first, then the new screen's.
@@ -341,7 +342,7 @@ void Engine::rehearsePointer() {
 void Engine::buildAndDrop(std::string_view name) {
   const SceneBuilder* builder = scenes_.find(name);
   if (!builder) {
-    log("Scene \"" + std::string(name) + "\" is not registered; it is not rehearsed");
+    log(joined("Scene \"", name, "\" is not registered; it is not rehearsed"));
     return;
   }
   Scene scene{std::string(name)};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace platform {
@@ -35,8 +36,7 @@ class PlainLook final : public Look {
   void paintCard(Painter& p, const DesignMapping& m, const CardText& card,
                  const Rect& close) const override {
     p.fillRoundedRect(m.viewport, 0, kDark);
-    p.text(std::string(card.title) + "\n" + std::string(card.body), m.viewport, m.length(36),
-           kLight, Align::Centre);
+    p.text(joined(card.title, "\n", card.body), m.viewport, m.length(36), kLight, Align::Centre);
     p.strokeRoundedRect(close, 0, 2, kLight);
     p.text(std::string(card.close), close, m.length(36), kLight, Align::Centre);
   }

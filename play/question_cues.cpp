@@ -10,8 +10,8 @@
 #include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
-#include "progress/joined.h"
 
 namespace play {
 namespace {
@@ -120,7 +120,7 @@ void OutcomeCues::judge() {
       // Written as the pattern is: in letters while the alfabeto chapter's marker is set.
       const bool letters =
           mode_.classic && chapterNumber4::chapterNumberHolder4State::chapterNumber == 4;
-      words = progress::joined("Wrong: ", core::writtenDot(due, letters), " was next");
+      words = platform::joined("Wrong: ", core::writtenDot(due, letters), " was next");
       markExpectedDot(due);
     } else {
       words = "Wrong dot";
@@ -205,7 +205,7 @@ void showAnswerMarks(int rightAnswers) {
     platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {
-      platform::log(progress::joined("AnswerMarks found no image \"", name, "\""));
+      platform::log(platform::joined("AnswerMarks found no image \"", name, "\""));
       continue;
     }
     const auto index = static_cast<std::size_t>(question - 1);

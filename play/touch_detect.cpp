@@ -8,9 +8,9 @@
 
 #include "core/rules.h"
 #include "platform/engine.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 #include "platform/shared.h"
-#include "progress/joined.h"
 
 namespace play {
 namespace {
@@ -60,7 +60,7 @@ void DotPlay::onCreate() {
   mode_.originalArray = mode_.pattern;
   if (!mode_.originalArray.get()) {
     // Without a pattern there is nothing to draw: the dots take no entries.
-    platform::log(progress::joined(
+    platform::log(platform::joined(
         mode_.name, " found no pattern; the pattern must be made before the dots are created"));
   }
   mode_.presentArray = platform::makeShared<std::vector<int>>(patternLength(), 0);
@@ -69,7 +69,7 @@ void DotPlay::onCreate() {
 
   if (!dot) dot = button();
   if (!dot) {
-    platform::log(progress::joined(mode_.name, " on \"", object().name(),
+    platform::log(platform::joined(mode_.name, " on \"", object().name(),
                                    "\" needs a button; the finger cannot enter this dot"));
     return;
   }

@@ -8,8 +8,8 @@
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "progress/best_result.h"
-#include "progress/joined.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool isDifficulty(int difficulty) {
 platform::Label* ownLabel(platform::Component& component, const char* owner) {
   platform::Label* label = component.label();
   if (!label) {
-    platform::log(progress::joined(owner, " on \"", component.object().name(),
+    platform::log(platform::joined(owner, " on \"", component.object().name(),
                                    "\" needs a text label on its object; no score is shown"));
   }
   return label;
@@ -56,7 +56,7 @@ namespace highScoresetting {
 void highScoreSetter::saveScore() {
   // Without a chosen difficulty the score belongs to no table.
   if (!isDifficulty(selectedDifficulty)) {
-    platform::log(progress::joined(
+    platform::log(platform::joined(
         "highScoreSetter.saveScore: difficulty ", platform::wholeDigits(selectedDifficulty.get()),
         " has no high score; ", platform::wholeDigits(arcade::currentScore()), " is not kept"));
     return;
@@ -74,7 +74,7 @@ void highScoreSetter::onCreate() {
     if (platform::Label* area = areas[difficulty - 1]) {
       area->setText(platform::wholeDigits(best));
     } else {
-      platform::log(progress::joined("highScoreSetter has no label ", names[difficulty - 1],
+      platform::log(platform::joined("highScoreSetter has no label ", names[difficulty - 1],
                                      "; that best score is not shown"));
     }
   }

@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/format.h"
-#include "progress/joined.h"
+#include "platform/joined.h"
 
 namespace progress {
 namespace {
@@ -33,9 +33,9 @@ int storedResult(const std::string& key, int most) {
 void keepBest(const std::string& key, int value, int most) {
   if (value < 0 || value > most) {
     const int kept = std::clamp(value, 0, most);
-    platform::log(joined("keepBest: ", platform::wholeDigits(value), " is no result for ", key,
-                         " (0 to ", platform::wholeDigits(most), "); ", platform::wholeDigits(kept),
-                         " is kept"));
+    platform::log(platform::joined("keepBest: ", platform::wholeDigits(value), " is no result for ",
+                                   key, " (0 to ", platform::wholeDigits(most), "); ",
+                                   platform::wholeDigits(kept), " is kept"));
     value = kept;
   }
   const std::optional<int> stored = readResult(key, most);

@@ -8,10 +8,10 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
 #include "progress/chapter_lock.h"
-#include "progress/joined.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void chapterCounts::onCreate() {
     platform::Object* object = platform::find(row.label);
     platform::Label* text = object ? object->label() : nullptr;
     if (!text) {
-      platform::log(progress::joined("chapterCounts found no label \"", row.label, "\""));
+      platform::log(platform::joined("chapterCounts found no label \"", row.label, "\""));
       continue;
     }
     platform::Object* button = platform::find(row.button);

@@ -9,9 +9,9 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
-#include "progress/joined.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -70,7 +70,7 @@ void chapterLock::onCreate() {
     platform::Object* lockObject = platform::find(locked.lock);
     lockButton = lockObject ? lockObject->image() : nullptr;
     if (!lockButton) {
-      platform::log(progress::joined("chapterLock finds no lock image \"", locked.lock,
+      platform::log(platform::joined("chapterLock finds no lock image \"", locked.lock,
                                      "\"; that lock is not changed"));
     } else if (row[chapter]) {
       lockButton->picture = lockSymbol;
@@ -81,7 +81,7 @@ void chapterLock::onCreate() {
     platform::Object* buttonObject = platform::find(locked.button);
     platform::Button* button = buttonObject ? buttonObject->button() : nullptr;
     if (!button) {
-      platform::log(progress::joined("chapterLock finds no chapter button \"", locked.button,
+      platform::log(platform::joined("chapterLock finds no chapter button \"", locked.button,
                                      "\"; that chapter cannot be closed"));
       continue;
     }

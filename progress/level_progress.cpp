@@ -7,8 +7,8 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "progress/best_result.h"
-#include "progress/joined.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ namespace {
 void completeLevel(const char* owner, int level, int rightAnswers,
                    std::string (*progressKey)(int)) {
   if (level < 1 || level > core::kLevelsPerChapter) {
-    platform::log(progress::joined(owner, ".CompleteLevel: level ", platform::wholeDigits(level),
+    platform::log(platform::joined(owner, ".CompleteLevel: level ", platform::wholeDigits(level),
                                    " is no level of a chapter; no medal is kept"));
     return;
   }
   if (rightAnswers < 1 || rightAnswers > core::kQuestionsPerLevel) {
-    platform::log(progress::joined(owner, ".CompleteLevel: ", platform::wholeDigits(rightAnswers),
+    platform::log(platform::joined(owner, ".CompleteLevel: ", platform::wholeDigits(rightAnswers),
                                    " right answers earn no medal; nothing is kept"));
     return;
   }

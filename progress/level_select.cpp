@@ -10,9 +10,9 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 #include "progress/best_result.h"
-#include "progress/joined.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ struct BadgePictures {
 };
 
 void logClassicMarkers() {
-  platform::log(progress::joined(
+  platform::log(platform::joined(
       "chapternumber 2 is ",
       platform::wholeDigits(chapterNumber2::chapterNumberHolder2State::chapterNumber.get())));
-  platform::log(progress::joined(
+  platform::log(platform::joined(
       "chapternumber 3 is ",
       platform::wholeDigits(chapterNumber3::chapterNumberHolder3State::chapterNumber.get())));
-  platform::log(progress::joined(
+  platform::log(platform::joined(
       "chapternumber 4 is ",
       platform::wholeDigits(chapterNumber4::chapterNumberHolder4State::chapterNumber.get())));
 }
@@ -82,7 +82,7 @@ void showBadges(const char* owner, std::string (*progressKey)(int),
     if (platform::Image* slot = slots[level - 1]) {
       slot->picture = *badge;
     } else {
-      platform::log(progress::joined(owner, " has no image for level ",
+      platform::log(platform::joined(owner, " has no image for level ",
                                      platform::wholeDigits(level),
                                      "; its medal badge is not shown"));
     }
@@ -103,7 +103,7 @@ void lockLevels(const char* owner, std::string (*progressKey)(int), int& run) {
     platform::Button* button = object ? object->button() : nullptr;
     if (!button) {
       platform::log(
-          progress::joined(owner, " finds no button \"", name, "\"; that level cannot be closed"));
+          platform::joined(owner, " finds no button \"", name, "\"; that level cannot be closed"));
       continue;
     }
     button->interactable = false;

@@ -9,8 +9,8 @@
 #include "core/rules.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "progress/best_result.h"
-#include "progress/joined.h"
 #include "progress/level_progress.h"
 
 namespace {
@@ -22,7 +22,7 @@ platform::Label* labelOf(const char* objectName, const char* owner) {
   platform::Object* object = platform::find(objectName);
   platform::Label* label = object ? object->label() : nullptr;
   if (!label) {
-    platform::log(progress::joined(owner, " finds no text label \"", objectName,
+    platform::log(platform::joined(owner, " finds no text label \"", objectName,
                                    "\" on the result screen; that count is not shown"));
   }
   return label;
@@ -44,7 +44,7 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
     image->feedback.markAs(platform::Feedback::Mark::Entered, platform::engine().time());
     image->feedback.newBest = medal && progress::lastKeepWasNewBest();
   } else {
-    platform::log(progress::joined(owner, " needs an image on its object; the medal \"", shown.name,
+    platform::log(platform::joined(owner, " needs an image on its object; the medal \"", shown.name,
                                    "\" is not shown"));
   }
 }
@@ -54,7 +54,7 @@ void showResult(const char* owner, int rightAnswers, platform::Label* rightAns,
 namespace statistics {
 
 void statistics_setter::onCreate() {
-  platform::log(progress::joined("in statistics for result start()\n corrctans couunt",
+  platform::log(platform::joined("in statistics for result start()\n corrctans couunt",
                                  platform::wholeDigits(correctAnswerCount.get())));
   rightAns = labelOf("RightCnt", "statistics_setter");
   wrongAns = labelOf("WrongCnt", "statistics_setter");

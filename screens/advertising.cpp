@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/joined.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ namespace {
 platform::Shared<platform::Interstitial> createInterstitial(const std::string& adUnitId) {
   auto interstitial = platform::engine().ads().createInterstitial(adUnitId);
   if (!interstitial) {
-    platform::log("ads: the service made no interstitial for " + adUnitId + "; none is shown");
+    platform::log(platform::joined("ads: the service made no interstitial for ", adUnitId,
+                                   "; none is shown"));
   }
   return interstitial;
 }

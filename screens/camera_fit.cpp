@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace {
@@ -18,15 +19,17 @@ constexpr float kDesignAspect = 0.5625f;
 void camera::onCreate() {
   platform::Camera* target = object().get<platform::Camera>();
   if (!target) {
-    platform::log("camera on \"" + object().name() +
-                  "\" needs a camera on its object; the screen is drawn unfitted");
+    platform::log(
+        platform::joined("camera on \"", object().name(),
+                         "\" needs a camera on its object; the screen is drawn unfitted"));
     return;
   }
   platform::ScreenSize screen = platform::engine().screenSize();
   // A minimised window reports no area: there is no shape to fit, and the picture it had stays.
   if (screen.width <= 0 || screen.height <= 0) {
-    platform::log("camera: the screen is " + platform::wholeDigits(screen.width) + "x" +
-                  platform::wholeDigits(screen.height) + " pixels; the viewport stays as it was");
+    platform::log(platform::joined("camera: the screen is ", platform::wholeDigits(screen.width),
+                                   "x", platform::wholeDigits(screen.height),
+                                   " pixels; the viewport stays as it was"));
     return;
   }
   float w = static_cast<float>(screen.width);

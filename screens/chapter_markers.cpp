@@ -5,14 +5,15 @@
 
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 
 namespace {
 
 // The three classic holders do the same with their own marker and chapter number.
 void setClassicMarker(platform::Field<int>& marker, int chapter) {
   marker = chapter;
-  platform::log("chapter number " + platform::wholeDigits(chapter) + " is having " +
-                platform::wholeDigits(marker));
+  platform::log(platform::joined("chapter number ", platform::wholeDigits(chapter), " is having ",
+                                 platform::wholeDigits(marker)));
 }
 
 }  // namespace

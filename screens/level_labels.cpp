@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "platform/engine.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace {
@@ -13,8 +14,9 @@ namespace {
 platform::Label* ownLabel(platform::Component& component, const char* componentName) {
   platform::Label* label = component.label();
   if (!label) {
-    platform::log(std::string(componentName) + " on \"" + component.object().name() +
-                  "\" needs a text label on its object; no level number is shown");
+    platform::log(
+        platform::joined(componentName, " on \"", component.object().name(),
+                         "\" needs a text label on its object; no level number is shown"));
   }
   return label;
 }

@@ -2,13 +2,15 @@
 #include "screens/sound.h"
 
 #include "platform/engine.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 void FindAudioSource::onCreate() {
   toggle = Component::toggle();
   if (!toggle) {
-    platform::log("FindAudioSource on \"" + object().name() +
-                  "\" needs a switch on its object; the sound cannot be switched here");
+    platform::log(
+        platform::joined("FindAudioSource on \"", object().name(),
+                         "\" needs a switch on its object; the sound cannot be switched here"));
   }
   // The kept music object comes before the screen's own objects, so a copy that this screen
   // brought, should it still be there, is never the one found.

@@ -5,6 +5,7 @@
 
 #include "hosts/common/spoken_text.h"
 #include "platform/game_field.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace hosts {
@@ -56,7 +57,7 @@ std::string Announcer::arrival(const Engine& engine) {
     if (again && !part.again) continue;
     std::string text = spokenText(engine, part.object);
     if (!part.object.empty() && text.empty()) continue;
-    join(said, part.before + text + part.after);
+    join(said, platform::joined(part.before, text, part.after));
   }
   return said;
 }

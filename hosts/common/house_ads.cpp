@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/error_line.h"
+#include "platform/joined.h"
 
 namespace hosts {
 
@@ -87,11 +88,13 @@ class HouseInterstitial final : public Interstitial,
     auto state = live("show");
     if (!state) return;
     if (!isLoaded()) {
-      state->note("ads: no house card to show for " + adUnitId_ + " yet; show ignored");
+      state->note(
+          platform::joined("ads: no house card to show for ", adUnitId_, " yet; show ignored"));
       return;
     }
     if (state->shown) {
-      state->note("ads: a house card is on screen; show of " + adUnitId_ + " ignored");
+      state->note(
+          platform::joined("ads: a house card is on screen; show of ", adUnitId_, " ignored"));
       return;
     }
     onScreen_ = true;
@@ -119,8 +122,8 @@ class HouseInterstitial final : public Interstitial,
     auto state = state_.lock();
     if (!state) {
       // The service's log ended with it.
-      std::string line = "ads: interstitial " + adUnitId_ + " used after the ad service ended; " +
-                         call + " ignored";
+      std::string line = platform::joined("ads: interstitial ", adUnitId_,
+                                          " used after the ad service ended; ", call, " ignored");
       errorLine(line.c_str());
     }
     return state;

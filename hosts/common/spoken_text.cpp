@@ -2,6 +2,7 @@
 #include "hosts/common/spoken_text.h"
 
 #include "platform/format.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace hosts {
@@ -48,7 +49,8 @@ int wholeSecondsShown(std::string_view text) {
 }
 
 std::string timeLeft(int seconds) {
-  return "time left, " + platform::wholeDigits(seconds) + (seconds == 1 ? " second" : " seconds");
+  return platform::joined("time left, ", platform::wholeDigits(seconds),
+                          seconds == 1 ? " second" : " seconds");
 }
 
 const Widget* shownWidget(const Engine& engine, std::string_view object) {

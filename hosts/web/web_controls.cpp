@@ -10,6 +10,7 @@
 
 #include "hosts/web/web_js.h"
 #include "platform/format.h"
+#include "platform/joined.h"
 
 // The page's side, in JavaScript (page/controls.js).
 extern "C" {
@@ -157,7 +158,8 @@ void WebControls::pressed(const std::string& name) {
   wake_();
   // The same console line through the page's own log: emscripten_log would bring its printf in
   // JavaScript.
-  if (!keyboard_.press(name)) dp_log(("no control \"" + name + "\" to press").c_str());
+  if (!keyboard_.press(name))
+    dp_log(platform::joined("no control \"", name, "\" to press").c_str());
 }
 
 }  // namespace hosts::web

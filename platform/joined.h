@@ -5,11 +5,11 @@
 #include <string_view>
 #include <type_traits>
 
-namespace progress {
+namespace platform {
 
 // The texts appended in order to one string: a chain of `+` makes and drops a new string at
 // every step, which the page pays for in code at each line the game writes. Numbers go in as
-// texts (std::to_string), never as characters.
+// texts (wholeDigits), never as characters.
 template <class... Texts>
 requires(std::is_convertible_v<const Texts&, std::string_view>&&...) std::string
     joined(const Texts&... texts) {
@@ -18,4 +18,4 @@ requires(std::is_convertible_v<const Texts&, std::string_view>&&...) std::string
   return line;
 }
 
-}  // namespace progress
+}  // namespace platform
