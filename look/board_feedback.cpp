@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "look/palette.h"
 #include "look/pictures.h"
@@ -86,24 +87,25 @@ BoardFeedback::BoardFeedback(const Engine& engine, bool motion)
   for (const auto& object : engine.objects()) {
     if (object->destroyed()) continue;
     const auto* button = widgetAs<Button>(object->widget());
-    if (!button || !button->visible || button->feedback.step < 0) continue;
-    path_.push_back(button);
+    if (!button || !button->visible || button->feedback.step < 0 || drawn_ == dots_.size())
+      continue;
+    dots_[drawn_++] = button;
     if (button->feedback.mark == Mark::Wrong) wrong_ = button;
     if (button->feedback.mark == Mark::Right) right_ = button;
   }
-  shortSort(path_.begin(), path_.end(),
+  shortSort(dots_.begin(), dots_.begin() + drawn_,
             [](const Button* a, const Button* b) { return a->feedback.step < b->feedback.step; });
   const Input& input = engine.input();
-  drawing_ = !path_.empty() && !wrong_ && !right_ && input.touchCount() > 0 &&
+  drawing_ = drawn_ > 0 && !wrong_ && !right_ && input.touchCount() > 0 &&
              input.touchPhase() != TouchPhase::Ended;
   if (drawing_) finger_ = engine.screenToDesign(input.pointerPixels());
 }
 
 void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
-  if (path_.empty()) return;
+  if (drawn_ == 0) return;
   Color colour = right_ ? palette::kDotRight : palette::kPath;
   std::vector<Vec2> line;
-  for (const Button* dot : path_) {
+  for (const Button* dot : path()) {
     if (dot == wrong_) break;
     line.push_back(m.point(dot->rect.centre()));
   }
@@ -169,7 +171,7 @@ void BoardFeedback::paintExpected(Painter& p, const DesignMapping& m, const Butt
 }
 
 bool BoardFeedback::overFade() const {
-  return std::any_of(path_.begin(), path_.end(),
+  return std::any_of(dots_.begin(), dots_.begin() + drawn_,
                      [](const Button* dot) { return dot->feedback.overFade; });
 }
 

@@ -4,7 +4,8 @@
 // pattern about to hide. Read from the widgets' feedback marks; motion follows game time.
 #pragma once
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "platform/design_mapping.h"
 #include "platform/engine.h"
@@ -41,8 +42,11 @@ class BoardFeedback {
 
   double now_;
   bool motion_;
-  // The dots of the answer, first drawn first.
-  std::vector<const platform::Button*> path_;
+  // The dots of the answer, first drawn first: each of the board's dots once at most, and the
+  // largest board has 16.
+  std::array<const platform::Button*, 16> dots_{};
+  std::size_t drawn_ = 0;
+  std::span<const platform::Button* const> path() const { return {dots_.data(), drawn_}; }
   const platform::Button* wrong_ = nullptr;
   const platform::Button* right_ = nullptr;
   // Where the finger is, in design units, while it draws.
