@@ -10,6 +10,7 @@
 //   RUNS=n node phone_bench.mjs [SITE...]       the first tap, countdown and stroke n times a site,
 //                                               in turns (1 unless given)
 //   TAP_RUNS=n node phone_bench.mjs [SITE...]   the first tap alone, n times a site in turns
+//   STILL_RUNS=n node phone_bench.mjs [SITE...] the still home screen alone at 4x, n times a site in turns
 import {spawn, execFileSync} from 'node:child_process';
 import {request as httpRequest} from 'node:http';
 import {mkdtempSync, rmSync} from 'node:fs';
@@ -346,6 +347,22 @@ if (process.env.TAP_RUNS) {
     return figures.long ? `${line}\n  over 16 ms: ${figures.long}` : line;
   });
   summary();
+  process.exit(0);
+}
+
+// STILL_RUNS=n: only the still home screen at 4x, n times for each site in turns, and the medians.
+if (process.env.STILL_RUNS) {
+  const still = sites.map(() => []);
+  await inTurns(Number(process.env.STILL_RUNS), async (site, url, cleanups) => {
+    const line = await stillTaskTime(url, cleanups, 4);
+    still[sites.indexOf(site)].push(parseFloat(line));
+    return `still home screen, 4x CPU slow-down: ${line}`;
+  });
+  console.log('== summary at 4x CPU slow-down, medians (each run in brackets)');
+  for (const [i, site] of sites.entries()) {
+    console.log(`${site}\n  still home screen, ${still[i].length} runs: ${median(still[i])} (${still[i].join(' ')}) ms ` +
+      'of main-thread tasks in 5 s');
+  }
   process.exit(0);
 }
 
