@@ -10,6 +10,7 @@
 #include "platform/design_mapping.h"
 #include "platform/engine.h"
 #include "platform/painter.h"
+#include "platform/screen_description.h"
 #include "platform/widgets.h"
 
 namespace look {
@@ -42,9 +43,8 @@ class BoardFeedback {
 
   double now_;
   bool motion_;
-  // The dots of the answer, first drawn first: each of the board's dots once at most, and the
-  // largest board has 16.
-  std::array<const platform::Button*, 16> dots_{};
+  // The dots of the answer, first drawn first: each of the board's dots once at most.
+  std::array<const platform::Button*, platform::kMostBoardDots> dots_{};
   std::size_t drawn_ = 0;
   std::span<const platform::Button* const> path() const { return {dots_.data(), drawn_}; }
   const platform::Button* wrong_ = nullptr;

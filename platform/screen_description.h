@@ -30,6 +30,10 @@ struct SpokenName {
   std::vector<SpokenPart> parts;
 };
 
+// The largest board a screen has, 4 by 4: what keeps a board's dots in a fixed row (the dot echo,
+// the drawn path) makes room for this many.
+inline constexpr int kMostBoardDots = 16;
+
 struct ScreenDescription {
   // The board: its side (3 or 4 dots), 0 on a screen without one; its dots' objects, dot 1 first,
   // and what each is called aloud ("3", or "3, C" where the pattern is written in letters).

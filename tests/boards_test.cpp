@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/boards.h"
+#include "platform/screen_description.h"
 
 using core::Board;
 using Move = std::pair<int, int>;
@@ -34,6 +35,13 @@ std::set<Move> straightClear(int side) {
     }
   }
   return moves;
+}
+
+// The dot echo and the drawn path keep a board's dots in rows of kMostBoardDots and leave out any
+// past it, so every board of the game must fit.
+TEST(Boards, EveryBoardFitsTheRowsThatKeepItsDots) {
+  for (const core::Board* board : {&core::kBoard3x3, &core::kBoard4x4})
+    EXPECT_LE(board->dots(), platform::kMostBoardDots) << board->side;
 }
 
 TEST(Boards, RowsAreAscendingDistinctDotsPaddedWithZeros) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/screen_description.h"
 
 namespace hosts {
 
@@ -24,9 +25,9 @@ class DotEcho {
     double at = 0;
     int step = -1;
   };
-  // Room for the largest board's dots, 4 by 4: a fixed row costs the page less than a vector's
-  // growth code for this one type. The game has no larger board.
-  std::array<Seen, 16> seen_{};
+  // Room for the largest board's dots: a fixed row costs the page less than a vector's growth
+  // code for this one type.
+  std::array<Seen, platform::kMostBoardDots> seen_{};
 };
 
 }  // namespace hosts
