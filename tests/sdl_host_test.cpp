@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -370,6 +372,24 @@ TEST(Tune, IsSoftAndLoopsWithoutASeam) {
   EXPECT_LE(peak, 0.5f);
   EXPECT_LE(std::abs(tune.front() - tune.back()), steepest);
   EXPECT_FALSE(hosts::synthesiseClick(8000).empty());
+}
+
+// FNV-1a over each sample's bits: the page's browser test holds its tune and click to the same.
+std::uint32_t digestOf(const std::vector<float>& samples) {
+  std::uint32_t digest = 2166136261u;
+  for (float sample : samples) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &sample, sizeof bits);
+    digest = (digest ^ bits) * 16777619u;
+  }
+  return digest;
+}
+
+// The samples themselves, as the page plays them at its 44.1 kHz: the same to the last bit
+// whichever C library or browser works out the sines and exponentials.
+TEST(Tune, SamplesAreTheGamesOwnToTheLastBit) {
+  EXPECT_EQ(digestOf(hosts::synthesiseTune(44100)), 413544556u);
+  EXPECT_EQ(digestOf(hosts::synthesiseClick(44100)), 3807578522u);
 }
 
 TEST(Tune, MadeInSmallStepsIsTheSameTune) {

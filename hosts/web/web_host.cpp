@@ -13,7 +13,6 @@
 
 #include "hosts/common/host_frame.h"
 #include "hosts/common/host_input.h"
-#include "hosts/web/exp_table.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_controls.h"
 #include "hosts/web/web_device.h"
@@ -423,7 +422,6 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
 
 bool startWebHost(const WebHostOptions& options) {
   // Before anything the game runs can ask for an exponential.
-  fillExpTable();
   dp_init();
   game_state::resetAll();
   host = new Host(options);

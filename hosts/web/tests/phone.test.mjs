@@ -262,9 +262,20 @@ test('a still screen asks the page nothing, and follows the motion setting and t
     {timeout: 5000});
 });
 
+// FNV-1a over each sample's bits, as tests/sdl_host_test.cpp takes the native tune's and click's.
+const tuneDigest = 413544556;
+const clickDigest = 3807578522;
+
 test('the sound context is made before the first tap, and the tap starts the tune', async () => {
   const {context, page} = await open(phone, undefined, () => {
     window.sounds = [];
+    window.buffers = [];
+    window.AudioBuffer = class extends window.AudioBuffer {
+      constructor(...args) {
+        super(...args);
+        window.buffers.push(this);
+      }
+    };
     const Context = window.AudioContext;
     window.AudioContext = class extends Context {
       constructor(...args) {
@@ -286,6 +297,15 @@ test('the sound context is made before the first tap, and the tap starts the tun
   await finger(page, context).tap(await centreOf(page, 'Classic_btn'));
   await page.waitForFunction(() => window.sounds.includes('tune'), null, {timeout: 5000});
   assert.equal(await page.evaluate(() => window.sounds.filter((s) => s === 'context').length), 1);
+  // The samples the browser plays are the game's own, to the last bit, though its own Math
+  // functions work out the sines and exponentials.
+  const digests = await page.evaluate(() => window.buffers.map((buffer) => {
+    const bits = new Uint32Array(buffer.getChannelData(0).slice().buffer);
+    let digest = 2166136261;
+    for (const word of bits) digest = Math.imul(digest ^ word, 16777619) >>> 0;
+    return digest;
+  }));
+  assert.deepEqual(digests, [clickDigest, tuneDigest]);
 });
 
 // Watches the worker the page registers: window.workerState settles as 'activated' or 'redundant',
