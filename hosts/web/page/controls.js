@@ -69,20 +69,6 @@ mergeInto(LibraryManager.library, {
     if (!layer) return;
     DPC.channel = new MessageChannel();
     DPC.channel.port1.onmessage = DPC.run;
-    // Over the canvas, where each widget is drawn; seen by nobody, touched by no finger.
-    var s = layer.style;
-    s.position = 'fixed';
-    s.left = '0';
-    s.top = '0';
-    s.width = '100vw';
-    s.height = '100vh';
-    s.opacity = '0';
-    s.pointerEvents = 'none';
-    s.overflow = 'hidden';
-    // Nothing in the layer moves the page, nor one control another: a new screen's controls are
-    // laid out on their own, each inside its own box.
-    s.contain = 'strict';
-    s.font = '16px system-ui, sans-serif';
     layer.addEventListener('click', function (event) {
       var element = event.target.closest('[data-name]');
       if (!element || element.dataset.kind === 'text' || element.dataset.kind === 'heading') return;
