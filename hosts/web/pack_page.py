@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""The page's HTML and manifest as the site serves them: without what is there only for the people
-who change them (comments, line breaks and indents), which every visit would download.
+"""The page's HTML, manifest and icon as the site serves them: without what is there only for the
+people who change them (comments, line breaks and indents), which every visit would download.
 
     pack_page.py IN OUT
 
 The HTML loses its comments, the line breaks between its tags, and in its style sheet the comments
 and the spaces that part no words (around braces, semicolons, commas and after a property's colon,
-never inside calc()'s sums). A manifest (.webmanifest) is written as compact JSON.
+never inside calc()'s sums). A manifest (.webmanifest) is written as compact JSON. An SVG loses
+its comments and the spaces between its tags (it holds no text, so they show nothing), and its other
+runs of spaces become one.
 """
 import json
 import re
@@ -28,6 +30,12 @@ def pack_html(html):
     return re.sub(r">\n+<", "><", html)
 
 
+def pack_svg(svg):
+    svg = re.sub(r"<!--.*?-->", "", svg, flags=re.S)
+    svg = re.sub(r">\s+<", "><", svg)
+    return re.sub(r"\s+", " ", svg).strip()
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: pack_page.py IN OUT")
@@ -36,6 +44,8 @@ def main():
         text = f.read()
     if source.endswith(".webmanifest"):
         text = json.dumps(json.loads(text), separators=(",", ":"), ensure_ascii=False)
+    elif source.endswith(".svg"):
+        text = pack_svg(text)
     else:
         text = pack_html(text)
     with open(target, "w", encoding="utf-8") as f:
