@@ -4,9 +4,12 @@
 // in a finger's way. The page's focus follows the game's; the page's own focus or click on one
 // (a screen reader's) goes back to the game. One polite live region says what changed; another
 // says each dot as it is taken, cutting short the one before, so quick dots leave no backlog.
-// The game's changes to the controls wait for tasks of their own (DPC.later); what the live
+// The game's changes to the controls wait for tasks of their own (dpLater); what the live
 // regions say is written at once, a dot's echo before the screen it ends goes.
 mergeInto(LibraryManager.library, {
+  // DPC keeps the state; its helpers are functions of their own (dp...), which come with it and
+  // whose names the minifier shortens, as it cannot a property's.
+  $DPC__deps: ['$dpLater', '$dpRunLater', '$dpMakeControl'],
   $DPC: {
     layer: null,
     live: null,
@@ -22,43 +25,46 @@ mergeInto(LibraryManager.library, {
     // own make them in the order asked, a few new elements each (`fresh`), and have the browser
     // style and lay them out there: the frames between them have only their paint left.
     fresh: 3,
-    later: function (change, text) {
-      if (!DPC.channel) return;
-      DPC.queue.push([change, text]);
-      if (DPC.posted) return;
-      DPC.posted = true;
-      DPC.channel.port2.postMessage(0);
-    },
-    // A change may give back what is left of it, made first in the next task.
-    run: function () {
-      DPC.posted = false;
-      while (DPC.queue.length) {
-        var change = DPC.queue.shift();
-        var rest = change[0](change[1]);
-        if (rest) {
-          DPC.queue.unshift(rest);
-          DPC.posted = true;
-          DPC.channel.port2.postMessage(0);
-          break;
-        }
+  },
+
+  $dpLater: function (change, text) {
+    if (!DPC.channel) return;
+    DPC.queue.push([change, text]);
+    if (DPC.posted) return;
+    DPC.posted = true;
+    DPC.channel.port2.postMessage(0);
+  },
+
+  // A change may give back what is left of it, made first in the next task.
+  $dpRunLater: function () {
+    DPC.posted = false;
+    while (DPC.queue.length) {
+      var change = DPC.queue.shift();
+      var rest = change[0](change[1]);
+      if (rest) {
+        DPC.queue.unshift(rest);
+        DPC.posted = true;
+        DPC.channel.port2.postMessage(0);
+        break;
       }
-      // Read back on purpose, once all is written: the browser styles and lays out here.
-      void document.body.offsetWidth;
-    },
-    make: function (kind) {
-      var element;
-      if (kind === 'button' || kind === 'switch') {
-        element = document.createElement('button');
-        element.type = 'button';
-        if (kind === 'switch') element.setAttribute('role', 'switch');
-      } else {
-        element = document.createElement(kind === 'heading' ? 'h1' : 'p');
-      }
-      // Its look is the page's style sheet's (#controls > *), the same for all. Its name and kind
-      // are read back from plain properties, cheaper than its attributes.
-      element.dataset.kind = element.dpKind = kind;
-      return element;
-    },
+    }
+    // Read back on purpose, once all is written: the browser styles and lays out here.
+    void document.body.offsetWidth;
+  },
+
+  $dpMakeControl: function (kind) {
+    var element;
+    if (kind === 'button' || kind === 'switch') {
+      element = document.createElement('button');
+      element.type = 'button';
+      if (kind === 'switch') element.setAttribute('role', 'switch');
+    } else {
+      element = document.createElement(kind === 'heading' ? 'h1' : 'p');
+    }
+    // Its look is the page's style sheet's (#controls > *), the same for all. Its name and kind
+    // are read back from plain properties, cheaper than its attributes.
+    element.dataset.kind = element.dpKind = kind;
+    return element;
   },
 
   dp_controls_init__deps: ['$DPC', '$DPR', 'dp_control_focused', 'dp_control_pressed'],
@@ -68,17 +74,17 @@ mergeInto(LibraryManager.library, {
     DPC.echo = document.getElementById('echo');
     if (!layer) return;
     DPC.channel = new MessageChannel();
-    DPC.channel.port1.onmessage = DPC.run;
+    DPC.channel.port1.onmessage = dpRunLater;
     layer.addEventListener('click', function (event) {
       var element = event.target.closest('[data-name]');
       if (!element || element.dataset.kind === 'text' || element.dataset.kind === 'heading') return;
       event.preventDefault();
-      DPR.withText(_dp_control_pressed, element.dataset.name);
+      dpWithText(_dp_control_pressed, element.dataset.name);
     });
     layer.addEventListener('focusin', function (event) {
       var element = event.target.closest('[data-name]');
       if (!element || DPC.moving) return;
-      DPR.withText(_dp_control_focused, element.dataset.name);
+      dpWithText(_dp_control_focused, element.dataset.name);
     });
   },
 
@@ -88,7 +94,7 @@ mergeInto(LibraryManager.library, {
   // the element a screen reader is on (and about to press) into the next dot.
   dp_controls__deps: ['$DPC', '$dpPlace'],
   dp_controls: function (records) {
-    if (DPC.layer) DPC.later(dpPlace, UTF8ToString(records));
+    if (DPC.layer) dpLater(dpPlace, UTF8ToString(records));
   },
 
   $dpPlace__deps: ['$DPC', '$dpPlaceFrom'],
@@ -126,7 +132,7 @@ mergeInto(LibraryManager.library, {
           if (items[k].dpName === name) element = items[k];
         }
         if (!element) {
-          element = DPC.make(kind);
+          element = dpMakeControl(kind);
           element.dataset.name = element.dpName = name;
           made++;
         }
@@ -174,7 +180,7 @@ mergeInto(LibraryManager.library, {
 
   dp_controls_focus__deps: ['$DPC', '$dpFocus'],
   dp_controls_focus: function (name) {
-    if (DPC.layer) DPC.later(dpFocus, UTF8ToString(name));
+    if (DPC.layer) dpLater(dpFocus, UTF8ToString(name));
   },
 
   $dpFocus__deps: ['$DPC'],

@@ -4,6 +4,13 @@
 // test page's hooks (the controls for the keyboard and screen readers are in controls.js). Images,
 // gradients and transforms are not drawn here; the game's pictures come to it as shapes.
 mergeInto(LibraryManager.library, {
+  // DP keeps the state; its helpers are functions of their own (dp...), which come with it and
+  // whose names the minifier shortens, as it cannot a property's.
+  $DP__deps: ['$dpColour', '$dpLayer', '$dpForget', '$dpRelease', '$dpSetFill', '$dpSetAlign',
+    '$dpClipLayer', '$dpGrow', '$dpSetBox', '$dpInside', '$dpMeets', '$dpEach', '$dpDrawOn',
+    '$dpChoose', '$dpStartMoving', '$dpStopMoving', '$dpRoundRectPath', '$dpPaintPath', '$dpTell',
+    '$dpStoredNumber', '$dpReadStore', '$dpSoundBuffer', '$dpSoundContext', '$dpSoundOut',
+    '$dpResumeSound', '$dpWatchRatio', '$dpWatchMotion', '$dpShortText', '$dpWrap'],
   $DP: {
     canvas: null,
     // The page's canvas and the small one over it (`moving`), as layers: a canvas, its context,
@@ -36,349 +43,379 @@ mergeInto(LibraryManager.library, {
     height: 1,
     measured: false,
     reducedMotion: 0,
-    colour: function (r, g, b, a) {
-      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
-             ',' + Math.max(0, Math.min(1, a)) + ')';
-    },
     // Every text is set in one font size and scaled to the size asked for: a canvas's first text
     // at a size the page has not used costs a look-up of the system's fonts (a few milliseconds,
     // some 10 at 4x CPU slow-down), which each of a new screen's sizes would pay in its first
     // frame. The glyphs are still made at the size they are shown. The font is set once, as the
     // context is made or resized, outside any clip: setting it costs a parse of its text each time.
     textSize: 64,
-    layer: function (canvas) {
-      var layer = {canvas: canvas, ctx: canvas.getContext('2d', {alpha: false, desynchronized: true}),
-        x: 0, y: 0, clipped: false, clip: [0, 0, 0, 0], fill: '', align: '', saved: ['', '']};
-      DP.forget(layer);
-      return layer;
-    },
-    // A context resized forgets its state.
-    forget: function (layer) {
-      layer.fill = '';
-      layer.align = '';
-      layer.clipped = false;
-      layer.ctx.font = DP.textSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
-      layer.ctx.textBaseline = 'middle';
-      layer.ctx.lineJoin = 'round';
-      layer.ctx.lineCap = 'round';
-      layer.ctx.imageSmoothingEnabled = false;
-    },
-    // The clip let go of; the state restored has the fill and alignment it was saved with.
-    release: function (layer) {
-      if (!layer.clipped) return;
-      layer.ctx.restore();
-      layer.clipped = false;
-      layer.fill = layer.saved[0];
-      layer.align = layer.saved[1];
-    },
-    // The fill and the text alignment set on the current layer only when they change: the canvas
-    // parses a colour's text each time it is set.
-    setFill: function (colour) {
-      if (DP.at.fill === colour) return;
-      DP.at.fill = colour;
-      DP.ctx.fillStyle = colour;
-    },
-    setAlign: function (align) {
-      if (DP.at.align === align) return;
-      DP.at.align = align;
-      DP.ctx.textAlign = align;
-    },
-    clipLayer: function (layer, x, y, w, h) {
-      var clip = layer.clip;
-      // A frame painted where it changed sets each place's clip again around its parts: the clip
-      // in force is kept, as restoring and saving the canvas's state for it costs the page.
-      if (layer.clipped && clip[0] === x && clip[1] === y && clip[2] === w && clip[3] === h) return;
-      DP.release(layer);
-      layer.clipped = true;
-      clip[0] = x;
-      clip[1] = y;
-      clip[2] = w;
-      clip[3] = h;
-      layer.ctx.save();
-      layer.saved[0] = layer.fill;
-      layer.saved[1] = layer.align;
-      layer.ctx.beginPath();
-      layer.ctx.rect(x, y, w, h);
-      layer.ctx.clip();
-    },
-    // Boxes as [x, y, w, h], grown in place: a frame makes no new ones.
-    grow: function (box, x, y, w, h) {
-      var right = Math.max(box[0] + box[2], x + w), bottom = Math.max(box[1] + box[3], y + h);
-      box[0] = Math.min(box[0], x);
-      box[1] = Math.min(box[1], y);
-      box[2] = right - box[0];
-      box[3] = bottom - box[1];
-    },
-    set: function (box, x, y, w, h) {
-      box[0] = x;
-      box[1] = y;
-      box[2] = w;
-      box[3] = h;
-    },
-    inside: function (x, y, w, h, b) {
-      return x >= b[0] && y >= b[1] && x + w <= b[0] + b[2] && y + h <= b[1] + b[3];
-    },
-    meets: function (x, y, w, h, b) {
-      return x < b[0] + b[2] && b[0] < x + w && y < b[1] + b[3] && b[1] < y + h;
-    },
-    // Runs `draw` on the layer the clip in force is on. A draw outside any clip (a frame painted
-    // whole) goes on the page's canvas, which takes back what the small one showed.
-    each: function (draw) {
-      if (!DP.inClip && !DP.apart) {
-        DP.frameWhole = true;
-        DP.stopMoving();
-      }
-      draw(DP.ctx);
-    },
-    drawOn: function (layer) {
-      DP.at = layer;
-      DP.ctx = layer.ctx;
-    },
-    // Frames that paint only a small place (the countdown's bar and time) make the browser copy
-    // out the whole page's canvas each time all the same, most of a phone's main thread while a
-    // countdown runs. Once eight frames in a row painted within one small box, that box is
-    // painted on a small canvas laid exactly over it instead: a copy of what the page's canvas
-    // shows there to begin with, then every part of a frame that reaches it, while what lies
-    // outside it still goes on the page's canvas. Called as each frame begins.
-    choose: function () {
-      var box = DP.frameBox, clipped = DP.frameClipped, whole = DP.frameWhole, row = DP.streakBox;
-      DP.frameClipped = false;
-      DP.frameWhole = false;
-      if (whole) {
-        DP.streak = 0;
-        DP.streakBox = null;
-        return;
-      }
-      // A frame that painted nothing neither breaks the row nor adds to it.
-      if (!clipped) return;
-      var small = DP.width * DP.height / 16;
-      var joinedW = row && Math.max(row[0] + row[2], box[0] + box[2]) - Math.min(row[0], box[0]);
-      var joinedH = row && Math.max(row[1] + row[3], box[1] + box[3]) - Math.min(row[1], box[1]);
-      if (row && joinedW * joinedH <= small) {
-        DP.grow(row, box[0], box[1], box[2], box[3]);
-        DP.streak++;
-      } else if (box[2] * box[3] <= small) {
-        DP.streakBox = box.slice();
-        DP.streak = 1;
-      } else {
-        DP.streakBox = null;
-        DP.streak = 0;
-        return;
-      }
-      var m = DP.moving, s = DP.streakBox;
-      if (DP.streak >= 8 && !(m.on && DP.inside(s[0], s[1], s[2], s[3], m.box))) DP.startMoving(s);
-    },
-    startMoving: function (box) {
-      var m = DP.moving, c = DP.canvas;
-      // Laid over the page's canvas pixel for pixel only where that one is not scaled.
-      if (c.clientWidth * DP.ratio !== c.width || c.clientHeight * DP.ratio !== c.height) return;
-      DP.stopMoving();
-      // A strip the canvas's width: the browser shades a shape's soft edge otherwise when it
-      // lies at another x on its canvas (by a shade or several), though not at another y.
-      var x = 0, y = Math.max(0, Math.floor(box[1])), w = c.width;
-      var h = Math.min(c.height, Math.ceil(box[1] + box[3])) - y;
-      if (w <= 0 || h <= 0) return;
-      DP.release(DP.main);
-      m.layer.canvas.width = w;
-      m.layer.canvas.height = h;
-      DP.forget(m.layer);
-      m.layer.ctx.drawImage(c, x, y, w, h, 0, 0, w, h);
-      m.layer.ctx.setTransform(1, 0, 0, 1, -x, -y);
-      m.layer.x = x;
-      m.layer.y = y;
-      var page = c.getBoundingClientRect(), style = m.layer.canvas.style;
-      style.left = page.left + x / DP.ratio + 'px';
-      style.top = page.top + y / DP.ratio + 'px';
-      style.width = w / DP.ratio + 'px';
-      style.height = h / DP.ratio + 'px';
-      style.display = 'block';
-      m.box = [x, y, w, h];
-      m.on = true;
-    },
-    // The small canvas put away, its picture back on the page's canvas unless that one has just
-    // lost its own (`lost`: it is painted whole again).
-    stopMoving: function (lost) {
-      var m = DP.moving;
-      if (!m.on) return;
-      DP.release(m.layer);
-      DP.release(DP.main);
-      if (!lost) DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
-      m.layer.canvas.style.display = 'none';
-      m.on = false;
-      DP.drawOn(DP.main);
-    },
-    roundRectPath: function (x, y, w, h, r) {
-      var c = DP.ctx;
-      r = Math.max(0, Math.min(r, w / 2, h / 2));
-      c.beginPath();
-      c.moveTo(x + r, y);
-      c.arcTo(x + w, y, x + w, y + h, r);
-      c.arcTo(x + w, y + h, x, y + h, r);
-      c.arcTo(x, y + h, x, y, r);
-      c.arcTo(x, y, x + w, y, r);
-      c.closePath();
-    },
-    // The path just made, filled for width 0, else outlined `width` pixels wide.
-    paintPath: function (width, r, g, b, a) {
-      var c = DP.ctx;
-      if (width > 0) {
-        c.lineWidth = width;
-        c.strokeStyle = DP.colour(r, g, b, a);
-        c.stroke();
-      } else {
-        DP.setFill(DP.colour(r, g, b, a));
-        c.fill();
-      }
-    },
-    // One line on the page for a few seconds, over the game, read out by screen readers.
-    tell: function (text) {
-      var line = document.getElementById('told');
-      if (!line) return;
-      line.textContent = text;
-      line.hidden = false;
-      clearTimeout(DP.toldTimer);
-      DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
-    },
-    // The store's items read ahead (readStore's text) until the store takes them, and whether
+    // The store's items read ahead (dpReadStore's text) until the store takes them, and whether
     // another tab wrote or the page was shown again since the store last asked.
     storeRows: null,
     storeChanged: false,
-    // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything else
-    // ("4294967299", "3abc", "1e3") reads as never written (null), never as a wrapped value.
-    storedNumber: function (text) {
-      if (text === null || !/^-?(0|[1-9][0-9]*)$/.test(text)) return null;
-      var value = Number(text);
-      return value < -2147483648 || value > 2147483647 ? null : value;
-    },
-    // Every game item with a number as "key value" lines (a key with a space, a line break or a
-    // NUL, which would end the store's C string, is none of the game's). Throws when the storage
-    // refuses access.
-    readStore: function () {
-      var storage = window.localStorage, lines = [];
-      for (var i = 0; i < storage.length; i++) {
-        var key = storage.key(i);
-        if (key === null || key.lastIndexOf('dotpattern.', 0) !== 0 || /[\s\0]/.test(key)) continue;
-        var value = DP.storedNumber(storage.getItem(key));
-        if (value !== null) lines.push(key.slice(11) + ' ' + value);
-      }
-      return lines.join('\n');
-    },
-    // A mono buffer of `length` samples. A buffer needs no sound context, so the tune is filled
-    // before there is one; an older browser makes buffers only from a context, made for it then.
-    soundBuffer: function (length) {
-      var audio = DP.audio;
-      try {
-        return new AudioBuffer({numberOfChannels: 1, length: length, sampleRate: audio.rate});
-      } catch (e) {
-        var context = DP.soundContext();
-        return context && context.createBuffer(1, length, audio.rate);
-      }
-    },
-    // The sound context, made on the first call (null if the browser refused it). Without a touch
-    // yet the browser keeps it suspended.
-    soundContext: function () {
-      var audio = DP.audio;
-      if (audio.context || audio.failed) return audio.context;
-      try {
-        audio.context = new audio.Context();
-      } catch (e) {
-        audio.failed = true;
-        console.log('dotpattern: no sound context (' + e + '); the game plays silently');
-      }
-      return audio.context;
-    },
-    // Where the sounds go: the gain the sound switch turns down, made once, after the context (in
-    // a task of its own when the page is idle, as the two together take longer than a frame).
-    soundOut: function () {
-      var audio = DP.audio, context = DP.soundContext();
-      if (!context || audio.gain) return audio.gain;
-      audio.gain = context.createGain();
-      audio.gain.gain.value = audio.muted ? 0 : 1;
-      audio.gain.connect(context.destination);
-      document.addEventListener('visibilitychange', function () {
-        if (document.hidden) context.suspend(); else if (audio.touched) DP.resumeSound();
-      });
-      return audio.gain;
-    },
-    // Once the player has touched the page: the context running (while the page shows), the tune
-    // playing once it is whole.
-    resumeSound: function () {
-      var audio = DP.audio;
-      if (!DP.soundOut()) return;
-      if (audio.context.state !== 'running' && !document.hidden) audio.context.resume();
-      if (!audio.tuneReady || audio.playing) return;
-      audio.playing = true;
-      var source = audio.context.createBufferSource();
-      source.buffer = audio.tune;
-      source.loop = true;
-      source.connect(audio.gain);
-      source.start();
-    },
-    // Follows the density from one change to the next: a media query for the density as it is
-    // fires once it changes (another screen, a zoom), and is then made again for the new one.
-    watchRatio: function () {
-      DP.ratio = window.devicePixelRatio || 1;
-      DP.measured = false;
-      if (!window.matchMedia) return;
-      var query = window.matchMedia('(resolution: ' + DP.ratio + 'dppx)');
-      var changed = function () {
-        if (query.removeEventListener) query.removeEventListener('change', changed);
-        else if (query.removeListener) query.removeListener(changed);
-        DP.watchRatio();
-      };
-      if (query.addEventListener) query.addEventListener('change', changed);
-      else if (query.addListener) query.addListener(changed);
-    },
-    // The reduced-motion preference as it is, and again each time the player changes it.
-    watchMotion: function () {
-      if (!window.matchMedia) return;
-      var query = window.matchMedia('(prefers-reduced-motion: reduce)');
-      var changed = function () { DP.reducedMotion = query.matches ? 1 : 0; };
-      changed();
-      if (query.addEventListener) query.addEventListener('change', changed);
-      else if (query.addListener) query.addListener(changed);
-    },
-    // The text at `at` in the wasm's memory: a short one in plain ASCII (a countdown's time, a
-    // label) read byte by byte, which costs less than setting up the decoder for it.
-    shortText: function (at) {
-      var text = '';
-      for (var i = at; HEAPU8[i]; i++) {
-        if (HEAPU8[i] > 127 || i - at >= 24) return UTF8ToString(at);
-        text += String.fromCharCode(HEAPU8[i]);
-      }
-      return text;
-    },
-    // Lines of `text` at `size` no wider than `width`, broken at '\n' and between words, kept for
-    // the size and width they were made for: a new screen measures its texts once, not each frame
-    // (the system's fonts do not change under the page). The cache starts again when it is large.
-    // Measured in the font as set (DP.textSize).
+    // dpWrap's lines by their size, width and text.
     wrapped: null,
-    wrap: function (text, width, size) {
-      var cache = DP.wrapped || (DP.wrapped = new Map());
-      var key = size + ' ' + width + ' ' + text, kept = cache.get(key);
-      if (kept) return kept;
-      var c = DP.ctx, out = [], most = width * DP.textSize / size;
-      text.split('\n').forEach(function (paragraph) {
-        // Most texts fit on one line: one measure then, not one a word.
-        if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= most) {
-          return out.push(paragraph);
+  },
+
+  $dpColour: function (r, g, b, a) {
+    return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
+           ',' + Math.max(0, Math.min(1, a)) + ')';
+  },
+
+  $dpLayer: function (canvas) {
+    var layer = {canvas: canvas, ctx: canvas.getContext('2d', {alpha: false, desynchronized: true}),
+      x: 0, y: 0, clipped: false, clip: [0, 0, 0, 0], fill: '', align: '', saved: ['', '']};
+    dpForget(layer);
+    return layer;
+  },
+
+  // A context resized forgets its state.
+  $dpForget: function (layer) {
+    layer.fill = '';
+    layer.align = '';
+    layer.clipped = false;
+    layer.ctx.font = DP.textSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+    layer.ctx.textBaseline = 'middle';
+    layer.ctx.lineJoin = 'round';
+    layer.ctx.lineCap = 'round';
+    layer.ctx.imageSmoothingEnabled = false;
+  },
+
+  // The clip let go of; the state restored has the fill and alignment it was saved with.
+  $dpRelease: function (layer) {
+    if (!layer.clipped) return;
+    layer.ctx.restore();
+    layer.clipped = false;
+    layer.fill = layer.saved[0];
+    layer.align = layer.saved[1];
+  },
+
+  // The fill and the text alignment set on the current layer only when they change: the canvas
+  // parses a colour's text each time it is set.
+  $dpSetFill: function (colour) {
+    if (DP.at.fill === colour) return;
+    DP.at.fill = colour;
+    DP.ctx.fillStyle = colour;
+  },
+
+  $dpSetAlign: function (align) {
+    if (DP.at.align === align) return;
+    DP.at.align = align;
+    DP.ctx.textAlign = align;
+  },
+
+  $dpClipLayer: function (layer, x, y, w, h) {
+    var clip = layer.clip;
+    // A frame painted where it changed sets each place's clip again around its parts: the clip
+    // in force is kept, as restoring and saving the canvas's state for it costs the page.
+    if (layer.clipped && clip[0] === x && clip[1] === y && clip[2] === w && clip[3] === h) return;
+    dpRelease(layer);
+    layer.clipped = true;
+    clip[0] = x;
+    clip[1] = y;
+    clip[2] = w;
+    clip[3] = h;
+    layer.ctx.save();
+    layer.saved[0] = layer.fill;
+    layer.saved[1] = layer.align;
+    layer.ctx.beginPath();
+    layer.ctx.rect(x, y, w, h);
+    layer.ctx.clip();
+  },
+
+  // Boxes as [x, y, w, h], grown in place: a frame makes no new ones.
+  $dpGrow: function (box, x, y, w, h) {
+    var right = Math.max(box[0] + box[2], x + w), bottom = Math.max(box[1] + box[3], y + h);
+    box[0] = Math.min(box[0], x);
+    box[1] = Math.min(box[1], y);
+    box[2] = right - box[0];
+    box[3] = bottom - box[1];
+  },
+
+  $dpSetBox: function (box, x, y, w, h) {
+    box[0] = x;
+    box[1] = y;
+    box[2] = w;
+    box[3] = h;
+  },
+
+  $dpInside: function (x, y, w, h, b) {
+    return x >= b[0] && y >= b[1] && x + w <= b[0] + b[2] && y + h <= b[1] + b[3];
+  },
+
+  $dpMeets: function (x, y, w, h, b) {
+    return x < b[0] + b[2] && b[0] < x + w && y < b[1] + b[3] && b[1] < y + h;
+  },
+
+  // Runs `draw` on the layer the clip in force is on. A draw outside any clip (a frame painted
+  // whole) goes on the page's canvas, which takes back what the small one showed.
+  $dpEach: function (draw) {
+    if (!DP.inClip && !DP.apart) {
+      DP.frameWhole = true;
+      dpStopMoving();
+    }
+    draw(DP.ctx);
+  },
+
+  $dpDrawOn: function (layer) {
+    DP.at = layer;
+    DP.ctx = layer.ctx;
+  },
+
+  // Frames that paint only a small place (the countdown's bar and time) make the browser copy
+  // out the whole page's canvas each time all the same, most of a phone's main thread while a
+  // countdown runs. Once eight frames in a row painted within one small box, that box is
+  // painted on a small canvas laid exactly over it instead: a copy of what the page's canvas
+  // shows there to begin with, then every part of a frame that reaches it, while what lies
+  // outside it still goes on the page's canvas. Called as each frame begins.
+  $dpChoose: function () {
+    var box = DP.frameBox, clipped = DP.frameClipped, whole = DP.frameWhole, row = DP.streakBox;
+    DP.frameClipped = false;
+    DP.frameWhole = false;
+    if (whole) {
+      DP.streak = 0;
+      DP.streakBox = null;
+      return;
+    }
+    // A frame that painted nothing neither breaks the row nor adds to it.
+    if (!clipped) return;
+    var small = DP.width * DP.height / 16;
+    var joinedW = row && Math.max(row[0] + row[2], box[0] + box[2]) - Math.min(row[0], box[0]);
+    var joinedH = row && Math.max(row[1] + row[3], box[1] + box[3]) - Math.min(row[1], box[1]);
+    if (row && joinedW * joinedH <= small) {
+      dpGrow(row, box[0], box[1], box[2], box[3]);
+      DP.streak++;
+    } else if (box[2] * box[3] <= small) {
+      DP.streakBox = box.slice();
+      DP.streak = 1;
+    } else {
+      DP.streakBox = null;
+      DP.streak = 0;
+      return;
+    }
+    var m = DP.moving, s = DP.streakBox;
+    if (DP.streak >= 8 && !(m.on && dpInside(s[0], s[1], s[2], s[3], m.box))) dpStartMoving(s);
+  },
+
+  $dpStartMoving: function (box) {
+    var m = DP.moving, c = DP.canvas;
+    // Laid over the page's canvas pixel for pixel only where that one is not scaled.
+    if (c.clientWidth * DP.ratio !== c.width || c.clientHeight * DP.ratio !== c.height) return;
+    dpStopMoving();
+    // A strip the canvas's width: the browser shades a shape's soft edge otherwise when it
+    // lies at another x on its canvas (by a shade or several), though not at another y.
+    var x = 0, y = Math.max(0, Math.floor(box[1])), w = c.width;
+    var h = Math.min(c.height, Math.ceil(box[1] + box[3])) - y;
+    if (w <= 0 || h <= 0) return;
+    dpRelease(DP.main);
+    m.layer.canvas.width = w;
+    m.layer.canvas.height = h;
+    dpForget(m.layer);
+    m.layer.ctx.drawImage(c, x, y, w, h, 0, 0, w, h);
+    m.layer.ctx.setTransform(1, 0, 0, 1, -x, -y);
+    m.layer.x = x;
+    m.layer.y = y;
+    var page = c.getBoundingClientRect(), style = m.layer.canvas.style;
+    style.left = page.left + x / DP.ratio + 'px';
+    style.top = page.top + y / DP.ratio + 'px';
+    style.width = w / DP.ratio + 'px';
+    style.height = h / DP.ratio + 'px';
+    style.display = 'block';
+    m.box = [x, y, w, h];
+    m.on = true;
+  },
+
+  // The small canvas put away, its picture back on the page's canvas unless that one has just
+  // lost its own (`lost`: it is painted whole again).
+  $dpStopMoving: function (lost) {
+    var m = DP.moving;
+    if (!m.on) return;
+    dpRelease(m.layer);
+    dpRelease(DP.main);
+    if (!lost) DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
+    m.layer.canvas.style.display = 'none';
+    m.on = false;
+    dpDrawOn(DP.main);
+  },
+
+  $dpRoundRectPath: function (x, y, w, h, r) {
+    var c = DP.ctx;
+    r = Math.max(0, Math.min(r, w / 2, h / 2));
+    c.beginPath();
+    c.moveTo(x + r, y);
+    c.arcTo(x + w, y, x + w, y + h, r);
+    c.arcTo(x + w, y + h, x, y + h, r);
+    c.arcTo(x, y + h, x, y, r);
+    c.arcTo(x, y, x + w, y, r);
+    c.closePath();
+  },
+
+  // The path just made, filled for width 0, else outlined `width` pixels wide.
+  $dpPaintPath: function (width, r, g, b, a) {
+    var c = DP.ctx;
+    if (width > 0) {
+      c.lineWidth = width;
+      c.strokeStyle = dpColour(r, g, b, a);
+      c.stroke();
+    } else {
+      dpSetFill(dpColour(r, g, b, a));
+      c.fill();
+    }
+  },
+
+  // One line on the page for a few seconds, over the game, read out by screen readers.
+  $dpTell: function (text) {
+    var line = document.getElementById('told');
+    if (!line) return;
+    line.textContent = text;
+    line.hidden = false;
+    clearTimeout(DP.toldTimer);
+    DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
+  },
+
+  // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything else
+  // ("4294967299", "3abc", "1e3") reads as never written (null), never as a wrapped value.
+  $dpStoredNumber: function (text) {
+    if (text === null || !/^-?(0|[1-9][0-9]*)$/.test(text)) return null;
+    var value = Number(text);
+    return value < -2147483648 || value > 2147483647 ? null : value;
+  },
+
+  // Every game item with a number as "key value" lines (a key with a space, a line break or a
+  // NUL, which would end the store's C string, is none of the game's). Throws when the storage
+  // refuses access.
+  $dpReadStore: function () {
+    var storage = window.localStorage, lines = [];
+    for (var i = 0; i < storage.length; i++) {
+      var key = storage.key(i);
+      if (key === null || key.lastIndexOf('dotpattern.', 0) !== 0 || /[\s\0]/.test(key)) continue;
+      var value = dpStoredNumber(storage.getItem(key));
+      if (value !== null) lines.push(key.slice(11) + ' ' + value);
+    }
+    return lines.join('\n');
+  },
+
+  // A mono buffer of `length` samples. A buffer needs no sound context, so the tune is filled
+  // before there is one; an older browser makes buffers only from a context, made for it then.
+  $dpSoundBuffer: function (length) {
+    var audio = DP.audio;
+    try {
+      return new AudioBuffer({numberOfChannels: 1, length: length, sampleRate: audio.rate});
+    } catch (e) {
+      var context = dpSoundContext();
+      return context && context.createBuffer(1, length, audio.rate);
+    }
+  },
+
+  // The sound context, made on the first call (null if the browser refused it). Without a touch
+  // yet the browser keeps it suspended.
+  $dpSoundContext: function () {
+    var audio = DP.audio;
+    if (audio.context || audio.failed) return audio.context;
+    try {
+      audio.context = new audio.Context();
+    } catch (e) {
+      audio.failed = true;
+      console.log('dotpattern: no sound context (' + e + '); the game plays silently');
+    }
+    return audio.context;
+  },
+
+  // Where the sounds go: the gain the sound switch turns down, made once, after the context (in
+  // a task of its own when the page is idle, as the two together take longer than a frame).
+  $dpSoundOut: function () {
+    var audio = DP.audio, context = dpSoundContext();
+    if (!context || audio.gain) return audio.gain;
+    audio.gain = context.createGain();
+    audio.gain.gain.value = audio.muted ? 0 : 1;
+    audio.gain.connect(context.destination);
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) context.suspend(); else if (audio.touched) dpResumeSound();
+    });
+    return audio.gain;
+  },
+
+  // Once the player has touched the page: the context running (while the page shows), the tune
+  // playing once it is whole.
+  $dpResumeSound: function () {
+    var audio = DP.audio;
+    if (!dpSoundOut()) return;
+    if (audio.context.state !== 'running' && !document.hidden) audio.context.resume();
+    if (!audio.tuneReady || audio.playing) return;
+    audio.playing = true;
+    var source = audio.context.createBufferSource();
+    source.buffer = audio.tune;
+    source.loop = true;
+    source.connect(audio.gain);
+    source.start();
+  },
+
+  // Follows the density from one change to the next: a media query for the density as it is
+  // fires once it changes (another screen, a zoom), and is then made again for the new one.
+  $dpWatchRatio: function () {
+    DP.ratio = window.devicePixelRatio || 1;
+    DP.measured = false;
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + DP.ratio + 'dppx)');
+    var changed = function () {
+      if (query.removeEventListener) query.removeEventListener('change', changed);
+      else if (query.removeListener) query.removeListener(changed);
+      dpWatchRatio();
+    };
+    if (query.addEventListener) query.addEventListener('change', changed);
+    else if (query.addListener) query.addListener(changed);
+  },
+
+  // The reduced-motion preference as it is, and again each time the player changes it.
+  $dpWatchMotion: function () {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(prefers-reduced-motion: reduce)');
+    var changed = function () { DP.reducedMotion = query.matches ? 1 : 0; };
+    changed();
+    if (query.addEventListener) query.addEventListener('change', changed);
+    else if (query.addListener) query.addListener(changed);
+  },
+
+  // The text at `at` in the wasm's memory: a short one in plain ASCII (a countdown's time, a
+  // label) read byte by byte, which costs less than setting up the decoder for it.
+  $dpShortText: function (at) {
+    var text = '';
+    for (var i = at; HEAPU8[i]; i++) {
+      if (HEAPU8[i] > 127 || i - at >= 24) return UTF8ToString(at);
+      text += String.fromCharCode(HEAPU8[i]);
+    }
+    return text;
+  },
+
+  // Lines of `text` at `size` no wider than `width`, broken at '\n' and between words, kept for
+  // the size and width they were made for: a new screen measures its texts once, not each frame
+  // (the system's fonts do not change under the page). The cache starts again when it is large.
+  // Measured in the font as set (DP.textSize).
+  $dpWrap: function (text, width, size) {
+    var cache = DP.wrapped || (DP.wrapped = new Map());
+    var key = size + ' ' + width + ' ' + text, kept = cache.get(key);
+    if (kept) return kept;
+    var c = DP.ctx, out = [], most = width * DP.textSize / size;
+    text.split('\n').forEach(function (paragraph) {
+      // Most texts fit on one line: one measure then, not one a word.
+      if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= most) {
+        return out.push(paragraph);
+      }
+      var words = paragraph.split(' '), line = '';
+      for (var i = 0; i < words.length; i++) {
+        var next = line ? line + ' ' + words[i] : words[i];
+        if (line && c.measureText(next).width > most) {
+          out.push(line);
+          line = words[i];
+        } else {
+          line = next;
         }
-        var words = paragraph.split(' '), line = '';
-        for (var i = 0; i < words.length; i++) {
-          var next = line ? line + ' ' + words[i] : words[i];
-          if (line && c.measureText(next).width > most) {
-            out.push(line);
-            line = words[i];
-          } else {
-            line = next;
-          }
-        }
-        out.push(line);
-      });
-      if (cache.size >= 1000) cache.clear();
-      cache.set(key, out);
-      return out;
-    },
+      }
+      out.push(line);
+    });
+    if (cache.size >= 1000) cache.clear();
+    cache.set(key, out);
+    return out;
   },
 
   dp_log: function (line) {
@@ -390,17 +427,17 @@ mergeInto(LibraryManager.library, {
     DP.canvas = document.getElementById('canvas');
     // A desynchronized canvas goes to the screen without the page's whole commit: with it, a frame
     // that repaints only a strip (the countdown's bar) costs the main thread about half as much.
-    DP.main = DP.layer(DP.canvas);
-    DP.drawOn(DP.main);
+    DP.main = dpLayer(DP.canvas);
+    dpDrawOn(DP.main);
     var small = document.createElement('canvas');
     small.setAttribute('aria-hidden', 'true');
     small.style.display = 'none';
     small.style.pointerEvents = 'none';
     DP.canvas.parentNode.insertBefore(small, DP.canvas.nextSibling);
-    DP.moving = {layer: DP.layer(small), on: false, box: [0, 0, 0, 0]};
+    DP.moving = {layer: dpLayer(small), on: false, box: [0, 0, 0, 0]};
     // A context restored has lost its state as well as its pixels.
     small.addEventListener('contextrestored', function () {
-      DP.forget(DP.moving.layer);
+      dpForget(DP.moving.layer);
       DP.lost = true;
     });
     // The canvas is measured again only after it changed size (the phone turned, the address bar
@@ -411,11 +448,11 @@ mergeInto(LibraryManager.library, {
     // A frame paints only where it changed, over what the canvas kept: a canvas that lost its
     // pixels (the browser took its memory back) is painted whole again.
     DP.canvas.addEventListener('contextrestored', function () {
-      DP.forget(DP.main);
+      dpForget(DP.main);
       DP.lost = true;
     });
-    DP.watchRatio();
-    DP.watchMotion();
+    dpWatchRatio();
+    dpWatchMotion();
     // The sound may start only at the player's first touch, click or key. These are listened for
     // from the start: input listeners added to the window after the first frame make the browser
     // rebuild the page's layers and copy the whole canvas out again, a long task on a phone.
@@ -428,14 +465,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // A frame begins: the canvas its small place is painted on chosen from the frames before
-  // (DP.choose), and the canvas's pixels kept at its size on the page times the screen's density.
+  // (dpChoose), and the canvas's pixels kept at its size on the page times the screen's density.
   // Writes the size in pixels to out[0], out[1], and to out[2] 1 when the canvas lost its picture
   // since (a new size, a context restored), else 0. The page is measured only when it has changed
   // since (every frame in a browser without ResizeObserver).
   dp_begin_frame__deps: ['$DP'],
   dp_begin_frame: function (out) {
     var c = DP.canvas;
-    DP.choose();
+    dpChoose();
     if (!DP.measured || !window.ResizeObserver) {
       DP.measured = true;
       DP.width = Math.max(1, Math.round(c.clientWidth * DP.ratio));
@@ -445,9 +482,9 @@ mergeInto(LibraryManager.library, {
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
-      DP.forget(DP.main);
+      dpForget(DP.main);
       // Painted whole again: the small canvas has nothing to give back.
-      DP.stopMoving(true);
+      dpStopMoving(true);
       DP.inClip = false;
       DP.lost = true;
     }
@@ -470,9 +507,9 @@ mergeInto(LibraryManager.library, {
 
   dp_clear__deps: ['$DP'],
   dp_clear: function (r, g, b, a) {
-    var colour = DP.colour(r, g, b, 1);
-    DP.each(function (c) {
-      DP.setFill(colour);
+    var colour = dpColour(r, g, b, 1);
+    dpEach(function (c) {
+      dpSetFill(colour);
       c.fillRect(0, 0, DP.canvas.width, DP.canvas.height);
     });
   },
@@ -485,52 +522,52 @@ mergeInto(LibraryManager.library, {
     }
     DP.inClip = true;
     if (DP.apart) {
-      DP.clipLayer(DP.apart, x, y, w, h);
+      dpClipLayer(DP.apart, x, y, w, h);
       return;
     }
     var m = DP.moving;
-    if (DP.frameClipped) DP.grow(DP.frameBox, x, y, w, h);
-    else DP.set(DP.frameBox, x, y, w, h);
+    if (DP.frameClipped) dpGrow(DP.frameBox, x, y, w, h);
+    else dpSetBox(DP.frameBox, x, y, w, h);
     DP.frameClipped = true;
     // A place the small canvas holds only in part (the countdown's bar grown thicker) goes on the
     // page's canvas, the small one's picture taken back first: the small canvas's edge would cut
     // the shapes that cross it, and the browser shades a cut shape's soft edge otherwise than a
     // whole one's. The small canvas comes back around the larger place as the frames keep to it.
-    var inside = m.on && DP.inside(x, y, w, h, m.box);
-    if (m.on && !inside && DP.meets(x, y, w, h, m.box)) DP.stopMoving();
+    var inside = m.on && dpInside(x, y, w, h, m.box);
+    if (m.on && !inside && dpMeets(x, y, w, h, m.box)) dpStopMoving();
     var layer = inside ? m.layer : DP.main;
-    DP.release(layer === DP.main ? m.layer : DP.main);
-    DP.clipLayer(layer, x, y, w, h);
-    DP.drawOn(layer);
+    dpRelease(layer === DP.main ? m.layer : DP.main);
+    dpClipLayer(layer, x, y, w, h);
+    dpDrawOn(layer);
   },
 
   dp_unclip__deps: ['$DP'],
   dp_unclip: function () {
     DP.inClip = false;
     if (DP.apart) {
-      DP.release(DP.apart);
+      dpRelease(DP.apart);
       return;
     }
-    DP.release(DP.main);
-    DP.release(DP.moving.layer);
-    DP.drawOn(DP.main);
+    dpRelease(DP.main);
+    dpRelease(DP.moving.layer);
+    dpDrawOn(DP.main);
   },
 
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
   dp_round_rect__deps: ['$DP'],
   dp_round_rect: function (x, y, w, h, radius, width, r, g, b, a) {
-    DP.each(function () {
-      DP.roundRectPath(x, y, w, h, radius);
-      DP.paintPath(width, r, g, b, a);
+    dpEach(function () {
+      dpRoundRectPath(x, y, w, h, radius);
+      dpPaintPath(width, r, g, b, a);
     });
   },
 
   dp_circle__deps: ['$DP'],
   dp_circle: function (x, y, radius, width, r, g, b, a) {
-    DP.each(function (c) {
+    dpEach(function (c) {
       c.beginPath();
       c.arc(x, y, Math.max(0, radius), 0, 2 * Math.PI);
-      DP.paintPath(width, r, g, b, a);
+      dpPaintPath(width, r, g, b, a);
     });
   },
 
@@ -538,8 +575,8 @@ mergeInto(LibraryManager.library, {
   dp_polyline__deps: ['$DP'],
   dp_polyline: function (points, count, width, r, g, b, a) {
     if (count < 2) return;
-    var at = points >> 2, colour = DP.colour(r, g, b, a);
-    DP.each(function (c) {
+    var at = points >> 2, colour = dpColour(r, g, b, a);
+    dpEach(function (c) {
       c.beginPath();
       c.moveTo(HEAPF32[at], HEAPF32[at + 1]);
       for (var i = 1; i < count; i++) c.lineTo(HEAPF32[at + 2 * i], HEAPF32[at + 2 * i + 1]);
@@ -556,14 +593,14 @@ mergeInto(LibraryManager.library, {
     // (the countdown's beat) then finds its glyphs made already instead of making them again.
     size = Math.round(size);
     if (size <= 0) return;
-    var words = DP.shortText(text), colour = DP.colour(r, g, b, a), lines = null;
+    var words = dpShortText(text), colour = dpColour(r, g, b, a), lines = null;
     var scale = size / DP.textSize;
-    DP.each(function (c) {
-      if (!lines) lines = DP.wrap(words, w, size);
+    dpEach(function (c) {
+      if (!lines) lines = dpWrap(words, w, size);
       var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
       var at = DP.at, left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
-      DP.setFill(colour);
-      DP.setAlign(align === 0 ? 'left' : align === 2 ? 'right' : 'center');
+      dpSetFill(colour);
+      dpSetAlign(align === 0 ? 'left' : align === 2 ? 'right' : 'center');
       // The layer's own offset and the text's place and scale as one transform, set and then set
       // back: saving and restoring the whole state for it costs more.
       c.setTransform(scale, 0, 0, scale, left - at.x, top - at.y);
@@ -576,7 +613,7 @@ mergeInto(LibraryManager.library, {
   dp_store_get__deps: ['$DP'],
   dp_store_get: function (key, out) {
     try {
-      var value = DP.storedNumber(window.localStorage.getItem('dotpattern.' + UTF8ToString(key)));
+      var value = dpStoredNumber(window.localStorage.getItem('dotpattern.' + UTF8ToString(key)));
       if (value === null) return 0;
       HEAP32[out >> 2] = value;
       return 1;
@@ -591,12 +628,12 @@ mergeInto(LibraryManager.library, {
     DP.storeRows = null;
     if (text === null) {
       try {
-        text = DP.readStore();
+        text = dpReadStore();
       } catch (e) {
         return 0;
       }
     }
-    return DPR.copy(text);
+    return dpCopy(text);
   },
 
   dp_store_changed__deps: ['$DP'],
@@ -623,7 +660,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('dotpatternfirstframe', function () {
       var ahead = function () {
         try {
-          if (!DP.storeChanged) DP.storeRows = DP.readStore();
+          if (!DP.storeChanged) DP.storeRows = dpReadStore();
         } catch (e) {
           // Refused: the store's own read finds it so and says so.
         }
@@ -661,7 +698,7 @@ mergeInto(LibraryManager.library, {
       if (/Android/i.test(navigator.userAgent)) {
         window.location.href = url;
       } else {
-        DP.tell('The store page opens on an Android phone with Google Play.');
+        dpTell('The store page opens on an Android phone with Google Play.');
       }
       return;
     }
@@ -672,7 +709,7 @@ mergeInto(LibraryManager.library, {
     }
     // With noopener a browser may hand back no window even when the tab opened; only an
     // exception or a blocked pop-up (closed at once) is known to have failed.
-    if (opened && opened.closed) DP.tell('The link could not be opened in this browser.');
+    if (opened && opened.closed) dpTell('The link could not be opened in this browser.');
   },
 
   // A page cannot close itself: the game makes way for a short closing screen.
@@ -689,7 +726,7 @@ mergeInto(LibraryManager.library, {
   // The player's language as "de-CH" into `out` (at most `size` bytes with its end).
   dp_locale__deps: ['$DPR'],
   dp_locale: function (out, size) {
-    DPR.write(DPR.utf8(navigator.language || ''), out, size);
+    dpWrite(dpUtf8(navigator.language || ''), out, size);
   },
 
   // The sound, begun after the first frame. The first sound context of a page waits for the
@@ -707,12 +744,12 @@ mergeInto(LibraryManager.library, {
       Context: Context, context: null, failed: false, gain: null, rate: rate, muted: !!DP.muted,
       tune: null, tuneReady: false, touched: false, playing: false,
     };
-    audio.clickBuffer = DP.soundBuffer(clickCount);
+    audio.clickBuffer = dpSoundBuffer(clickCount);
     var samples = HEAPF32.subarray(click >> 2, (click >> 2) + clickCount);
     if (audio.clickBuffer) audio.clickBuffer.copyToChannel(samples, 0);
     DP.firstTouch = function () {
       audio.touched = true;
-      DP.resumeSound();
+      dpResumeSound();
     };
     if (DP.touched) {
       DP.firstTouch();
@@ -724,8 +761,8 @@ mergeInto(LibraryManager.library, {
     };
     var make = function () {
       idle(function () {
-        DP.soundContext();
-        idle(DP.soundOut);
+        dpSoundContext();
+        idle(dpSoundOut);
       });
     };
     var devices = navigator.mediaDevices;
@@ -740,12 +777,12 @@ mergeInto(LibraryManager.library, {
   dp_audio_tune: function (part, partCount, offset, tuneCount) {
     var audio = DP.audio;
     if (!audio) return;
-    if (!audio.tune) audio.tune = DP.soundBuffer(tuneCount);
+    if (!audio.tune) audio.tune = dpSoundBuffer(tuneCount);
     if (!audio.tune) return;
     audio.tune.copyToChannel(HEAPF32.subarray(part >> 2, (part >> 2) + partCount), 0, offset);
     if (offset + partCount < tuneCount) return;
     audio.tuneReady = true;
-    if (audio.touched) DP.resumeSound();
+    if (audio.touched) dpResumeSound();
   },
 
   dp_audio_mute__deps: ['$DP'],
@@ -778,7 +815,7 @@ mergeInto(LibraryManager.library, {
 
   dp_install_test: function () {
     var rect = function (name) {
-      var out = DPR.withText(_dp_test_rect, name);
+      var out = dpWithText(_dp_test_rect, name);
       if (!out) return null;
       var f = out >> 2;
       return {x: HEAPF32[f], y: HEAPF32[f + 1], width: HEAPF32[f + 2], height: HEAPF32[f + 3],
@@ -809,13 +846,13 @@ mergeInto(LibraryManager.library, {
         var out = document.createElement('canvas'), at = DP.at, inClip = DP.inClip;
         out.width = DP.canvas.width;
         out.height = DP.canvas.height;
-        DP.apart = DP.layer(out);
-        DP.drawOn(DP.apart);
+        DP.apart = dpLayer(out);
+        dpDrawOn(DP.apart);
         DP.inClip = false;
         var current = _dp_test_paint_whole();
-        DP.release(DP.apart);
+        dpRelease(DP.apart);
         DP.apart = null;
-        DP.drawOn(at);
+        dpDrawOn(at);
         DP.inClip = inClip;
         return current ? out : null;
       },

@@ -5,93 +5,107 @@
 // (listed at each kind below); the rest keep whatever the allocator left there. Unregistering, the
 // event targets other than a selector, the document and the window, and threads are not supported.
 mergeInto(LibraryManager.library, {
-  $DPR__deps: ['malloc', 'free', '$getWasmTableEntry'],
+  // DPR keeps the state; its helpers are functions of their own (dp...), which come with it and
+  // whose names the minifier shortens, as it cannot a property's.
+  $DPR__deps: ['malloc', 'free', '$getWasmTableEntry', '$dpUtf8', '$dpWrite', '$dpCopy',
+    '$dpWithText', '$dpListen', '$dpFillTouch', '$dpFillMouse', '$dpFillKey', '$dpFillVisibility',
+    '$dpFillNone'],
   $DPR: {
     encoder: null,
-    utf8: function (text) {
-      return (DPR.encoder || (DPR.encoder = new TextEncoder())).encode(text);
-    },
-    // UTF-8 `bytes` and their end into the `size` bytes at `at`, cut before a character that does
-    // not fit whole.
-    write: function (bytes, at, size) {
-      if (!(size > 0)) return;
-      var length = Math.min(bytes.length, size - 1);
-      if (length < bytes.length) while (length > 0 && (bytes[length] & 0xc0) === 0x80) length--;
-      HEAPU8.set(bytes.subarray(0, length), at);
-      HEAPU8[at + length] = 0;
-    },
-    // `text` as a C string in memory of its own, which the caller frees; 0 when none is left.
-    copy: function (text) {
-      var bytes = DPR.utf8(text), at = _malloc(bytes.length + 1);
-      if (at) DPR.write(bytes, at, bytes.length + 1);
-      return at;
-    },
-    // `fn`'s answer for `text` given as a C string, which lasts as long as the call.
-    withText: function (fn, text) {
-      var at = DPR.copy(text), out = fn(at);
-      _free(at);
-      return out;
-    },
     // Each kind's one event struct, made at its first listener as html5.h's are.
     structs: {},
     // The last listener for each event type, for the touch's rehearsal.
     heard: {},
-    // Listens for `type` on `target` (a selector, or 1 for the document, 2 for the window): `fill`
-    // writes the event into its kind's struct, then the game's callback is given it, and a true
-    // answer keeps the browser's default action from the event.
-    listen: function (target, userData, capture, callback, id, type, kind, size, fill) {
-      var at = DPR.structs[kind] || (DPR.structs[kind] = _malloc(size));
-      target = target > 2 ? document.querySelector(UTF8ToString(target)) : [0, document, window][target];
-      target.addEventListener(type, DPR.heard[type] = function (e) {
-        fill(e, at);
-        if ({{{ makeDynCall('iiii', 'callback') }}}(id, at, userData)) e.preventDefault();
-      }, capture);
-      return 0;
-    },
-    // Every touch on the page ordered by its identifier (up to 32), with whether it changed: the
-    // identifier, client position and changed flag.
-    touch: function (e, at) {
-      var touches = {}, i, t, count = 0;
-      for (i = 0; i < e.touches.length; ++i) touches[e.touches[i].identifier] = [e.touches[i], 0];
-      for (i = 0; i < e.changedTouches.length; ++i) {
-        t = e.changedTouches[i];
-        touches[t.identifier] = [t, 1];
-      }
-      var point = at + {{{ C_STRUCTS.EmscriptenTouchEvent.touches }}};
-      for (i in touches) {
-        t = touches[i][0];
-        {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.identifier, 't.identifier', 'i32') }}};
-        {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.clientX, 't.clientX', 'i32') }}};
-        {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.clientY, 't.clientY', 'i32') }}};
-        {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.isChanged, 'touches[i][1]', 'i32') }}};
-        point += {{{ C_STRUCTS.EmscriptenTouchPoint.__size__ }}};
-        if (++count > 31) break;
-      }
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenTouchEvent.numTouches, 'count', 'i32') }}};
-    },
-    // The client position and the button.
-    mouse: function (e, at) {
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenMouseEvent.clientX, 'e.clientX', 'i32') }}};
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenMouseEvent.clientY, 'e.clientY', 'i32') }}};
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenMouseEvent.button, 'e.button', 'i16') }}};
-    },
-    // The key's name, whether it repeats and the modifiers.
-    key: function (e, at) {
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.repeat, 'e.repeat', 'i32') }}};
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.ctrlKey, 'e.ctrlKey', 'i32') }}};
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.shiftKey, 'e.shiftKey', 'i32') }}};
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.altKey, 'e.altKey', 'i32') }}};
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.metaKey, 'e.metaKey', 'i32') }}};
-      DPR.write(DPR.utf8(e.key || ''), at + {{{ C_STRUCTS.EmscriptenKeyboardEvent.key }}},
-        {{{ cDefine('EM_HTML5_SHORT_STRING_LEN_BYTES') }}});
-    },
-    // Whether the page is hidden.
-    visibility: function (e, at) {
-      {{{ makeSetValue('at', C_STRUCTS.EmscriptenVisibilityChangeEvent.hidden, 'document.hidden', 'i32') }}};
-    },
-    // Nothing: the game only learns that the window resized or lost the focus.
-    none: function () {},
   },
+
+  $dpUtf8: function (text) {
+    return (DPR.encoder || (DPR.encoder = new TextEncoder())).encode(text);
+  },
+
+  // UTF-8 `bytes` and their end into the `size` bytes at `at`, cut before a character that does
+  // not fit whole.
+  $dpWrite: function (bytes, at, size) {
+    if (!(size > 0)) return;
+    var length = Math.min(bytes.length, size - 1);
+    if (length < bytes.length) while (length > 0 && (bytes[length] & 0xc0) === 0x80) length--;
+    HEAPU8.set(bytes.subarray(0, length), at);
+    HEAPU8[at + length] = 0;
+  },
+
+  // `text` as a C string in memory of its own, which the caller frees; 0 when none is left.
+  $dpCopy: function (text) {
+    var bytes = dpUtf8(text), at = _malloc(bytes.length + 1);
+    if (at) dpWrite(bytes, at, bytes.length + 1);
+    return at;
+  },
+
+  // `fn`'s answer for `text` given as a C string, which lasts as long as the call.
+  $dpWithText: function (fn, text) {
+    var at = dpCopy(text), out = fn(at);
+    _free(at);
+    return out;
+  },
+
+  // Listens for `type` on `target` (a selector, or 1 for the document, 2 for the window): `fill`
+  // writes the event into its kind's struct, then the game's callback is given it, and a true
+  // answer keeps the browser's default action from the event.
+  $dpListen: function (target, userData, capture, callback, id, type, kind, size, fill) {
+    var at = DPR.structs[kind] || (DPR.structs[kind] = _malloc(size));
+    target = target > 2 ? document.querySelector(UTF8ToString(target)) : [0, document, window][target];
+    target.addEventListener(type, DPR.heard[type] = function (e) {
+      fill(e, at);
+      if ({{{ makeDynCall('iiii', 'callback') }}}(id, at, userData)) e.preventDefault();
+    }, capture);
+    return 0;
+  },
+
+  // Every touch on the page ordered by its identifier (up to 32), with whether it changed: the
+  // identifier, client position and changed flag.
+  $dpFillTouch: function (e, at) {
+    var touches = {}, i, t, count = 0;
+    for (i = 0; i < e.touches.length; ++i) touches[e.touches[i].identifier] = [e.touches[i], 0];
+    for (i = 0; i < e.changedTouches.length; ++i) {
+      t = e.changedTouches[i];
+      touches[t.identifier] = [t, 1];
+    }
+    var point = at + {{{ C_STRUCTS.EmscriptenTouchEvent.touches }}};
+    for (i in touches) {
+      t = touches[i][0];
+      {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.identifier, 't.identifier', 'i32') }}};
+      {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.clientX, 't.clientX', 'i32') }}};
+      {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.clientY, 't.clientY', 'i32') }}};
+      {{{ makeSetValue('point', C_STRUCTS.EmscriptenTouchPoint.isChanged, 'touches[i][1]', 'i32') }}};
+      point += {{{ C_STRUCTS.EmscriptenTouchPoint.__size__ }}};
+      if (++count > 31) break;
+    }
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenTouchEvent.numTouches, 'count', 'i32') }}};
+  },
+
+  // The client position and the button.
+  $dpFillMouse: function (e, at) {
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenMouseEvent.clientX, 'e.clientX', 'i32') }}};
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenMouseEvent.clientY, 'e.clientY', 'i32') }}};
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenMouseEvent.button, 'e.button', 'i16') }}};
+  },
+
+  // The key's name, whether it repeats and the modifiers.
+  $dpFillKey: function (e, at) {
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.repeat, 'e.repeat', 'i32') }}};
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.ctrlKey, 'e.ctrlKey', 'i32') }}};
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.shiftKey, 'e.shiftKey', 'i32') }}};
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.altKey, 'e.altKey', 'i32') }}};
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenKeyboardEvent.metaKey, 'e.metaKey', 'i32') }}};
+    dpWrite(dpUtf8(e.key || ''), at + {{{ C_STRUCTS.EmscriptenKeyboardEvent.key }}},
+      {{{ cDefine('EM_HTML5_SHORT_STRING_LEN_BYTES') }}});
+  },
+
+  // Whether the page is hidden.
+  $dpFillVisibility: function (e, at) {
+    {{{ makeSetValue('at', C_STRUCTS.EmscriptenVisibilityChangeEvent.hidden, 'document.hidden', 'i32') }}};
+  },
+
+  // Nothing: the game only learns that the window resized or lost the focus.
+  $dpFillNone: function () {},
 
   // The browser compiles each function at its first call, which made the player's first touch a
   // long task: the host has a finger off the page pressed and lifted through the touch listeners
@@ -108,64 +122,64 @@ mergeInto(LibraryManager.library, {
 
   emscripten_set_touchstart_callback_on_thread__deps: ['$DPR'],
   emscripten_set_touchstart_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHSTART') }}},
-      'touchstart', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, DPR.touch);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHSTART') }}},
+      'touchstart', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, dpFillTouch);
   },
   emscripten_set_touchmove_callback_on_thread__deps: ['$DPR'],
   emscripten_set_touchmove_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHMOVE') }}},
-      'touchmove', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, DPR.touch);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHMOVE') }}},
+      'touchmove', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, dpFillTouch);
   },
   emscripten_set_touchend_callback_on_thread__deps: ['$DPR'],
   emscripten_set_touchend_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHEND') }}},
-      'touchend', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, DPR.touch);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHEND') }}},
+      'touchend', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, dpFillTouch);
   },
   emscripten_set_touchcancel_callback_on_thread__deps: ['$DPR'],
   emscripten_set_touchcancel_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHCANCEL') }}},
-      'touchcancel', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, DPR.touch);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_TOUCHCANCEL') }}},
+      'touchcancel', 'touch', {{{ C_STRUCTS.EmscriptenTouchEvent.__size__ }}}, dpFillTouch);
   },
   emscripten_set_mousedown_callback_on_thread__deps: ['$DPR'],
   emscripten_set_mousedown_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_MOUSEDOWN') }}},
-      'mousedown', 'mouse', {{{ C_STRUCTS.EmscriptenMouseEvent.__size__ }}}, DPR.mouse);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_MOUSEDOWN') }}},
+      'mousedown', 'mouse', {{{ C_STRUCTS.EmscriptenMouseEvent.__size__ }}}, dpFillMouse);
   },
   emscripten_set_mousemove_callback_on_thread__deps: ['$DPR'],
   emscripten_set_mousemove_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_MOUSEMOVE') }}},
-      'mousemove', 'mouse', {{{ C_STRUCTS.EmscriptenMouseEvent.__size__ }}}, DPR.mouse);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_MOUSEMOVE') }}},
+      'mousemove', 'mouse', {{{ C_STRUCTS.EmscriptenMouseEvent.__size__ }}}, dpFillMouse);
   },
   emscripten_set_mouseup_callback_on_thread__deps: ['$DPR'],
   emscripten_set_mouseup_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_MOUSEUP') }}},
-      'mouseup', 'mouse', {{{ C_STRUCTS.EmscriptenMouseEvent.__size__ }}}, DPR.mouse);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_MOUSEUP') }}},
+      'mouseup', 'mouse', {{{ C_STRUCTS.EmscriptenMouseEvent.__size__ }}}, dpFillMouse);
   },
   emscripten_set_keydown_callback_on_thread__deps: ['$DPR'],
   emscripten_set_keydown_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_KEYDOWN') }}},
-      'keydown', 'key', {{{ C_STRUCTS.EmscriptenKeyboardEvent.__size__ }}}, DPR.key);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_KEYDOWN') }}},
+      'keydown', 'key', {{{ C_STRUCTS.EmscriptenKeyboardEvent.__size__ }}}, dpFillKey);
   },
   emscripten_set_keyup_callback_on_thread__deps: ['$DPR'],
   emscripten_set_keyup_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_KEYUP') }}},
-      'keyup', 'key', {{{ C_STRUCTS.EmscriptenKeyboardEvent.__size__ }}}, DPR.key);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_KEYUP') }}},
+      'keyup', 'key', {{{ C_STRUCTS.EmscriptenKeyboardEvent.__size__ }}}, dpFillKey);
   },
   emscripten_set_visibilitychange_callback_on_thread__deps: ['$DPR'],
   emscripten_set_visibilitychange_callback_on_thread: function (data, capture, callback) {
-    return DPR.listen(1, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_VISIBILITYCHANGE') }}},
+    return dpListen(1, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_VISIBILITYCHANGE') }}},
       'visibilitychange', 'visibility', {{{ C_STRUCTS.EmscriptenVisibilityChangeEvent.__size__ }}},
-      DPR.visibility);
+      dpFillVisibility);
   },
   emscripten_set_blur_callback_on_thread__deps: ['$DPR'],
   emscripten_set_blur_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_BLUR') }}},
-      'blur', 'focus', {{{ C_STRUCTS.EmscriptenFocusEvent.__size__ }}}, DPR.none);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_BLUR') }}},
+      'blur', 'focus', {{{ C_STRUCTS.EmscriptenFocusEvent.__size__ }}}, dpFillNone);
   },
   emscripten_set_resize_callback_on_thread__deps: ['$DPR'],
   emscripten_set_resize_callback_on_thread: function (target, data, capture, callback) {
-    return DPR.listen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_RESIZE') }}},
-      'resize', 'ui', {{{ C_STRUCTS.EmscriptenUiEvent.__size__ }}}, DPR.none);
+    return dpListen(target, data, capture, callback, {{{ cDefine('EMSCRIPTEN_EVENT_RESIZE') }}},
+      'resize', 'ui', {{{ C_STRUCTS.EmscriptenUiEvent.__size__ }}}, dpFillNone);
   },
 
   // The wall clock, and the page's own (monotonic) for the steady one.

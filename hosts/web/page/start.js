@@ -33,7 +33,7 @@
   // after it, on the way to the first frame (tens of milliseconds each on a slow phone): its
   // pixels the size the game's painter gives it (its size on the page times the density), its 2D
   // context and the game's font looked up once. The context's attributes are those
-  // painter_glue.js asks for (DP.layer): a canvas keeps the attributes of its first context.
+  // painter_glue.js asks for (dpLayer): a canvas keeps the attributes of its first context.
   function ready(canvas) {
     var ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
