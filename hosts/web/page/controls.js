@@ -7,44 +7,43 @@
 // The game's changes to the controls wait for tasks of their own (dpLater); what the live
 // regions say is written at once, a dot's echo before the screen it ends goes.
 mergeInto(LibraryManager.library, {
-  // DPC keeps the state; its helpers are functions of their own (dp...), which come with it and
-  // whose names the minifier shortens, as it cannot a property's.
-  $DPC__deps: ['$dpLater', '$dpRunLater', '$dpMakeControl'],
-  $DPC: {
-    layer: null,
-    live: null,
-    echo: null,
-    // Focus moved by the game: its focus event is not sent back.
-    moving: false,
-    // The changes the game asked for in this frame, in order, and the channel whose tasks make them.
-    queue: [],
-    posted: false,
-    channel: null,
-    // A new screen's dozen elements cost the browser more to style and lay out than the game's
-    // frame that sends them costs itself. So that frame only notes its changes, and tasks of their
-    // own make them in the order asked, a few new elements each (`fresh`), and have the browser
-    // style and lay them out there: the frames between them have only their paint left.
-    fresh: 3,
-  },
+  // DPC names the controls' state and helpers below as one, as DP does the painter's.
+  $DPC__deps: ['$dpLater', '$dpRunLater', '$dpMakeControl', '$dpControlLayer', '$dpLive', '$dpEcho',
+    '$dpFocusMoving', '$dpQueue', '$dpPosted', '$dpChannel', '$dpFresh'],
+  $DPC: ';',
+  $dpControlLayer: null,
+  $dpLive: null,
+  $dpEcho: null,
+  // Focus moved by the game: its focus event is not sent back.
+  $dpFocusMoving: false,
+  // The changes the game asked for in this frame, in order, and the channel whose tasks make them.
+  $dpQueue: [],
+  $dpPosted: false,
+  $dpChannel: null,
+  // A new screen's dozen elements cost the browser more to style and lay out than the game's
+  // frame that sends them costs itself. So that frame only notes its changes, and tasks of their
+  // own make them in the order asked, a few new elements each (`dpFresh`), and have the browser
+  // style and lay them out there: the frames between them have only their paint left.
+  $dpFresh: 3,
 
   $dpLater: function (change, text) {
-    if (!DPC.channel) return;
-    DPC.queue.push([change, text]);
-    if (DPC.posted) return;
-    DPC.posted = true;
-    DPC.channel.port2.postMessage(0);
+    if (!dpChannel) return;
+    dpQueue.push([change, text]);
+    if (dpPosted) return;
+    dpPosted = true;
+    dpChannel.port2.postMessage(0);
   },
 
   // A change may give back what is left of it, made first in the next task.
   $dpRunLater: function () {
-    DPC.posted = false;
-    while (DPC.queue.length) {
-      var change = DPC.queue.shift();
+    dpPosted = false;
+    while (dpQueue.length) {
+      var change = dpQueue.shift();
       var rest = change[0](change[1]);
       if (rest) {
-        DPC.queue.unshift(rest);
-        DPC.posted = true;
-        DPC.channel.port2.postMessage(0);
+        dpQueue.unshift(rest);
+        dpPosted = true;
+        dpChannel.port2.postMessage(0);
         break;
       }
     }
@@ -69,12 +68,12 @@ mergeInto(LibraryManager.library, {
 
   dp_controls_init__deps: ['$DPC', '$DPR', 'dp_control_focused', 'dp_control_pressed'],
   dp_controls_init: function () {
-    var layer = DPC.layer = document.getElementById('controls');
-    DPC.live = document.getElementById('announce');
-    DPC.echo = document.getElementById('echo');
+    var layer = dpControlLayer = document.getElementById('controls');
+    dpLive = document.getElementById('announce');
+    dpEcho = document.getElementById('echo');
     if (!layer) return;
-    DPC.channel = new MessageChannel();
-    DPC.channel.port1.onmessage = dpRunLater;
+    dpChannel = new MessageChannel();
+    dpChannel.port1.onmessage = dpRunLater;
     layer.addEventListener('click', function (event) {
       var element = event.target.closest('[data-name]');
       if (!element || element.dataset.kind === 'text' || element.dataset.kind === 'heading') return;
@@ -83,7 +82,7 @@ mergeInto(LibraryManager.library, {
     });
     layer.addEventListener('focusin', function (event) {
       var element = event.target.closest('[data-name]');
-      if (!element || DPC.moving) return;
+      if (!element || dpFocusMoving) return;
       dpWithText(_dp_control_focused, element.dataset.name);
     });
   },
@@ -94,12 +93,12 @@ mergeInto(LibraryManager.library, {
   // the element a screen reader is on (and about to press) into the next dot.
   dp_controls__deps: ['$DPC', '$dpPlace'],
   dp_controls: function (records) {
-    if (DPC.layer) dpLater(dpPlace, UTF8ToString(records));
+    if (dpControlLayer) dpLater(dpPlace, UTF8ToString(records));
   },
 
   $dpPlace__deps: ['$DPC', '$dpPlaceFrom'],
   $dpPlace: function (records) {
-    var layer = DPC.layer;
+    var layer = dpControlLayer;
     var wanted = records.split('\x1e').filter(function (r) { return r; })
       .map(function (r) { return r.split('\x1f'); });
     // Each wanted control's kind by its name.
@@ -119,9 +118,9 @@ mergeInto(LibraryManager.library, {
   // any, is given back.
   $dpPlaceFrom__deps: ['$DPC'],
   $dpPlaceFrom: function (left) {
-    var layer = DPC.layer, items = layer.children, wanted = left.wanted, made = 0;
+    var layer = dpControlLayer, items = layer.children, wanted = left.wanted, made = 0;
     var focused = document.activeElement;
-    for (var i = left.from; i < wanted.length && made < DPC.fresh; i++) {
+    for (var i = left.from; i < wanted.length && made < dpFresh; i++) {
       var f = wanted[i];
       var kind = f[0], name = f[1], text = f[2], locked = f[3];
       var element = items[i];
@@ -166,11 +165,11 @@ mergeInto(LibraryManager.library, {
     }
     // A control moved in the order loses the page's focus as it moves: it is given back.
     if (focused && focused !== document.activeElement && layer.contains(focused)) {
-      DPC.moving = true;
+      dpFocusMoving = true;
       try {
         focused.focus({preventScroll: true});
       } finally {
-        DPC.moving = false;
+        dpFocusMoving = false;
       }
     }
     if (done) return null;
@@ -180,14 +179,14 @@ mergeInto(LibraryManager.library, {
 
   dp_controls_focus__deps: ['$DPC', '$dpFocus'],
   dp_controls_focus: function (name) {
-    if (DPC.layer) dpLater(dpFocus, UTF8ToString(name));
+    if (dpControlLayer) dpLater(dpFocus, UTF8ToString(name));
   },
 
   $dpFocus__deps: ['$DPC'],
   $dpFocus: function (wanted) {
-    var layer = DPC.layer;
+    var layer = dpControlLayer;
     var element = wanted ? layer.querySelector('[data-name="' + CSS.escape(wanted) + '"]') : null;
-    DPC.moving = true;
+    dpFocusMoving = true;
     try {
       if (element) {
         element.focus({preventScroll: true});
@@ -195,19 +194,19 @@ mergeInto(LibraryManager.library, {
         document.activeElement.blur();
       }
     } finally {
-      DPC.moving = false;
+      dpFocusMoving = false;
     }
   },
 
   dp_announce__deps: ['$DPC'],
   dp_announce: function (text) {
-    if (DPC.live) DPC.live.textContent = UTF8ToString(text);
+    if (dpLive) dpLive.textContent = UTF8ToString(text);
   },
 
   // The same dot twice in a row is still a change: a no-break space comes and goes after it.
   dp_echo__deps: ['$DPC'],
   dp_echo: function (text) {
-    var echo = DPC.echo;
+    var echo = dpEcho;
     if (!echo) return;
     var said = UTF8ToString(text);
     echo.textContent = echo.textContent === said ? said + '\u00a0' : said;

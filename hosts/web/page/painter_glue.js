@@ -4,58 +4,70 @@
 // test page's hooks (the controls for the keyboard and screen readers are in controls.js). Images,
 // gradients and transforms are not drawn here; the game's pictures come to it as shapes.
 mergeInto(LibraryManager.library, {
-  // DP keeps the state; its helpers are functions of their own (dp...), which come with it and
-  // whose names the minifier shortens, as it cannot a property's.
+  // DP names the painter's state and helpers below as one: a function with '$DP' among its deps
+  // gets them all. Each is a variable or function of its own (dp...), whose name the minifier
+  // shortens, as it cannot a property's.
   $DP__deps: ['$dpColour', '$dpLayer', '$dpForget', '$dpRelease', '$dpSetFill', '$dpSetAlign',
     '$dpClipLayer', '$dpGrow', '$dpSetBox', '$dpInside', '$dpMeets', '$dpEach', '$dpDrawOn',
     '$dpChoose', '$dpStartMoving', '$dpStopMoving', '$dpRoundRectPath', '$dpPaintPath', '$dpTell',
     '$dpStoredNumber', '$dpReadStore', '$dpSoundBuffer', '$dpSoundContext', '$dpSoundOut',
-    '$dpResumeSound', '$dpWatchRatio', '$dpWatchMotion', '$dpShortText', '$dpWrap'],
-  $DP: {
-    canvas: null,
-    // The page's canvas and the small one over it (`moving`), as layers: a canvas, its context,
-    // where its pixels lie on the page's canvas, whether it is clipped and to what, and its fill
-    // and text alignment as last set and as they were when the clip saved its state ('': not
-    // known), so that a frame sets again only what changed.
-    main: null,
-    moving: null,
-    // The layer the current clip draws on (`at`, its context `ctx`), and whether a clip is in force.
-    at: null,
-    ctx: null,
-    inClip: false,
-    // A canvas of the test page's that takes every draw while it is set (a frame painted whole to
-    // set against what the page shows), the page's canvases left as they are.
-    apart: null,
-    // What the frame painted: the box around its clips (frameBox, when frameClipped), or whether
-    // it drew outside any clip.
-    frameBox: [0, 0, 0, 0],
-    frameClipped: false,
-    frameWhole: false,
-    // The frames in a row that painted within one small box, and that box.
-    streak: 0,
-    streakBox: null,
-    lost: false,
-    audio: null,
-    // The screen's density, the canvas's size in pixels and the reduced-motion preference, kept
-    // up to date by the browser's change events so that a frame asks the page nothing.
-    ratio: 1,
-    width: 1,
-    height: 1,
-    measured: false,
-    reducedMotion: 0,
-    // Every text is set in one font size and scaled to the size asked for: a canvas's first text
-    // at a size the page has not used costs a look-up of the system's fonts (a few milliseconds,
-    // some 10 at 4x CPU slow-down), which each of a new screen's sizes would pay in its first
-    // frame. The glyphs are still made at the size they are shown. The font is set once, as the
-    // context is made or resized, outside any clip: setting it costs a parse of its text each time.
-    textSize: 64,
-    // The store's items read ahead (dpReadStore's text) until the store takes them, and whether
-    // another tab wrote or the page was shown again since the store last asked.
-    storeRows: null,
-    storeChanged: false,
-    // dpWrap's lines by their size, width and text.
-    wrapped: null,
-  },
+    '$dpResumeSound', '$dpWatchRatio', '$dpWatchMotion', '$dpShortText', '$dpWrap', '$dpCanvas',
+    '$dpMain', '$dpMoving', '$dpDrawing', '$dpCtx', '$dpInClip', '$dpApart', '$dpFrameBox',
+    '$dpFrameClipped', '$dpFrameWhole', '$dpStreak', '$dpStreakBox', '$dpLost', '$dpAudio',
+    '$dpRatio', '$dpWidth', '$dpHeight', '$dpMeasured', '$dpReducedMotion', '$dpTextSize',
+    '$dpStoreRows', '$dpStoreChanged', '$dpWrapped', '$dpToldTimer', '$dpFirstTouch', '$dpTouched',
+    '$dpMuted'],
+  $DP: ';',
+  $dpCanvas: null,
+  // The page's canvas and the small one over it (`dpMoving`), as layers: a canvas, its context,
+  // where its pixels lie on the page's canvas, whether it is clipped and to what, and its fill
+  // and text alignment as last set and as they were when the clip saved its state ('': not
+  // known), so that a frame sets again only what changed.
+  $dpMain: null,
+  $dpMoving: null,
+  // The layer the current clip draws on (`dpDrawing`, its context `dpCtx`), and whether a clip is in force.
+  $dpDrawing: null,
+  $dpCtx: null,
+  $dpInClip: false,
+  // A canvas of the test page's that takes every draw while it is set (a frame painted whole to
+  // set against what the page shows), the page's canvases left as they are.
+  $dpApart: null,
+  // What the frame painted: the box around its clips (dpFrameBox, when dpFrameClipped), or whether
+  // it drew outside any clip.
+  $dpFrameBox: [0, 0, 0, 0],
+  $dpFrameClipped: false,
+  $dpFrameWhole: false,
+  // The frames in a row that painted within one small box, and that box.
+  $dpStreak: 0,
+  $dpStreakBox: null,
+  $dpLost: false,
+  $dpAudio: null,
+  // The screen's density, the canvas's size in pixels and the reduced-motion preference, kept
+  // up to date by the browser's change events so that a frame asks the page nothing.
+  $dpRatio: 1,
+  $dpWidth: 1,
+  $dpHeight: 1,
+  $dpMeasured: false,
+  $dpReducedMotion: 0,
+  // Every text is set in one font size and scaled to the size asked for: a canvas's first text
+  // at a size the page has not used costs a look-up of the system's fonts (a few milliseconds,
+  // some 10 at 4x CPU slow-down), which each of a new screen's sizes would pay in its first
+  // frame. The glyphs are still made at the size they are shown. The font is set once, as the
+  // context is made or resized, outside any clip: setting it costs a parse of its text each time.
+  $dpTextSize: 64,
+  // The store's items read ahead (dpReadStore's text) until the store takes them, and whether
+  // another tab wrote or the page was shown again since the store last asked.
+  $dpStoreRows: null,
+  $dpStoreChanged: false,
+  // dpWrap's lines by their size, width and text.
+  $dpWrapped: null,
+  // The told line's timer, and whether the player has touched the page (then dpFirstTouch runs
+  // each time; it starts the sound once the sound is loaded).
+  $dpToldTimer: null,
+  $dpFirstTouch: null,
+  $dpTouched: false,
+  // Whether the sound switch is off, kept for the sound made later.
+  $dpMuted: false,
 
   $dpColour: function (r, g, b, a) {
     return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) +
@@ -74,7 +86,7 @@ mergeInto(LibraryManager.library, {
     layer.fill = '';
     layer.align = '';
     layer.clipped = false;
-    layer.ctx.font = DP.textSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
+    layer.ctx.font = dpTextSize + 'px system-ui, "DejaVu Sans", Roboto, "Helvetica Neue", Arial, sans-serif';
     layer.ctx.textBaseline = 'middle';
     layer.ctx.lineJoin = 'round';
     layer.ctx.lineCap = 'round';
@@ -93,15 +105,15 @@ mergeInto(LibraryManager.library, {
   // The fill and the text alignment set on the current layer only when they change: the canvas
   // parses a colour's text each time it is set.
   $dpSetFill: function (colour) {
-    if (DP.at.fill === colour) return;
-    DP.at.fill = colour;
-    DP.ctx.fillStyle = colour;
+    if (dpDrawing.fill === colour) return;
+    dpDrawing.fill = colour;
+    dpCtx.fillStyle = colour;
   },
 
   $dpSetAlign: function (align) {
-    if (DP.at.align === align) return;
-    DP.at.align = align;
-    DP.ctx.textAlign = align;
+    if (dpDrawing.align === align) return;
+    dpDrawing.align = align;
+    dpCtx.textAlign = align;
   },
 
   $dpClipLayer: function (layer, x, y, w, h) {
@@ -150,16 +162,16 @@ mergeInto(LibraryManager.library, {
   // Runs `draw` on the layer the clip in force is on. A draw outside any clip (a frame painted
   // whole) goes on the page's canvas, which takes back what the small one showed.
   $dpEach: function (draw) {
-    if (!DP.inClip && !DP.apart) {
-      DP.frameWhole = true;
+    if (!dpInClip && !dpApart) {
+      dpFrameWhole = true;
       dpStopMoving();
     }
-    draw(DP.ctx);
+    draw(dpCtx);
   },
 
   $dpDrawOn: function (layer) {
-    DP.at = layer;
-    DP.ctx = layer.ctx;
+    dpDrawing = layer;
+    dpCtx = layer.ctx;
   },
 
   // Frames that paint only a small place (the countdown's bar and time) make the browser copy
@@ -169,45 +181,45 @@ mergeInto(LibraryManager.library, {
   // shows there to begin with, then every part of a frame that reaches it, while what lies
   // outside it still goes on the page's canvas. Called as each frame begins.
   $dpChoose: function () {
-    var box = DP.frameBox, clipped = DP.frameClipped, whole = DP.frameWhole, row = DP.streakBox;
-    DP.frameClipped = false;
-    DP.frameWhole = false;
+    var box = dpFrameBox, clipped = dpFrameClipped, whole = dpFrameWhole, row = dpStreakBox;
+    dpFrameClipped = false;
+    dpFrameWhole = false;
     if (whole) {
-      DP.streak = 0;
-      DP.streakBox = null;
+      dpStreak = 0;
+      dpStreakBox = null;
       return;
     }
     // A frame that painted nothing neither breaks the row nor adds to it.
     if (!clipped) return;
-    var small = DP.width * DP.height / 16;
+    var small = dpWidth * dpHeight / 16;
     var joinedW = row && Math.max(row[0] + row[2], box[0] + box[2]) - Math.min(row[0], box[0]);
     var joinedH = row && Math.max(row[1] + row[3], box[1] + box[3]) - Math.min(row[1], box[1]);
     if (row && joinedW * joinedH <= small) {
       dpGrow(row, box[0], box[1], box[2], box[3]);
-      DP.streak++;
+      dpStreak++;
     } else if (box[2] * box[3] <= small) {
-      DP.streakBox = box.slice();
-      DP.streak = 1;
+      dpStreakBox = box.slice();
+      dpStreak = 1;
     } else {
-      DP.streakBox = null;
-      DP.streak = 0;
+      dpStreakBox = null;
+      dpStreak = 0;
       return;
     }
-    var m = DP.moving, s = DP.streakBox;
-    if (DP.streak >= 8 && !(m.on && dpInside(s[0], s[1], s[2], s[3], m.box))) dpStartMoving(s);
+    var m = dpMoving, s = dpStreakBox;
+    if (dpStreak >= 8 && !(m.on && dpInside(s[0], s[1], s[2], s[3], m.box))) dpStartMoving(s);
   },
 
   $dpStartMoving: function (box) {
-    var m = DP.moving, c = DP.canvas;
+    var m = dpMoving, c = dpCanvas;
     // Laid over the page's canvas pixel for pixel only where that one is not scaled.
-    if (c.clientWidth * DP.ratio !== c.width || c.clientHeight * DP.ratio !== c.height) return;
+    if (c.clientWidth * dpRatio !== c.width || c.clientHeight * dpRatio !== c.height) return;
     dpStopMoving();
     // A strip the canvas's width: the browser shades a shape's soft edge otherwise when it
     // lies at another x on its canvas (by a shade or several), though not at another y.
     var x = 0, y = Math.max(0, Math.floor(box[1])), w = c.width;
     var h = Math.min(c.height, Math.ceil(box[1] + box[3])) - y;
     if (w <= 0 || h <= 0) return;
-    dpRelease(DP.main);
+    dpRelease(dpMain);
     m.layer.canvas.width = w;
     m.layer.canvas.height = h;
     dpForget(m.layer);
@@ -216,10 +228,10 @@ mergeInto(LibraryManager.library, {
     m.layer.x = x;
     m.layer.y = y;
     var page = c.getBoundingClientRect(), style = m.layer.canvas.style;
-    style.left = page.left + x / DP.ratio + 'px';
-    style.top = page.top + y / DP.ratio + 'px';
-    style.width = w / DP.ratio + 'px';
-    style.height = h / DP.ratio + 'px';
+    style.left = page.left + x / dpRatio + 'px';
+    style.top = page.top + y / dpRatio + 'px';
+    style.width = w / dpRatio + 'px';
+    style.height = h / dpRatio + 'px';
     style.display = 'block';
     m.box = [x, y, w, h];
     m.on = true;
@@ -228,18 +240,18 @@ mergeInto(LibraryManager.library, {
   // The small canvas put away, its picture back on the page's canvas unless that one has just
   // lost its own (`lost`: it is painted whole again).
   $dpStopMoving: function (lost) {
-    var m = DP.moving;
+    var m = dpMoving;
     if (!m.on) return;
     dpRelease(m.layer);
-    dpRelease(DP.main);
-    if (!lost) DP.main.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
+    dpRelease(dpMain);
+    if (!lost) dpMain.ctx.drawImage(m.layer.canvas, m.box[0], m.box[1]);
     m.layer.canvas.style.display = 'none';
     m.on = false;
-    dpDrawOn(DP.main);
+    dpDrawOn(dpMain);
   },
 
   $dpRoundRectPath: function (x, y, w, h, r) {
-    var c = DP.ctx;
+    var c = dpCtx;
     r = Math.max(0, Math.min(r, w / 2, h / 2));
     c.beginPath();
     c.moveTo(x + r, y);
@@ -252,7 +264,7 @@ mergeInto(LibraryManager.library, {
 
   // The path just made, filled for width 0, else outlined `width` pixels wide.
   $dpPaintPath: function (width, r, g, b, a) {
-    var c = DP.ctx;
+    var c = dpCtx;
     if (width > 0) {
       c.lineWidth = width;
       c.strokeStyle = dpColour(r, g, b, a);
@@ -269,8 +281,8 @@ mergeInto(LibraryManager.library, {
     if (!line) return;
     line.textContent = text;
     line.hidden = false;
-    clearTimeout(DP.toldTimer);
-    DP.toldTimer = setTimeout(function () { line.hidden = true; }, 4000);
+    clearTimeout(dpToldTimer);
+    dpToldTimer = setTimeout(function () { line.hidden = true; }, 4000);
   },
 
   // Only a plain decimal integer that fits the store's 32 bits is a stored number; anything else
@@ -298,7 +310,7 @@ mergeInto(LibraryManager.library, {
   // A mono buffer of `length` samples. A buffer needs no sound context, so the tune is filled
   // before there is one; an older browser makes buffers only from a context, made for it then.
   $dpSoundBuffer: function (length) {
-    var audio = DP.audio;
+    var audio = dpAudio;
     try {
       return new AudioBuffer({numberOfChannels: 1, length: length, sampleRate: audio.rate});
     } catch (e) {
@@ -310,7 +322,7 @@ mergeInto(LibraryManager.library, {
   // The sound context, made on the first call (null if the browser refused it). Without a touch
   // yet the browser keeps it suspended.
   $dpSoundContext: function () {
-    var audio = DP.audio;
+    var audio = dpAudio;
     if (audio.context || audio.failed) return audio.context;
     try {
       audio.context = new audio.Context();
@@ -324,7 +336,7 @@ mergeInto(LibraryManager.library, {
   // Where the sounds go: the gain the sound switch turns down, made once, after the context (in
   // a task of its own when the page is idle, as the two together take longer than a frame).
   $dpSoundOut: function () {
-    var audio = DP.audio, context = dpSoundContext();
+    var audio = dpAudio, context = dpSoundContext();
     if (!context || audio.gain) return audio.gain;
     audio.gain = context.createGain();
     audio.gain.gain.value = audio.muted ? 0 : 1;
@@ -338,7 +350,7 @@ mergeInto(LibraryManager.library, {
   // Once the player has touched the page: the context running (while the page shows), the tune
   // playing once it is whole.
   $dpResumeSound: function () {
-    var audio = DP.audio;
+    var audio = dpAudio;
     if (!dpSoundOut()) return;
     if (audio.context.state !== 'running' && !document.hidden) audio.context.resume();
     if (!audio.tuneReady || audio.playing) return;
@@ -353,10 +365,10 @@ mergeInto(LibraryManager.library, {
   // Follows the density from one change to the next: a media query for the density as it is
   // fires once it changes (another screen, a zoom), and is then made again for the new one.
   $dpWatchRatio: function () {
-    DP.ratio = window.devicePixelRatio || 1;
-    DP.measured = false;
+    dpRatio = window.devicePixelRatio || 1;
+    dpMeasured = false;
     if (!window.matchMedia) return;
-    var query = window.matchMedia('(resolution: ' + DP.ratio + 'dppx)');
+    var query = window.matchMedia('(resolution: ' + dpRatio + 'dppx)');
     var changed = function () {
       if (query.removeEventListener) query.removeEventListener('change', changed);
       else if (query.removeListener) query.removeListener(changed);
@@ -370,7 +382,7 @@ mergeInto(LibraryManager.library, {
   $dpWatchMotion: function () {
     if (!window.matchMedia) return;
     var query = window.matchMedia('(prefers-reduced-motion: reduce)');
-    var changed = function () { DP.reducedMotion = query.matches ? 1 : 0; };
+    var changed = function () { dpReducedMotion = query.matches ? 1 : 0; };
     changed();
     if (query.addEventListener) query.addEventListener('change', changed);
     else if (query.addListener) query.addListener(changed);
@@ -390,12 +402,12 @@ mergeInto(LibraryManager.library, {
   // Lines of `text` at `size` no wider than `width`, broken at '\n' and between words, kept for
   // the size and width they were made for: a new screen measures its texts once, not each frame
   // (the system's fonts do not change under the page). The cache starts again when it is large.
-  // Measured in the font as set (DP.textSize).
+  // Measured in the font as set (dpTextSize).
   $dpWrap: function (text, width, size) {
-    var cache = DP.wrapped || (DP.wrapped = new Map());
+    var cache = dpWrapped || (dpWrapped = new Map());
     var key = size + ' ' + width + ' ' + text, kept = cache.get(key);
     if (kept) return kept;
-    var c = DP.ctx, out = [], most = width * DP.textSize / size;
+    var c = dpCtx, out = [], most = width * dpTextSize / size;
     text.split('\n').forEach(function (paragraph) {
       // Most texts fit on one line: one measure then, not one a word.
       if (paragraph.indexOf(' ') < 0 || c.measureText(paragraph).width <= most) {
@@ -424,32 +436,32 @@ mergeInto(LibraryManager.library, {
 
   dp_init__deps: ['$DP'],
   dp_init: function () {
-    DP.canvas = document.getElementById('canvas');
+    dpCanvas = document.getElementById('canvas');
     // A desynchronized canvas goes to the screen without the page's whole commit: with it, a frame
     // that repaints only a strip (the countdown's bar) costs the main thread about half as much.
-    DP.main = dpLayer(DP.canvas);
-    dpDrawOn(DP.main);
+    dpMain = dpLayer(dpCanvas);
+    dpDrawOn(dpMain);
     var small = document.createElement('canvas');
     small.setAttribute('aria-hidden', 'true');
     small.style.display = 'none';
     small.style.pointerEvents = 'none';
-    DP.canvas.parentNode.insertBefore(small, DP.canvas.nextSibling);
-    DP.moving = {layer: dpLayer(small), on: false, box: [0, 0, 0, 0]};
+    dpCanvas.parentNode.insertBefore(small, dpCanvas.nextSibling);
+    dpMoving = {layer: dpLayer(small), on: false, box: [0, 0, 0, 0]};
     // A context restored has lost its state as well as its pixels.
     small.addEventListener('contextrestored', function () {
-      dpForget(DP.moving.layer);
-      DP.lost = true;
+      dpForget(dpMoving.layer);
+      dpLost = true;
     });
     // The canvas is measured again only after it changed size (the phone turned, the address bar
     // shown): reading its size every frame costs a still page a style and layout check each time.
     if (window.ResizeObserver) {
-      new ResizeObserver(function () { DP.measured = false; }).observe(DP.canvas);
+      new ResizeObserver(function () { dpMeasured = false; }).observe(dpCanvas);
     }
     // A frame paints only where it changed, over what the canvas kept: a canvas that lost its
     // pixels (the browser took its memory back) is painted whole again.
-    DP.canvas.addEventListener('contextrestored', function () {
-      dpForget(DP.main);
-      DP.lost = true;
+    dpCanvas.addEventListener('contextrestored', function () {
+      dpForget(dpMain);
+      dpLost = true;
     });
     dpWatchRatio();
     dpWatchMotion();
@@ -458,8 +470,8 @@ mergeInto(LibraryManager.library, {
     // rebuild the page's layers and copy the whole canvas out again, a long task on a phone.
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
       window.addEventListener(type, function () {
-        DP.touched = true;
-        if (DP.firstTouch) DP.firstTouch();
+        dpTouched = true;
+        if (dpFirstTouch) dpFirstTouch();
       }, {capture: true, passive: true});
     });
   },
@@ -471,38 +483,38 @@ mergeInto(LibraryManager.library, {
   // since (every frame in a browser without ResizeObserver).
   dp_begin_frame__deps: ['$DP'],
   dp_begin_frame: function (out) {
-    var c = DP.canvas;
+    var c = dpCanvas;
     dpChoose();
-    if (!DP.measured || !window.ResizeObserver) {
-      DP.measured = true;
-      DP.width = Math.max(1, Math.round(c.clientWidth * DP.ratio));
-      DP.height = Math.max(1, Math.round(c.clientHeight * DP.ratio));
+    if (!dpMeasured || !window.ResizeObserver) {
+      dpMeasured = true;
+      dpWidth = Math.max(1, Math.round(c.clientWidth * dpRatio));
+      dpHeight = Math.max(1, Math.round(c.clientHeight * dpRatio));
     }
-    var w = DP.width, h = DP.height;
+    var w = dpWidth, h = dpHeight;
     if (c.width !== w || c.height !== h) {
       c.width = w;
       c.height = h;
-      dpForget(DP.main);
+      dpForget(dpMain);
       // Painted whole again: the small canvas has nothing to give back.
       dpStopMoving(true);
-      DP.inClip = false;
-      DP.lost = true;
+      dpInClip = false;
+      dpLost = true;
     }
     HEAP32[out >> 2] = w;
     HEAP32[(out >> 2) + 1] = h;
-    HEAP32[(out >> 2) + 2] = DP.lost ? 1 : 0;
-    DP.lost = false;
+    HEAP32[(out >> 2) + 2] = dpLost ? 1 : 0;
+    dpLost = false;
   },
 
   dp_pixel_ratio__deps: ['$DP'],
   dp_pixel_ratio: function () {
-    return DP.ratio;
+    return dpRatio;
   },
 
   // The preference as its last change event left it.
   dp_reduced_motion__deps: ['$DP'],
   dp_reduced_motion: function () {
-    return DP.reducedMotion;
+    return dpReducedMotion;
   },
 
   dp_clear__deps: ['$DP'],
@@ -510,7 +522,7 @@ mergeInto(LibraryManager.library, {
     var colour = dpColour(r, g, b, 1);
     dpEach(function (c) {
       dpSetFill(colour);
-      c.fillRect(0, 0, DP.canvas.width, DP.canvas.height);
+      c.fillRect(0, 0, dpCanvas.width, dpCanvas.height);
     });
   },
 
@@ -520,37 +532,37 @@ mergeInto(LibraryManager.library, {
       _dp_unclip();
       return;
     }
-    DP.inClip = true;
-    if (DP.apart) {
-      dpClipLayer(DP.apart, x, y, w, h);
+    dpInClip = true;
+    if (dpApart) {
+      dpClipLayer(dpApart, x, y, w, h);
       return;
     }
-    var m = DP.moving;
-    if (DP.frameClipped) dpGrow(DP.frameBox, x, y, w, h);
-    else dpSetBox(DP.frameBox, x, y, w, h);
-    DP.frameClipped = true;
+    var m = dpMoving;
+    if (dpFrameClipped) dpGrow(dpFrameBox, x, y, w, h);
+    else dpSetBox(dpFrameBox, x, y, w, h);
+    dpFrameClipped = true;
     // A place the small canvas holds only in part (the countdown's bar grown thicker) goes on the
     // page's canvas, the small one's picture taken back first: the small canvas's edge would cut
     // the shapes that cross it, and the browser shades a cut shape's soft edge otherwise than a
     // whole one's. The small canvas comes back around the larger place as the frames keep to it.
     var inside = m.on && dpInside(x, y, w, h, m.box);
     if (m.on && !inside && dpMeets(x, y, w, h, m.box)) dpStopMoving();
-    var layer = inside ? m.layer : DP.main;
-    dpRelease(layer === DP.main ? m.layer : DP.main);
+    var layer = inside ? m.layer : dpMain;
+    dpRelease(layer === dpMain ? m.layer : dpMain);
     dpClipLayer(layer, x, y, w, h);
     dpDrawOn(layer);
   },
 
   dp_unclip__deps: ['$DP'],
   dp_unclip: function () {
-    DP.inClip = false;
-    if (DP.apart) {
-      dpRelease(DP.apart);
+    dpInClip = false;
+    if (dpApart) {
+      dpRelease(dpApart);
       return;
     }
-    dpRelease(DP.main);
-    dpRelease(DP.moving.layer);
-    dpDrawOn(DP.main);
+    dpRelease(dpMain);
+    dpRelease(dpMoving.layer);
+    dpDrawOn(dpMain);
   },
 
   // A filled rounded rectangle for width 0, else its outline `width` pixels wide.
@@ -594,11 +606,11 @@ mergeInto(LibraryManager.library, {
     size = Math.round(size);
     if (size <= 0) return;
     var words = dpShortText(text), colour = dpColour(r, g, b, a), lines = null;
-    var scale = size / DP.textSize;
+    var scale = size / dpTextSize;
     dpEach(function (c) {
       if (!lines) lines = dpWrap(words, w, size);
       var skip = size * 1.18, top = y + (h - skip * lines.length) / 2 + skip / 2;
-      var at = DP.at, left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
+      var at = dpDrawing, left = align === 0 ? x : align === 2 ? x + w : x + w / 2;
       dpSetFill(colour);
       dpSetAlign(align === 0 ? 'left' : align === 2 ? 'right' : 'center');
       // The layer's own offset and the text's place and scale as one transform, set and then set
@@ -624,8 +636,8 @@ mergeInto(LibraryManager.library, {
 
   dp_store_rows__deps: ['$DP', '$DPR'],
   dp_store_rows: function () {
-    var text = DP.storeRows;
-    DP.storeRows = null;
+    var text = dpStoreRows;
+    dpStoreRows = null;
     if (text === null) {
       try {
         text = dpReadStore();
@@ -638,8 +650,8 @@ mergeInto(LibraryManager.library, {
 
   dp_store_changed__deps: ['$DP'],
   dp_store_changed: function () {
-    var changed = DP.storeChanged;
-    DP.storeChanged = false;
+    var changed = dpStoreChanged;
+    dpStoreChanged = false;
     return changed ? 1 : 0;
   },
 
@@ -649,8 +661,8 @@ mergeInto(LibraryManager.library, {
   dp_store_watch__deps: ['$DP'],
   dp_store_watch: function () {
     var changed = function () {
-      DP.storeRows = null;
-      DP.storeChanged = true;
+      dpStoreRows = null;
+      dpStoreChanged = true;
     };
     window.addEventListener('storage', function (e) {
       if (e.key === null || e.key.lastIndexOf('dotpattern.', 0) === 0) changed();
@@ -660,7 +672,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('dotpatternfirstframe', function () {
       var ahead = function () {
         try {
-          if (!DP.storeChanged) DP.storeRows = dpReadStore();
+          if (!dpStoreChanged) dpStoreRows = dpReadStore();
         } catch (e) {
           // Refused: the store's own read finds it so and says so.
         }
@@ -715,10 +727,10 @@ mergeInto(LibraryManager.library, {
   // A page cannot close itself: the game makes way for a short closing screen.
   dp_quit_screen__deps: ['$DP'],
   dp_quit_screen: function () {
-    if (DP.audio && DP.audio.context) DP.audio.context.close();
+    if (dpAudio && dpAudio.context) dpAudio.context.close();
     var closing = document.getElementById('closing');
     if (closing) closing.hidden = false;
-    if (DP.canvas) DP.canvas.hidden = true;
+    if (dpCanvas) dpCanvas.hidden = true;
     var controls = document.getElementById('controls');
     if (controls) controls.textContent = '';
   },
@@ -740,19 +752,19 @@ mergeInto(LibraryManager.library, {
   dp_audio_load: function (click, clickCount, rate) {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var audio = DP.audio = {
-      Context: Context, context: null, failed: false, gain: null, rate: rate, muted: !!DP.muted,
+    var audio = dpAudio = {
+      Context: Context, context: null, failed: false, gain: null, rate: rate, muted: !!dpMuted,
       tune: null, tuneReady: false, touched: false, playing: false,
     };
     audio.clickBuffer = dpSoundBuffer(clickCount);
     var samples = HEAPF32.subarray(click >> 2, (click >> 2) + clickCount);
     if (audio.clickBuffer) audio.clickBuffer.copyToChannel(samples, 0);
-    DP.firstTouch = function () {
+    dpFirstTouch = function () {
       audio.touched = true;
       dpResumeSound();
     };
-    if (DP.touched) {
-      DP.firstTouch();
+    if (dpTouched) {
+      dpFirstTouch();
       return 1;
     }
     var idle = function (then) {
@@ -775,7 +787,7 @@ mergeInto(LibraryManager.library, {
   // part is in, from then if the first touch has come, else from that touch.
   dp_audio_tune__deps: ['$DP'],
   dp_audio_tune: function (part, partCount, offset, tuneCount) {
-    var audio = DP.audio;
+    var audio = dpAudio;
     if (!audio) return;
     if (!audio.tune) audio.tune = dpSoundBuffer(tuneCount);
     if (!audio.tune) return;
@@ -787,8 +799,8 @@ mergeInto(LibraryManager.library, {
 
   dp_audio_mute__deps: ['$DP'],
   dp_audio_mute: function (muted) {
-    DP.muted = !!muted;
-    var audio = DP.audio;
+    dpMuted = !!muted;
+    var audio = dpAudio;
     if (!audio) return;
     audio.muted = !!muted;
     if (audio.gain) {
@@ -800,7 +812,7 @@ mergeInto(LibraryManager.library, {
 
   dp_audio_click__deps: ['$DP'],
   dp_audio_click: function () {
-    var audio = DP.audio;
+    var audio = dpAudio;
     if (!audio || !audio.gain || !audio.touched || audio.muted || !audio.clickBuffer) return;
     var source = audio.context.createBufferSource();
     source.buffer = audio.clickBuffer;
@@ -827,15 +839,15 @@ mergeInto(LibraryManager.library, {
       // An object's widget on the page in CSS pixels, with whether it shows and takes input.
       rect: rect,
       // Whether the game's frames keep still, as the player's reduced-motion setting asks.
-      reducedMotion: function () { return DP.reducedMotion === 1; },
+      reducedMotion: function () { return dpReducedMotion === 1; },
       // The picture as the screen shows it, on a canvas of its own: the page's canvas with the
       // small one over its place; and whether the small one was on.
       shown: function () {
-        var out = document.createElement('canvas'), m = DP.moving;
-        out.width = DP.canvas.width;
-        out.height = DP.canvas.height;
+        var out = document.createElement('canvas'), m = dpMoving;
+        out.width = dpCanvas.width;
+        out.height = dpCanvas.height;
         var c = out.getContext('2d');
-        c.drawImage(DP.canvas, 0, 0);
+        c.drawImage(dpCanvas, 0, 0);
         if (m.on) c.drawImage(m.layer.canvas, m.box[0], m.box[1]);
         return {canvas: out, small: m.on};
       },
@@ -843,17 +855,17 @@ mergeInto(LibraryManager.library, {
       // step of the game between; the page's canvases, and what its next frame is painted over,
       // stay as they are. Null when the game has stepped since the frame on show was painted.
       paintedWhole: function () {
-        var out = document.createElement('canvas'), at = DP.at, inClip = DP.inClip;
-        out.width = DP.canvas.width;
-        out.height = DP.canvas.height;
-        DP.apart = dpLayer(out);
-        dpDrawOn(DP.apart);
-        DP.inClip = false;
+        var out = document.createElement('canvas'), at = dpDrawing, inClip = dpInClip;
+        out.width = dpCanvas.width;
+        out.height = dpCanvas.height;
+        dpApart = dpLayer(out);
+        dpDrawOn(dpApart);
+        dpInClip = false;
         var current = _dp_test_paint_whole();
-        dpRelease(DP.apart);
-        DP.apart = null;
+        dpRelease(dpApart);
+        dpApart = null;
         dpDrawOn(at);
-        DP.inClip = inClip;
+        dpInClip = inClip;
         return current ? out : null;
       },
     };

@@ -5,21 +5,19 @@
 // (listed at each kind below); the rest keep whatever the allocator left there. Unregistering, the
 // event targets other than a selector, the document and the window, and threads are not supported.
 mergeInto(LibraryManager.library, {
-  // DPR keeps the state; its helpers are functions of their own (dp...), which come with it and
-  // whose names the minifier shortens, as it cannot a property's.
+  // DPR names the runtime glue's state and helpers below as one, as DP does the painter's.
   $DPR__deps: ['malloc', 'free', '$getWasmTableEntry', '$dpUtf8', '$dpWrite', '$dpCopy',
     '$dpWithText', '$dpListen', '$dpFillTouch', '$dpFillMouse', '$dpFillKey', '$dpFillVisibility',
-    '$dpFillNone'],
-  $DPR: {
-    encoder: null,
-    // Each kind's one event struct, made at its first listener as html5.h's are.
-    structs: {},
-    // The last listener for each event type, for the touch's rehearsal.
-    heard: {},
-  },
+    '$dpFillNone', '$dpEncoder', '$dpStructs', '$dpHeard'],
+  $DPR: ';',
+  $dpEncoder: null,
+  // Each kind's one event struct, made at its first listener as html5.h's are.
+  $dpStructs: {},
+  // The last listener for each event type, for the touch's rehearsal.
+  $dpHeard: {},
 
   $dpUtf8: function (text) {
-    return (DPR.encoder || (DPR.encoder = new TextEncoder())).encode(text);
+    return (dpEncoder || (dpEncoder = new TextEncoder())).encode(text);
   },
 
   // UTF-8 `bytes` and their end into the `size` bytes at `at`, cut before a character that does
@@ -50,9 +48,9 @@ mergeInto(LibraryManager.library, {
   // writes the event into its kind's struct, then the game's callback is given it, and a true
   // answer keeps the browser's default action from the event.
   $dpListen: function (target, userData, capture, callback, id, type, kind, size, fill) {
-    var at = DPR.structs[kind] || (DPR.structs[kind] = _malloc(size));
+    var at = dpStructs[kind] || (dpStructs[kind] = _malloc(size));
     target = target > 2 ? document.querySelector(UTF8ToString(target)) : [0, document, window][target];
-    target.addEventListener(type, DPR.heard[type] = function (e) {
+    target.addEventListener(type, dpHeard[type] = function (e) {
       fill(e, at);
       if ({{{ makeDynCall('iiii', 'callback') }}}(id, at, userData)) e.preventDefault();
     }, capture);
@@ -114,8 +112,8 @@ mergeInto(LibraryManager.library, {
   dp_rehearse_touch: function () {
     var point = {identifier: -1, clientX: -1e4, clientY: -1e4};
     ['touchstart', 'touchend'].forEach(function (type) {
-      if (DPR.heard[type]) {
-        DPR.heard[type]({touches: [], changedTouches: [point], preventDefault: function () {}});
+      if (dpHeard[type]) {
+        dpHeard[type]({touches: [], changedTouches: [point], preventDefault: function () {}});
       }
     });
   },
