@@ -363,29 +363,29 @@ mergeInto(LibraryManager.library, {
   },
 
   // Follows the density from one change to the next: a media query for the density as it is
-  // fires once it changes (another screen, a zoom), and is then made again for the new one.
+  // fires once it changes (another screen, a zoom), and is then made again for the new one. Every
+  // browser that runs WebAssembly has media queries; those whose queries take no event listeners
+  // (Safari before 14) have addListener.
   $dpWatchRatio: function () {
     dpRatio = window.devicePixelRatio || 1;
     dpMeasured = false;
-    if (!window.matchMedia) return;
-    var query = window.matchMedia('(resolution: ' + dpRatio + 'dppx)');
+    var query = matchMedia('(resolution: ' + dpRatio + 'dppx)');
     var changed = function () {
       if (query.removeEventListener) query.removeEventListener('change', changed);
-      else if (query.removeListener) query.removeListener(changed);
+      else query.removeListener(changed);
       dpWatchRatio();
     };
     if (query.addEventListener) query.addEventListener('change', changed);
-    else if (query.addListener) query.addListener(changed);
+    else query.addListener(changed);
   },
 
   // The reduced-motion preference as it is, and again each time the player changes it.
   $dpWatchMotion: function () {
-    if (!window.matchMedia) return;
-    var query = window.matchMedia('(prefers-reduced-motion: reduce)');
+    var query = matchMedia('(prefers-reduced-motion: reduce)');
     var changed = function () { dpReducedMotion = query.matches ? 1 : 0; };
     changed();
     if (query.addEventListener) query.addEventListener('change', changed);
-    else if (query.addListener) query.addListener(changed);
+    else query.addListener(changed);
   },
 
   // The text at `at` in the wasm's memory: a short one in plain ASCII (a countdown's time, a
@@ -878,7 +878,7 @@ mergeInto(LibraryManager.library, {
   // waits for it to register the service worker).
   dp_first_frame: function () {
     window.dotpatternFirstFrame = performance.now();
-    if (performance.mark) performance.mark('dotpattern-first-frame');
+    performance.mark('dotpattern-first-frame');
     window.dispatchEvent(new Event('dotpatternfirstframe'));
   },
 });

@@ -46,7 +46,7 @@
     // as), and the browser then shows the canvas in a frame of its own: worth it only while the
     // wasm is still coming, which has no timing entry until it is all here.
     var wasm = new URL('dotpattern.wasm', document.baseURI).href;
-    if (performance.getEntriesByName && !performance.getEntriesByName(wasm).length) {
+    if (!performance.getEntriesByName(wasm).length) {
       context.fillStyle = '#000';
       context.fillRect(0, 0, 1, 1);
     }
