@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The page's HTML, manifest and icon as the site serves them: without what is there only for the
+"""The page's HTML and manifest as the site serves them: without what is there only for the
 people who change them (comments, line breaks and indents), which every visit would download.
 
     pack_page.py IN OUT
@@ -42,12 +42,6 @@ def pack_html(html):
     return re.sub(r"</body></html>$", "", html.rstrip("\n"))
 
 
-def pack_svg(svg):
-    svg = re.sub(r"<!--.*?-->", "", svg, flags=re.S)
-    svg = re.sub(r">\s+<", "><", svg)
-    return re.sub(r"\s+", " ", svg).strip()
-
-
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: pack_page.py IN OUT")
@@ -56,8 +50,6 @@ def main():
         text = f.read()
     if source.endswith(".webmanifest"):
         text = json.dumps(json.loads(text), separators=(",", ":"), ensure_ascii=False)
-    elif source.endswith(".svg"):
-        text = pack_svg(text)
     else:
         text = pack_html(text)
     with open(target, "w", encoding="utf-8") as f:
