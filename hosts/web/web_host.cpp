@@ -301,6 +301,8 @@ struct Host {
     controls.frame(engine, ratio(), hostFrame.letterbox());
     if (!controlsSent) {
       controlsSent = true;
+    } else if (controls.settling()) {
+      // No work to spare while the page lays out and paints a screen's controls.
     } else if (!painted && engine.rehearseNext()) {
       // A still screen's first spare frames rehearse the change the player most likely makes
       // next, a step a frame, before the tune is made.

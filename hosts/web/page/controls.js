@@ -16,6 +16,8 @@ mergeInto(LibraryManager.library, {
     // The changes the game asked for in this frame, in order, and the channel whose tasks make them.
     queue: [],
     posted: false,
+    // Some were made since a frame last asked (dp_controls_busy).
+    made: false,
     channel: null,
     // A new screen's dozen elements cost the browser more to style and lay out than the game's
     // frame that sends them costs itself. So that frame only notes its changes, and tasks of their
@@ -32,6 +34,7 @@ mergeInto(LibraryManager.library, {
     // A change may give back what is left of it, made first in the next task.
     run: function () {
       DPC.posted = false;
+      DPC.made = true;
       while (DPC.queue.length) {
         var change = DPC.queue.shift();
         var rest = change[0](change[1]);
@@ -184,6 +187,15 @@ mergeInto(LibraryManager.library, {
     if (done) return null;
     left.from = i;
     return [dpPlaceFrom, left];
+  },
+
+  // The game's changes still to be made, or made since the last call: the browser paints them
+  // after the frame that asks.
+  dp_controls_busy__deps: ['$DPC'],
+  dp_controls_busy: function () {
+    var busy = DPC.posted || DPC.made;
+    DPC.made = false;
+    return busy;
   },
 
   dp_controls_focus__deps: ['$DPC', '$dpFocus'],
