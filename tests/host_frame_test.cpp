@@ -1,6 +1,6 @@
 // The host frame around the engine's: the ad card takes the input it covers, a dot entered clicks
-// while a button does not, a frame is painted only when its picture changes, and a paint says
-// when only the countdown moved.
+// while a button does not, a frame is painted only when its picture changes (a rehearsed repaint
+// changing none of it), and a paint says when only the countdown moved.
 #include "hosts/common/host_frame.h"
 #include "tests/host_services.h"
 
@@ -168,6 +168,25 @@ TEST_F(HostFrameTest, PaintDrawsOnlyWhenThePictureChanges) {
 
   frame.repaint();
   EXPECT_TRUE(paint()) << "the surface lost its picture";
+}
+
+TEST_F(HostFrameTest, ARehearsedRepaintLeavesWhatTheNextPaintComparesWith) {
+  frame.rehearseRepaint();  // nothing painted yet: nothing to go over
+  testing_support::RecordingPainter painter(engine.screenSize());
+  ASSERT_TRUE(frame.paint(painter));
+  frame.rehearseRepaint();
+  EXPECT_FALSE(frame.paint(painter)) << "the picture is still the one painted";
+
+  engine.find("Play")->button()->text = "Go";
+  frame.rehearseRepaint();
+  painter.calls.clear();
+  ASSERT_TRUE(frame.paint(painter));
+  ASSERT_EQ(frame.painted().size(), 1U);
+  const platform::ScreenSize surface = engine.screenSize();
+  EXPECT_LT(frame.painted()[0].w * frame.painted()[0].h,
+            static_cast<float>(surface.width * surface.height) / 2)
+      << "a new text is painted where it lies, not over the whole surface";
+  EXPECT_EQ(painter.calls.front().kind, testing_support::PaintCall::Kind::Clip);
 }
 
 TEST_F(HostFrameTest, APaintTellsWhenOnlyTheCountdownMoved) {

@@ -130,6 +130,21 @@ void HostFrame::paintWhole(Painter& painter) const {
   draw(painter, options());
 }
 
+void HostFrame::drawRegion(Painter& painter, const std::vector<Rect>& region,
+                           const std::vector<PaintMark>& marks, const FrameOptions& options) const {
+  for (const Rect& part : region) {
+    RegionPainter within(painter, part, marks);
+    draw(within, options);
+    painter.unclip();
+  }
+}
+
+void HostFrame::rehearseRepaint() const {
+  if (!painted_ || shownMarks_.empty()) return;
+  SignaturePainter nowhere(shownSize_);
+  drawRegion(nowhere, changedRegion(shownMarks_, {}, shownSize_), shownMarks_, options());
+}
+
 bool HostFrame::paint(Painter& painter) {
   noticeLine_ = notice_.line(engine_.store());
   const FrameOptions frame = options();
@@ -148,11 +163,7 @@ bool HostFrame::paint(Painter& painter) {
   if (region_.size() == 1 && region_[0].w >= whole.w && region_[0].h >= whole.h) {
     draw(painter, frame);
   } else {
-    for (const Rect& part : region_) {
-      RegionPainter within(painter, part, signature.marks());
-      draw(within, frame);
-      painter.unclip();
-    }
+    drawRegion(painter, region_, signature.marks(), frame);
   }
   shown_ = signature.signature();
   signature.swapMarks(shownMarks_);

@@ -62,6 +62,11 @@ class HostFrame {
   // Paints the whole frame as the last paint() saw it (the same notice), whatever was painted
   // before, and changes nothing of what the next paint() compares with.
   void paintWhole(platform::Painter& painter) const;
+  // A paint of changed places run once with nothing drawn and nothing kept: the last picture's
+  // calls set against none, and what that gives drawn place by place into a painter that only
+  // takes a signature. A host whose code is compiled at its first call (a browser's) calls it on
+  // a spare frame, so the player's first press does not wait for that. Nothing after changes.
+  void rehearseRepaint() const;
   const Letterbox& letterbox() const { return letterbox_; }
 
   // The keyboard's focus, presses and typed patterns; its pointer events go the way a finger's do.
@@ -75,6 +80,9 @@ class HostFrame {
   platform::Rect backButtonPlace() const;
   FrameOptions options() const;
   void draw(platform::Painter& painter, const FrameOptions& options) const;
+  // Draws the frame once within each rectangle of `region`, `marks` being its calls'.
+  void drawRegion(platform::Painter& painter, const std::vector<platform::Rect>& region,
+                  const std::vector<PaintMark>& marks, const FrameOptions& options) const;
 
   platform::Engine& engine_;
   CardAds& ads_;

@@ -17,6 +17,7 @@ extern "C" {
 void dp_controls_init();
 void dp_controls(const char* records);
 void dp_controls_focus(const char* name);
+bool dp_controls_busy();
 void dp_announce(const char* text);
 void dp_echo(const char* text);
 }
@@ -77,20 +78,24 @@ void WebControls::sendRecords(float pixelRatio, const Letterbox& box) {
   }
 }
 
+bool WebControls::settling() {
+  return dp_controls_busy();
+}
+
 void WebControls::frame(const Engine& engine, float pixelRatio, const Letterbox& box) {
   const Vec2 origin = box.toSurface({0, 0}), unit = box.toSurface({1, 1});
   const Placing placing{
       keyboard_.controlsRevision(), pixelRatio, origin.x, origin.y, unit.x, unit.y};
   if (engine.sceneName() != scene_) {
     scene_ = engine.sceneName();
-    sceneFrames_ = 0;
+    arrived_ = false;
   }
-  // A new screen is built in one frame and first painted in the next (under the fader's overlay
-  // both): its controls are sent to the page in the one after, not on top of either (the page
-  // makes and lays them out in tasks of their own after that frame).
-  const bool arriving = sceneFrames_ < 2 && !engine.fader().idle();
-  if (sceneFrames_ < 2) ++sceneFrames_;
-  if (placing_ != placing && !arriving) {
+  // A new screen's controls are sent to the page once it has faded in, when it takes the
+  // player's input: the page makes and lays them out in tasks of their own after that frame and
+  // the browser paints them in the next, which on top of a fading frame, painted whole, made
+  // one long task.
+  arrived_ = arrived_ || engine.fader().idle();
+  if (placing_ != placing && arrived_) {
     placing_ = placing;
     sendRecords(pixelRatio, box);
   }

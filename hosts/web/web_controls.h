@@ -30,6 +30,9 @@ class WebControls {
   // keyboard's, and what changed is announced. `pixelRatio` is screen pixels per CSS pixel.
   // `box` places the controls where the frame is shown on the page.
   void frame(const platform::Engine& engine, float pixelRatio, const Letterbox& box);
+  // The page is still making the changes sent, or made some since the last call: the browser
+  // styles and paints them after this frame, which then has enough to do.
+  bool settling();
   // A key down or up; true when the game played it (the browser then does nothing more with it).
   bool key(int type, const EmscriptenKeyboardEvent& event);
   // The page's own focus or press of a control (a screen reader's, or a click on it).
@@ -62,9 +65,9 @@ class WebControls {
     bool operator==(const Placing&) const = default;
   };
   Placing placing_;
-  // The screen on show and the frames it has been so (counted up to two).
+  // The screen on show, and whether it has faded in (its controls are sent from then on).
   std::string scene_;
-  int sceneFrames_ = 0;
+  bool arrived_ = false;
   std::string focus_;
   std::string opened_;
   std::string primary_;

@@ -301,6 +301,8 @@ struct Host {
     controls.frame(engine, ratio(), hostFrame.letterbox());
     if (!controlsSent) {
       controlsSent = true;
+    } else if (controls.settling()) {
+      // No work to spare while the page lays out and paints a screen's controls.
     } else if (!painted && engine.rehearseNext()) {
       // A still screen's first spare frames rehearse the change the player most likely makes
       // next, a step a frame, before the tune is made.
@@ -322,14 +324,16 @@ struct Host {
   // The browser compiles the page's and the game's functions at their first call, so the player's
   // first touch ran the touch path's compiling in its own task, and the engine's in the frame
   // after. A spare frame runs both once ahead: a finger off the page pressed and lifted through
-  // the page's listeners into the input, whose frame is then dropped, and the engine's rehearsal
-  // of a press. Only in a frame whose run just took the input, so nothing else is in
-  // it, and with nothing held; the pacer, woken inside its frame, goes on as it is.
+  // the page's listeners into the input, whose frame is then dropped, the engine's rehearsal
+  // of a press, and the repaint of a changed place that a press brings, drawn nowhere. Only in a
+  // frame whose run just took the input, so nothing else is in it, and with nothing held; the
+  // pacer, woken inside its frame, goes on as it is.
   void rehearseTouch() {
     touchRehearsed = true;
     dp_rehearse_touch();
     input.take();
     engine.rehearsePointer();
+    hostFrame.rehearseRepaint();
   }
 
   void hide(bool hidden) {

@@ -9,7 +9,7 @@
 mergeInto(LibraryManager.library, {
   // DPC names the controls' state and helpers below as one, as DP does the painter's.
   $DPC__deps: ['$dpLater', '$dpRunLater', '$dpMakeControl', '$dpControlLayer', '$dpLive', '$dpEcho',
-    '$dpFocusMoving', '$dpQueue', '$dpPosted', '$dpChannel', '$dpFresh'],
+    '$dpFocusMoving', '$dpQueue', '$dpPosted', '$dpMade', '$dpChannel', '$dpFresh'],
   $DPC: ';',
   $dpControlLayer: null,
   $dpLive: null,
@@ -19,6 +19,8 @@ mergeInto(LibraryManager.library, {
   // The changes the game asked for in this frame, in order, and the channel whose tasks make them.
   $dpQueue: [],
   $dpPosted: false,
+  // Some were made since a frame last asked (dp_controls_busy).
+  $dpMade: false,
   $dpChannel: null,
   // A new screen's dozen elements cost the browser more to style and lay out than the game's
   // frame that sends them costs itself. So that frame only notes its changes, and tasks of their
@@ -37,6 +39,7 @@ mergeInto(LibraryManager.library, {
   // A change may give back what is left of it, made first in the next task.
   $dpRunLater: function () {
     dpPosted = false;
+    dpMade = true;
     while (dpQueue.length) {
       var change = dpQueue.shift();
       var rest = change[0](change[1]);
@@ -175,6 +178,15 @@ mergeInto(LibraryManager.library, {
     if (done) return null;
     left.from = i;
     return [dpPlaceFrom, left];
+  },
+
+  // The game's changes still to be made, or made since the last call: the browser paints them
+  // after the frame that asks.
+  dp_controls_busy__deps: ['$DPC'],
+  dp_controls_busy: function () {
+    var busy = dpPosted || dpMade;
+    dpMade = false;
+    return busy;
   },
 
   dp_controls_focus__deps: ['$DPC', '$dpFocus'],

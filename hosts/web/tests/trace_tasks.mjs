@@ -158,6 +158,8 @@ try {
   }
   for (const e of thread.filter((e) => e.name === 'Canvas2DResourceProvider::ProduceCanvasResource'))
     console.log(`canvas commit ${(e.dur / 1000).toFixed(1)} ms at ${((e.ts - clock.ts) / 1000).toFixed(0)} ms`);
+  const tapped = events.find((e) => e.name === 'TimeStamp' && e.args.data.message === 'tap');
+  if (tapped) console.log(`the tap at ${((tapped.ts - clock.ts) / 1000).toFixed(0)} ms from the first frame`);
   console.log(`${tasks.length} tasks over ${over} ms`);
 } finally {
   server.kill();
