@@ -97,10 +97,6 @@ void HostFrame::run(float seconds) {
   letterbox_.follow(engine_);
   engine_.frame(seconds, gameInput());
   letterbox_.follow(engine_);
-  if (note_ && engine_.fader().idle() && engine_.sceneName() != screen_) {
-    screen_ = engine_.sceneName();
-    note_("screen " + screen_);
-  }
 }
 
 void HostFrame::draw(Painter& painter, const FrameOptions& options) const {
