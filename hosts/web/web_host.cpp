@@ -22,6 +22,7 @@
 #include "platform/callback.h"
 #include "platform/engine.h"
 #include "platform/game_field.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace hosts::web {
@@ -428,7 +429,7 @@ bool startWebHost(const WebHostOptions& options) {
   if (options.registerScenes) options.registerScenes(host->engine.scenes());
   host->painter.beginFrame();
   if (!host->engine.load(options.firstScene)) {
-    host->log.write("the first screen \"" + options.firstScene + "\" is missing");
+    host->log.write(platform::joined("the first screen \"", options.firstScene, "\" is missing"));
     return false;
   }
   const char* canvas = "#canvas";

@@ -4,7 +4,7 @@
 // engine per visit; there are no screenshots and no command-line controls here.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "hosts/common/house_ads.h"
 #include "platform/scene.h"
@@ -14,7 +14,7 @@ namespace hosts::web {
 struct WebHostOptions {
   // Registers the game's scenes on the engine (the page's one game: a plain function).
   void (*registerScenes)(platform::SceneRegistry&) = nullptr;
-  std::string firstScene = "Home";
+  std::string_view firstScene = "Home";
   HouseAdSettings ads;
 };
 
