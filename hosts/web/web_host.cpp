@@ -268,17 +268,17 @@ struct Host {
     if (resumed || firstFrame) last = now;
     resumed = false;
     if (painter.beginFrame()) hostFrame.repaint();
-    if (clock == Pacer::Clock::ToNow) {
-      hostFrame.run(static_cast<float>((now - last) / 1000.0));
-      last = now;
-    } else {
-      // Whole frame steps, the part of a step left over counted at the next wake.
-      auto steps = static_cast<int>((now - last) / kStepMilliseconds);
-      for (int i = 0; i < steps && !device.quitRequested(); ++i) {
-        hostFrame.run(static_cast<float>(kStepMilliseconds / 1000.0));
-      }
-      last += steps * kStepMilliseconds;
+    // One step to now, or whole frame steps, the part of a step left over counted at the next
+    // wake.
+    double step = now - last;
+    int steps = 1;
+    if (clock != Pacer::Clock::ToNow) {
+      step = kStepMilliseconds;
+      steps = static_cast<int>((now - last) / kStepMilliseconds);
     }
+    for (int i = 0; i < steps && !device.quitRequested(); ++i)
+      hostFrame.run(static_cast<float>(step / 1000.0));
+    last += steps * step;
     if (device.quitRequested()) {
       dp_quit_screen();
       return Pacer::Frame::Quit;
