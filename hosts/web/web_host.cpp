@@ -423,10 +423,16 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
 
 bool startWebHost(const WebHostOptions& options) {
   // Before anything the game runs can ask for an exponential.
-  dp_init();
+  // What touches no page comes first: the build runs it ahead and keeps the memory it leaves
+  // (Emscripten's EVAL_CTORS), so the page neither downloads nor runs that code.
   game_state::resetAll();
   host = new Host(options);
   if (options.registerScenes) options.registerScenes(host->engine.scenes());
+  // The page from here on.
+  dp_init();
+  host->device.readLocale();
+  host->store.watch();
+  host->controls.start();
   host->painter.beginFrame();
   if (!host->engine.load(options.firstScene)) {
     host->log.write(platform::joined("the first screen \"", options.firstScene, "\" is missing"));
