@@ -421,14 +421,13 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
 
 }  // namespace
 
-bool startWebHost(const WebHostOptions& options) {
-  // Before anything the game runs can ask for an exponential.
-  // What touches no page comes first: the build runs it ahead and keeps the memory it leaves
-  // (Emscripten's EVAL_CTORS), so the page neither downloads nor runs that code.
+SceneRegistry& makeWebHost(const WebHostOptions& options) {
   game_state::resetAll();
   host = new Host(options);
-  if (options.registerScenes) options.registerScenes(host->engine.scenes());
-  // The page from here on.
+  return host->engine.scenes();
+}
+
+bool startWebHost(const WebHostOptions& options) {
   dp_init();
   host->device.readLocale();
   host->store.watch();
