@@ -69,7 +69,7 @@ InputFrame HostFrame::gameInput() {
     // frame's events (which move along one to make room at the front).
     frame.pointer.push_back(*pendingUp_);
     std::move_backward(frame.pointer.begin(), frame.pointer.end() - 1, frame.pointer.end());
-    frame.pointer.front() = *pendingUp_;
+    frame.pointer[0] = *pendingUp_;
     pendingUp_.reset();
   }
   for (const PointerEvent& pointer : frame.pointer) {
