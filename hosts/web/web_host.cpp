@@ -220,6 +220,9 @@ class Pacer {
 // The player acts: see Pacer::wake.
 void wake();
 
+// Made by the build ahead of the page (makeWebHost): its members' constructors call nothing of
+// the page, which each starts later (startWebHost); one that did would keep the start-up's code
+// in the page, and its run there.
 struct Host {
   ConsoleLog log;
   // Each part of the host says its lines through the page's console log; the house ads, shared
