@@ -3,7 +3,9 @@
 #include "screens/game_scenes.h"
 
 int main() {
-  hosts::web::WebHostOptions options;
-  options.registerScenes = screens::registerGameScenes;
+  const hosts::web::WebHostOptions options;
+  // Called here, not through a pointer the host keeps: run ahead by the build, it leaves the page
+  // no code of its own.
+  screens::registerGameScenes(hosts::web::makeWebHost(options));
   return hosts::web::startWebHost(options) ? 0 : 1;
 }

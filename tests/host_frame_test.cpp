@@ -113,6 +113,20 @@ TEST_F(HostFrameTest, AStrokeBegunBeforeTheCardEndsWhereItWasLiftedOnceTheCardGo
   EXPECT_EQ(presses, 1) << "pressed and lifted over Play: a click";
   frame.run(kFrame);
   EXPECT_EQ(engine.input().touchCount(), 0);
+
+  // A tap in the frame that brings the held lift comes after it: the old stroke's click, then
+  // the tap's own.
+  input.fingerDown(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  showCard();
+  input.fingerUp(1, pixels(kPlay.centre()));
+  frame.run(kFrame);
+  tapPixels(hosts::adCloseRect(engine).centre());
+  ASSERT_FALSE(ads.covering());
+  tap(kPlay.centre());
+  EXPECT_EQ(presses, 3);
+  frame.run(kFrame);
+  EXPECT_EQ(engine.input().touchCount(), 0);
 }
 
 TEST_F(HostFrameTest, ADotEnteredClicksOnceAndAButtonClickIsSilent) {

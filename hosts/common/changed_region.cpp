@@ -33,11 +33,12 @@ bool touch(const Rect& a, const Rect& b) {
 // or a vector of chars, is code of its own, for a few hundred calls.
 using Flags = std::vector<std::size_t>;
 
-// Marks every call of `before` and `after` that both frames draw in the same order: each call of
-// `after` is paired with the same call of `before` (the first not yet paired), and of the pairs
-// the longest run whose places in `before` rise with those in `after` is kept.
+// Marks in `kept` (the calls of `before`, then those of `after`) every call that both frames draw
+// in the same order: each call of `after` is paired with the same call of `before` (the first not
+// yet paired), and of the pairs the longest run whose places in `before` rise with those in `after`
+// is kept.
 void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>& after,
-              Flags& keptBefore, Flags& keptAfter) {
+              Flags& kept) {
   // Each call's places in `before`, first to last, as a list through `later`; the lists are
   // found by the call's number in a table open-addressed on it, at most half full. The page
   // carries no hash table of the library's, which would bring its own prime table and code.
@@ -47,7 +48,12 @@ void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>
     slots *= 2;
   // A slot's call, by its first place in `before` (none: the slot is free), and its first place
   // not yet paired.
-  std::vector<std::size_t> first(slots, none), unpaired(slots, none), later(before.size(), none);
+  // One table for the three lists: a slot's first place, then each slot's first place not yet
+  // paired, then `later`, each call's next place.
+  std::vector<std::size_t> table(2 * slots + before.size(), none);
+  std::size_t* const first = table.data();
+  std::size_t* const unpaired = first + slots;
+  std::size_t* const later = unpaired + slots;
   auto slotOf = [&](std::uint64_t call) {
     auto slot = static_cast<std::size_t>(call ^ (call >> 32)) & (slots - 1);
     while (first[slot] != none && before[first[slot]].call != call)
@@ -81,8 +87,8 @@ void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>
   }
   if (tails.empty()) return;
   for (std::size_t p = tails.back();; p = previous[p]) {
-    keptBefore[fromBefore[p]] = 1;
-    keptAfter[fromAfter[p]] = 1;
+    kept[fromBefore[p]] = 1;
+    kept[before.size() + fromAfter[p]] = 1;
     if (previous[p] == p) break;
   }
 }
@@ -142,15 +148,13 @@ Rect unite(const Rect& a, const Rect& b) {
 
 std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
                                 const std::vector<PaintMark>& after, ScreenSize surface) {
-  Flags keptBefore(before.size(), 0), keptAfter(after.size(), 0);
-  markKept(before, after, keptBefore, keptAfter);
+  Flags kept(before.size() + after.size(), 0);
+  markKept(before, after, kept);
   std::vector<Rect> rects;
-  auto gather = [&](const std::vector<PaintMark>& marks, const Flags& kept) {
-    for (std::size_t i = 0; i < marks.size(); ++i)
-      if (!kept[i] && !empty(marks[i].bounds)) add(rects, marks[i].bounds);
-  };
-  gather(before, keptBefore);
-  gather(after, keptAfter);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    const PaintMark& mark = i < before.size() ? before[i] : after[i - before.size()];
+    if (!kept[i] && !empty(mark.bounds)) add(rects, mark.bounds);
+  }
   const Rect whole{0, 0, static_cast<float>(surface.width), static_cast<float>(surface.height)};
   holdWholeCalls(rects, after, whole);
   // Too many pieces: join the two that cost the fewest extra pixels together, until few are left.

@@ -66,9 +66,10 @@ InputFrame HostFrame::gameInput() {
   }
   if (pendingUp_) {
     // The game's stroke ended under the card: it ends now, where it was lifted, before this
-    // frame's events (added last and turned round to the front).
+    // frame's events (which move along one to make room at the front).
     frame.pointer.push_back(*pendingUp_);
-    std::rotate(frame.pointer.begin(), frame.pointer.end() - 1, frame.pointer.end());
+    std::move_backward(frame.pointer.begin(), frame.pointer.end() - 1, frame.pointer.end());
+    frame.pointer[0] = *pendingUp_;
     pendingUp_.reset();
   }
   for (const PointerEvent& pointer : frame.pointer) {
@@ -97,10 +98,6 @@ void HostFrame::run(float seconds) {
   letterbox_.follow(engine_);
   engine_.frame(seconds, gameInput());
   letterbox_.follow(engine_);
-  if (note_ && engine_.fader().idle() && engine_.sceneName() != screen_) {
-    screen_ = engine_.sceneName();
-    note_("screen " + screen_);
-  }
 }
 
 void HostFrame::draw(Painter& painter, const FrameOptions& options) const {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +38,6 @@ class HostFrame {
   // move (off for a player who asked for less motion).
   void setCssPixel(float ratio) { cssPixel_ = ratio; }
   void setMotion(bool motion) { motion_ = motion; }
-  // Says "screen NAME" on `note` as each screen has faded in: from then on it takes the player's
-  // input (for watching a run, and for a test to follow it).
-  void noteScreens(platform::Callback<void(std::string)> note) { note_ = std::move(note); }
 
   // The input posted since the previous frame goes to the card on screen or to the game, then the
   // engine runs one frame of `seconds`.
@@ -90,8 +86,6 @@ class HostFrame {
   bool backButton_ = false;
   float cssPixel_ = 1;
   bool motion_ = true;
-  platform::Callback<void(std::string)> note_;
-  std::string screen_;
   StoreNotice notice_;
   // The notice's line as the last paint decided it.
   std::string_view noticeLine_;

@@ -234,7 +234,8 @@ int runSdlHost(const SdlHostOptions& options) {
   updateSizes();
   HostFrame frame(engine, ads, input.hostInput(), [&audio] { audio.click(); });
   frame.showBackButton(isTouchScreen());
-  if (options.verbose) frame.noteScreens(note);
+  // The screen last said as faded in (verbose runs only).
+  std::string screen;
 
   Pacer pacer(renderer.get(), window.get());
   // Painted where it changed on a picture that keeps its pixels, shown whole at each present.
@@ -326,6 +327,11 @@ int runSdlHost(const SdlHostOptions& options) {
     last = now;
 
     frame.run(seconds);
+    if (options.verbose && engine.fader().idle() && engine.sceneName() != screen) {
+      // From now on the screen takes the player's input.
+      screen = engine.sceneName();
+      note("screen " + screen);
+    }
     if (device.quitRequested()) break;
     if (!picture.begin()) frame.repaint();
     if (frame.paint(painter)) {

@@ -43,6 +43,9 @@ std::string css(float pixels, float ratio) {
 WebControls::WebControls(KeyboardPlay& keyboard, void (*wake)())
     : keyboard_(keyboard), wake_(wake) {
   current = this;
+}
+
+void WebControls::start() {
   dp_controls_init();
 }
 

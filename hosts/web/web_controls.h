@@ -21,7 +21,9 @@ class WebControls {
  public:
   // `wake` runs before the page's own focus or press is played: a still page's frames come back
   // to the display's rate at once.
+  // Made before the page is touched (see startWebHost): start() then sets up the page's side.
   WebControls(KeyboardPlay& keyboard, void (*wake)());
+  void start();
   ~WebControls();
   WebControls(const WebControls&) = delete;
   WebControls& operator=(const WebControls&) = delete;

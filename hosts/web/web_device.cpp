@@ -12,8 +12,7 @@ constexpr int kVibrationMilliseconds = 60;
 
 }  // namespace
 
-WebDevice::WebDevice(const WebPainter& painter, WebAudio& audio, LogSink& log)
-    : painter_(painter), audio_(audio), log_(log) {
+void WebDevice::readLocale() {
   char language[64] = {};
   dp_locale(language, sizeof language);
   numberFormat_ = NumberFormat::forLocale(language);

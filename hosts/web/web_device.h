@@ -16,8 +16,11 @@ namespace hosts::web {
 class WebDevice final : public platform::Device {
  public:
   // `painter` gives the screen size and `audio` is muted by the sound switch; they and `log` must
-  // outlive the device.
-  WebDevice(const WebPainter& painter, WebAudio& audio, platform::LogSink& log);
+  // outlive the device. Made before the page is touched (see startWebHost): readLocale() then
+  // takes the browser's number format.
+  WebDevice(const WebPainter& painter, WebAudio& audio, platform::LogSink& log)
+      : painter_(painter), audio_(audio), log_(log) {}
+  void readLocale();
 
   void vibrate() override;
   void mute(bool muted) override { audio_.setMuted(muted); }

@@ -22,6 +22,7 @@
 #include "platform/callback.h"
 #include "platform/engine.h"
 #include "platform/game_field.h"
+#include "platform/joined.h"
 #include "platform/object.h"
 
 namespace hosts::web {
@@ -219,6 +220,9 @@ class Pacer {
 // The player acts: see Pacer::wake.
 void wake();
 
+// Made by the build ahead of the page (makeWebHost): its members' constructors call nothing of
+// the page, which each starts later (startWebHost); one that did would keep the start-up's code
+// in the page, and its run there.
 struct Host {
   ConsoleLog log;
   // Each part of the host says its lines through the page's console log; the house ads, shared
@@ -267,17 +271,17 @@ struct Host {
     if (resumed || firstFrame) last = now;
     resumed = false;
     if (painter.beginFrame()) hostFrame.repaint();
-    if (clock == Pacer::Clock::ToNow) {
-      hostFrame.run(static_cast<float>((now - last) / 1000.0));
-      last = now;
-    } else {
-      // Whole frame steps, the part of a step left over counted at the next wake.
-      auto steps = static_cast<int>((now - last) / kStepMilliseconds);
-      for (int i = 0; i < steps && !device.quitRequested(); ++i) {
-        hostFrame.run(static_cast<float>(kStepMilliseconds / 1000.0));
-      }
-      last += steps * kStepMilliseconds;
+    // One step to now, or whole frame steps, the part of a step left over counted at the next
+    // wake.
+    double step = now - last;
+    int steps = 1;
+    if (clock != Pacer::Clock::ToNow) {
+      step = kStepMilliseconds;
+      steps = static_cast<int>((now - last) / kStepMilliseconds);
     }
+    for (int i = 0; i < steps && !device.quitRequested(); ++i)
+      hostFrame.run(static_cast<float>(step / 1000.0));
+    last += steps * step;
     if (device.quitRequested()) {
       dp_quit_screen();
       return Pacer::Frame::Quit;
@@ -424,15 +428,20 @@ EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
 
 }  // namespace
 
-bool startWebHost(const WebHostOptions& options) {
-  // Before anything the game runs can ask for an exponential.
-  dp_init();
+SceneRegistry& makeWebHost(const WebHostOptions& options) {
   game_state::resetAll();
   host = new Host(options);
-  if (options.registerScenes) options.registerScenes(host->engine.scenes());
+  return host->engine.scenes();
+}
+
+bool startWebHost(const WebHostOptions& options) {
+  dp_init();
+  host->device.readLocale();
+  host->store.watch();
+  host->controls.start();
   host->painter.beginFrame();
   if (!host->engine.load(options.firstScene)) {
-    host->log.write("the first screen \"" + options.firstScene + "\" is missing");
+    host->log.write(platform::joined("the first screen \"", options.firstScene, "\" is missing"));
     return false;
   }
   const char* canvas = "#canvas";

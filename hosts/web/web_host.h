@@ -4,7 +4,7 @@
 // engine per visit; there are no screenshots and no command-line controls here.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "hosts/common/house_ads.h"
 #include "platform/scene.h"
@@ -12,14 +12,17 @@
 namespace hosts::web {
 
 struct WebHostOptions {
-  // Registers the game's scenes on the engine (the page's one game: a plain function).
-  void (*registerScenes)(platform::SceneRegistry&) = nullptr;
-  std::string firstScene = "Home";
+  std::string_view firstScene = "Home";
   HouseAdSettings ads;
 };
 
-// Starts the game on the page's canvas and returns; the browser then runs its frames. False when
-// the first screen is missing.
+// Makes the host and its engine, touching nothing of the page, and gives the engine's scenes for
+// the game to register its screens on. The page's main does both first: what calls nothing of
+// the page the build runs ahead (Emscripten's EVAL_CTORS), so the page neither downloads nor
+// runs that code.
+platform::SceneRegistry& makeWebHost(const WebHostOptions& options);
+// Then starts the game on the page's canvas and returns; the browser then runs its frames. False
+// when the first screen is missing.
 bool startWebHost(const WebHostOptions& options);
 
 }  // namespace hosts::web

@@ -36,7 +36,7 @@ std::optional<std::int32_t> rowValue(std::string_view text) {
 
 }  // namespace
 
-WebStore::WebStore(platform::LogSink& log) : log_(log) {
+void WebStore::watch() {
   dp_store_watch();
 }
 

@@ -18,8 +18,10 @@ namespace hosts::web {
 
 class WebStore final : public platform::Store {
  public:
-  // `log` outlives the store.
-  explicit WebStore(platform::LogSink& log);
+  // `log` outlives the store. Made before the page is touched (see startWebHost): watch() then
+  // follows the other tabs' writes.
+  explicit WebStore(platform::LogSink& log) : log_(log) {}
+  void watch();
 
   std::optional<std::int32_t> read(std::string_view key) override;
   void set(std::string_view key, std::int32_t value) override;
