@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/double_bits.h"
+#include "platform/first_of.h"
+
 namespace platform {
 
 NumberFormat NumberFormat::forLocale(std::string_view tag) {
   // The languages whose everyday number format writes a decimal comma.
   static constexpr std::string_view kCommaLanguages[] = {
       "de", "fr", "es", "it", "pt", "nl", "ru", "pl", "tr", "sv", "da", "fi", "nb", "cs", "id"};
-  std::string_view language = tag.substr(0, tag.find_first_of("-_"));
+  std::string_view language = tag.substr(0, firstOf(tag, "-_"));
   for (std::string_view comma : kCommaLanguages) {
     if (language == comma) return {","};
   }
@@ -84,11 +87,13 @@ std::string wholeDigits(long value) {
 std::string fixedDigits(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   decimals = std::clamp(decimals, 0, 3);
-  // |value| is mantissa * 2^shift exactly, with a mantissa of 53 bits.
-  int exponent = 0;
-  double fraction = std::frexp(std::fabs(value), &exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  int shift = exponent - 53;
+  // |value| is mantissa * 2^shift exactly, read from its bits: 52 stored bits, the leading 1 of
+  // a normal number, and an 11-bit biased exponent (subnormals share the least one's scale).
+  const auto bits = bitsOf(value);
+  const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+  int shift = std::max(biased, 1) - 1075;
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i)
     scale *= 10;
@@ -119,9 +124,8 @@ std::string fixedDigits(double value, int decimals) {
 
 std::string formatFixed(double value, const NumberFormat& format) {
   std::string text = fixedDigits(value, 2);
-  if (auto dot = text.find('.'); dot != std::string::npos) {
-    text.replace(dot, 1, format.decimalSeparator);
-  }
+  // The point always stands before the two decimals.
+  text.replace(text.size() - 3, 1, format.decimalSeparator);
   return text;
 }
 
