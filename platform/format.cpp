@@ -72,6 +72,12 @@ char* wholeDigitsBefore(char* end, std::uint64_t mantissa, int doublings) {
   return digitsBefore(end, limbs[used - 1]);
 }
 
+// The digits written from `at` to `end`, as a string made from a pointer and a length: the page has
+// that constructor anyway, and would carry the one from two pointers for these alone.
+std::string digitsFrom(const char* at, const char* end) {
+  return {at, static_cast<std::size_t>(end - at)};
+}
+
 }  // namespace
 
 std::string wholeDigits(long value) {
@@ -81,7 +87,7 @@ std::string wholeDigits(long value) {
   const auto magnitude = static_cast<std::uint64_t>(value);
   char* at = digitsBefore(end, value < 0 ? 0 - magnitude : magnitude);
   if (value < 0) *--at = '-';
-  return {at, end};
+  return digitsFrom(at, end);
 }
 
 std::string fixedDigits(double value, int decimals) {
@@ -119,7 +125,7 @@ std::string fixedDigits(double value, int decimals) {
   }
   at = whole ? wholeDigitsBefore(at, mantissa, shift) : digitsBefore(at, units / scale);
   if (std::signbit(value)) *--at = '-';
-  return {at, end};
+  return digitsFrom(at, end);
 }
 
 std::string formatFixed(double value, const NumberFormat& format) {
