@@ -8,6 +8,7 @@
 
 #include "platform/double_bits.h"
 #include "platform/first_of.h"
+#include "platform/joined.h"
 
 namespace platform {
 
@@ -88,6 +89,10 @@ std::string wholeDigits(long value) {
   char* at = digitsBefore(end, value < 0 ? 0 - magnitude : magnitude);
   if (value < 0) *--at = '-';
   return digitsFrom(at, end);
+}
+
+std::string numbered(std::string_view prefix, long number) {
+  return joined(prefix, wholeDigits(number));
 }
 
 std::string fixedDigits(double value, int decimals) {

@@ -45,7 +45,7 @@ float now() {
 }
 
 platform::Button* dotButton(int number) {
-  platform::Object* object = platform::find("Dot" + platform::wholeDigits(number));
+  platform::Object* object = platform::find(platform::numbered("Dot", number));
   return object ? object->button() : nullptr;
 }
 
@@ -201,7 +201,7 @@ void showAnswerMarks(int rightAnswers) {
   const std::string_view answers =
       agree ? kept : std::string_view("RRR", static_cast<std::size_t>(right));
   for (int question = 1; question <= 3; ++question) {
-    const std::string name = "Answer" + platform::wholeDigits(question);
+    const std::string name = platform::numbered("Answer", question);
     platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {
