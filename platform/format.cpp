@@ -134,10 +134,11 @@ std::string fixedDigits(double value, int decimals) {
 }
 
 std::string formatFixed(double value, const NumberFormat& format) {
-  std::string text = fixedDigits(value, 2);
+  const std::string digits = fixedDigits(value, 2);
   // The point always stands before the two decimals.
-  text.replace(text.size() - 3, 1, format.decimalSeparator);
-  return text;
+  const std::string_view text = digits;
+  return joined(text.substr(0, text.size() - 3), format.decimalSeparator,
+                text.substr(text.size() - 2));
 }
 
 std::string shortest(float value) {
