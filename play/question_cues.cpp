@@ -135,7 +135,12 @@ void OutcomeCues::judge() {
     // has no outcome of its own.
     const auto question = static_cast<std::size_t>(std::max(mode_.questionCount->get() - 2, 0));
     std::string& answers = OutcomeState::answers.get();
-    answers.resize(question, 'L');
+    // Made as long as the questions before this one, one character at a time: the marks are
+    // a handful, and the library's resize brings the page code for this line alone.
+    while (answers.size() > question)
+      answers.pop_back();
+    while (answers.size() < question)
+      answers += 'L';
     answers += "RWT"[kind - 1];
   }
   // The path and its marks stay in sight while the screen darkens.
