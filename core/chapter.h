@@ -89,10 +89,10 @@ inline constexpr const char* kClassicPrefixes[] = {"mygame_level", "mygame_level
 inline constexpr const char* kAdvancedPrefixes[] = {"mygame_levelx", "mygame_levelx2"};
 
 inline std::string classicProgressKey(int level) {
-  return kClassicPrefixes[classicChapterInUse() - 1] + platform::wholeDigits(level);
+  return platform::numbered(kClassicPrefixes[classicChapterInUse() - 1], level);
 }
 inline std::string advancedProgressKey(int level) {
-  return kAdvancedPrefixes[advancedChapterInUse() - 1] + platform::wholeDigits(level);
+  return platform::numbered(kAdvancedPrefixes[advancedChapterInUse() - 1], level);
 }
 
 }  // namespace core

@@ -12,7 +12,10 @@ std::string writtenDot(int dot, bool letters) {
 std::string spokenDot(int dot, bool letters) {
   std::string name = platform::wholeDigits(dot);
   std::string written = writtenDot(dot, letters);
-  if (written != name) name += ", " + written;
+  if (written != name) {
+    name += ", ";
+    name += written;
+  }
   return name;
 }
 

@@ -2,6 +2,7 @@
 // showing it (digits, hidden after a while, reversed, letters).
 #include "core/program.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/boards.h"
@@ -57,7 +58,7 @@ void Program::onCreate() {
   // turned into letters.
   if (chapterNumber3::chapterNumberHolder3State::chapterNumber == 3) {
     platform::log("number for chapter 3 ready");
-    final_num = std::string(final_num->rbegin(), final_num->rend());
+    std::reverse(final_num->begin(), final_num->end());
     show(final_num);
   }
   if (chapterNumber4::chapterNumberHolder4State::chapterNumber == 4) {
@@ -65,7 +66,7 @@ void Program::onCreate() {
     for (char c : *final_num) {
       str = std::string(1, c);
       platform::log("checking for converting " + *str);
-      final_num1 = *final_num1 + letterOf(c);
+      final_num1 += letterOf(c);
     }
     show(final_num1);
   }

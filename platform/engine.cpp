@@ -21,6 +21,13 @@ bool isInteractive(const Widget& widget) {
   return widget.kind() == WidgetKind::Button || widget.kind() == WidgetKind::Switch;
 }
 
+// The screen's camera, or one over the whole screen where it has none.
+const Camera& cameraOf(const Engine& engine) {
+  static const Camera wholeScreen;
+  const Camera* camera = engine.mainCamera();
+  return camera ? *camera : wholeScreen;
+}
+
 }  // namespace
 
 void log(const char* line) {
@@ -127,17 +134,13 @@ Camera* Engine::mainCamera() const {
 }
 
 Vec2 Engine::screenToDesign(Vec2 pixels) const {
-  static const Camera fullScreen;
-  const Camera* camera = mainCamera();
   ScreenSize screen = screenSize();
-  return (camera ? *camera : fullScreen).screenToDesign(pixels, screen.width, screen.height);
+  return cameraOf(*this).screenToDesign(pixels, screen.width, screen.height);
 }
 
 Vec2 Engine::designToScreen(Vec2 design) const {
-  static const Camera fullScreen;
-  const Camera* camera = mainCamera();
   ScreenSize screen = screenSize();
-  return (camera ? *camera : fullScreen).designToScreen(design, screen.width, screen.height);
+  return cameraOf(*this).designToScreen(design, screen.width, screen.height);
 }
 
 void Engine::schedule(Component& component, std::string name, float seconds) {

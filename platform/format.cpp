@@ -6,13 +6,17 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/double_bits.h"
+#include "platform/first_of.h"
+#include "platform/joined.h"
+
 namespace platform {
 
 NumberFormat NumberFormat::forLocale(std::string_view tag) {
   // The languages whose everyday number format writes a decimal comma.
   static constexpr std::string_view kCommaLanguages[] = {
       "de", "fr", "es", "it", "pt", "nl", "ru", "pl", "tr", "sv", "da", "fi", "nb", "cs", "id"};
-  std::string_view language = tag.substr(0, tag.find_first_of("-_"));
+  std::string_view language = tag.substr(0, firstOf(tag, "-_"));
   for (std::string_view comma : kCommaLanguages) {
     if (language == comma) return {","};
   }
@@ -69,6 +73,12 @@ char* wholeDigitsBefore(char* end, std::uint64_t mantissa, int doublings) {
   return digitsBefore(end, limbs[used - 1]);
 }
 
+// The digits written from `at` to `end`, as a string made from a pointer and a length: the page has
+// that constructor anyway, and would carry the one from two pointers for these alone.
+std::string digitsFrom(const char* at, const char* end) {
+  return {at, static_cast<std::size_t>(end - at)};
+}
+
 }  // namespace
 
 std::string wholeDigits(long value) {
@@ -78,17 +88,23 @@ std::string wholeDigits(long value) {
   const auto magnitude = static_cast<std::uint64_t>(value);
   char* at = digitsBefore(end, value < 0 ? 0 - magnitude : magnitude);
   if (value < 0) *--at = '-';
-  return {at, end};
+  return digitsFrom(at, end);
+}
+
+std::string numbered(std::string_view prefix, long number) {
+  return joined(prefix, wholeDigits(number));
 }
 
 std::string fixedDigits(double value, int decimals) {
   if (!std::isfinite(value)) value = 0;
   decimals = std::clamp(decimals, 0, 3);
-  // |value| is mantissa * 2^shift exactly, with a mantissa of 53 bits.
-  int exponent = 0;
-  double fraction = std::frexp(std::fabs(value), &exponent);
-  auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  int shift = exponent - 53;
+  // |value| is mantissa * 2^shift exactly, read from its bits: 52 stored bits, the leading 1 of
+  // a normal number, and an 11-bit biased exponent (subnormals share the least one's scale).
+  const auto bits = bitsOf(value);
+  const int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+  int shift = std::max(biased, 1) - 1075;
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i)
     scale *= 10;
@@ -114,15 +130,15 @@ std::string fixedDigits(double value, int decimals) {
   }
   at = whole ? wholeDigitsBefore(at, mantissa, shift) : digitsBefore(at, units / scale);
   if (std::signbit(value)) *--at = '-';
-  return {at, end};
+  return digitsFrom(at, end);
 }
 
 std::string formatFixed(double value, const NumberFormat& format) {
-  std::string text = fixedDigits(value, 2);
-  if (auto dot = text.find('.'); dot != std::string::npos) {
-    text.replace(dot, 1, format.decimalSeparator);
-  }
-  return text;
+  const std::string digits = fixedDigits(value, 2);
+  // The point always stands before the two decimals.
+  const std::string_view text = digits;
+  return joined(text.substr(0, text.size() - 3), format.decimalSeparator,
+                text.substr(text.size() - 2));
 }
 
 std::string shortest(float value) {

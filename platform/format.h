@@ -17,6 +17,10 @@ struct NumberFormat {
 // library's digit tables, which the page would carry for them alone.
 std::string wholeDigits(long value);
 
+// A name or key with a number at its end, `prefix` then the number's digits ("Dot3", "highScore2"),
+// made once here rather than by a `+` at every place that names one.
+std::string numbered(std::string_view prefix, long number);
+
 // A whole number, rounded to nearest with halves to the even neighbour (8.5 -> 8, 9.5 -> 10).
 long roundHalfEven(double value);
 std::string formatWhole(double value);

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Seeded from std::random_device at process start unless the host seeds it.
+// Seeded from the system's entropy at its first use unless the host seeds it first.
 std::mt19937& randomSource();
 void seedRandom(std::uint32_t seed);
 

@@ -45,7 +45,7 @@ float now() {
 }
 
 platform::Button* dotButton(int number) {
-  platform::Object* object = platform::find("Dot" + platform::wholeDigits(number));
+  platform::Object* object = platform::find(platform::numbered("Dot", number));
   return object ? object->button() : nullptr;
 }
 
@@ -135,7 +135,12 @@ void OutcomeCues::judge() {
     // has no outcome of its own.
     const auto question = static_cast<std::size_t>(std::max(mode_.questionCount->get() - 2, 0));
     std::string& answers = OutcomeState::answers.get();
-    answers.resize(question, 'L');
+    // Made as long as the questions before this one, one character at a time: the marks are
+    // a handful, and the library's resize brings the page code for this line alone.
+    while (answers.size() > question)
+      answers.pop_back();
+    while (answers.size() < question)
+      answers += 'L';
     answers += "RWT"[kind - 1];
   }
   // The path and its marks stay in sight while the screen darkens.
@@ -201,7 +206,7 @@ void showAnswerMarks(int rightAnswers) {
   const std::string_view answers =
       agree ? kept : std::string_view("RRR", static_cast<std::size_t>(right));
   for (int question = 1; question <= 3; ++question) {
-    const std::string name = "Answer" + platform::wholeDigits(question);
+    const std::string name = platform::numbered("Answer", question);
     platform::Object* object = platform::find(name);
     platform::Image* mark = object ? object->image() : nullptr;
     if (!mark) {

@@ -46,7 +46,7 @@ int currentScore() {
 }
 
 std::string highScoreKey(int difficulty) {
-  return "highScore" + platform::wholeDigits(difficulty);
+  return platform::numbered("highScore", difficulty);
 }
 
 }  // namespace arcade

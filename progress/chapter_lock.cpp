@@ -49,7 +49,7 @@ constexpr std::array<std::array<bool, 4>, 5> kLockRows{{
 int progress::goldsOf(const char* prefix) {
   int count = 0;
   for (int level = 1; level <= core::kLevelsPerChapter; ++level)
-    count += storedResult(prefix + platform::wholeDigits(level), kMostMedal) == kGold;
+    count += storedResult(platform::numbered(prefix, level), kMostMedal) == kGold;
   return count;
 }
 
@@ -91,6 +91,5 @@ void chapterLock::onCreate() {
 }
 
 void progress::readLocksAhead() {
-  progress::storedResult(core::kClassicPrefixes[0] + platform::wholeDigits(1),
-                         progress::kMostMedal);
+  progress::storedResult(platform::numbered(core::kClassicPrefixes[0], 1), progress::kMostMedal);
 }

@@ -42,7 +42,7 @@ void addBoard(platform::Scene& scene, const BoardLayout& board, bool letters, Ad
   platform::ScreenDescription& description = scene.description();
   description.boardSide = board.side;
   for (int dot = 1; dot <= board.side * board.side; ++dot) {
-    std::string name = "Dot" + platform::wholeDigits(dot);
+    std::string name = platform::numbered("Dot", dot);
     auto& object = scene.add(name);
     description.dots.push_back(std::move(name));
     description.dotNames.push_back(core::spokenDot(dot, letters));

@@ -114,7 +114,8 @@ std::string Announcer::step(const Engine& engine) {
       // The screen's own words for it ("Time's up", the dot that was due), unless they are a
       // right answer's carried over from the screen before.
       std::string outcome = textOf(engine, engine.description().outcome);
-      if (outcome.empty() || (outcome == "Right") != right) outcome = right ? "Right" : "Wrong";
+      const bool saysRight = std::string_view(outcome) == "Right";
+      if (outcome.empty() || saysRight != right) outcome = right ? "Right" : "Wrong";
       join(said, outcome);
     }
   }

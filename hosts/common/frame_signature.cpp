@@ -7,6 +7,8 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/first_of.h"
+
 namespace hosts {
 
 using namespace platform;
@@ -54,7 +56,7 @@ Rect textReach(std::string_view text, const Rect& rect, float size) {
   float line = 0, longest = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
-    std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::size_t end = firstOf(text, " \n", start);
     const float word = static_cast<float>(end - start) * letter;
     longest = std::max(longest, word);
     const float joined = line > 0 ? line + letter + word : word;

@@ -61,6 +61,13 @@ TuneNote tuneNote(std::size_t index) {
   return {b * bar + n * beat / 2, kArpeggios[b][n], &kArpeggioVoice};
 }
 
+// The nearest whole sample to a non-negative count, halves up: what llround gives here, without
+// the C library's call.
+std::size_t nearestSample(double samples) {
+  const double whole = std::floor(samples);
+  return static_cast<std::size_t>(whole) + (samples - whole >= 0.5 ? 1 : 0);
+}
+
 std::size_t noteSamples(const TuneNote& note, int sampleRate) {
   return static_cast<std::size_t>(note.voice->length * sampleRate);
 }
@@ -70,7 +77,7 @@ void addNote(std::vector<float>& buffer, int sampleRate, const TuneNote& note, s
              std::size_t to) {
   const Voice& voice = *note.voice;
   const double f = frequency(note.midi);
-  const auto first = static_cast<std::size_t>(std::llround(note.start * sampleRate));
+  const auto first = nearestSample(note.start * sampleRate);
   // The last tenth of the note fades to silence, so its cut-off end never clicks.
   const double release = voice.length * 0.1;
   for (std::size_t i = from; i < to; ++i) {
@@ -94,7 +101,7 @@ TuneSynthesiser::TuneSynthesiser(int sampleRate) : sampleRate_(sampleRate) {
     return;
   }
   const double bar = 60.0 / kBeatsPerMinute * kBeatsPerBar;
-  length_ = static_cast<std::size_t>(std::llround(4 * bar * sampleRate));
+  length_ = nearestSample(4 * bar * sampleRate);
   // Zeroed by the steps, a little at a time: in one go it is a long stall on a phone.
   buffer_.reserve(length_);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "hosts/web/web_js.h"
+#include "platform/first_of.h"
 
 namespace hosts::web {
 namespace {
@@ -127,10 +128,10 @@ bool WebStore::load() {
     held.value = 0;
   std::string_view rest(rows);
   while (!rest.empty()) {
-    const std::string_view line = rest.substr(0, rest.find('\n'));
+    const std::string_view line = rest.substr(0, platform::firstOf(rest, "\n"));
     rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-    const std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) continue;
+    const std::size_t space = platform::firstOf(line, " ");
+    if (space == line.size()) continue;
     if (const std::optional<std::int32_t> value = rowValue(line.substr(space + 1)))
       item(line.substr(0, space)).value = *value;
   }
