@@ -293,11 +293,12 @@ struct Host {
       hostFrame.run(static_cast<float>((now - last) / 1000.0));
       last = now;
     } else {
-      // Whole frame steps, the part of a step left over counted at the next wake.
-      double step = kStepMilliseconds;
-      if (atRest && clock == Pacer::Clock::Steps && now - last >= kRestStepMilliseconds)
-        step = kRestStepMilliseconds;
-      while (now - last >= step && !device.quitRequested()) {
+      // Whole frame steps, the part of a step left over counted at the next wake; at rest the
+      // longer ones while they fit.
+      double step =
+          atRest && clock == Pacer::Clock::Steps ? kRestStepMilliseconds : kStepMilliseconds;
+      while (now - last >= kStepMilliseconds && !device.quitRequested()) {
+        if (now - last < step) step = kStepMilliseconds;
         hostFrame.run(static_cast<float>(step / 1000.0));
         last += step;
       }
