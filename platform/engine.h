@@ -70,6 +70,9 @@ class Engine {
   // It reaches no widget, and neither the components' input nor the pointer's own state (a stroke
   // under way included) changes.
   void rehearsePointer();
+  // Nothing waits on game time: no delayed call and no fade under way. A host whose picture has
+  // stood still may then catch the game's clock up in longer steps, as only their end shows.
+  bool nothingDue() const { return calls_.empty() && fader_.idle(); }
   void setInputEvents(InputEvents events) { inputEvents_ = std::move(events); }
 
   // --- For the game's components ---

@@ -89,6 +89,27 @@ TEST_F(EngineTest, DelayedCallsRunAfterTheirGameTimeAndDieWithTheScreen) {
                            "No operation \"EnableInptu\" on this component; the call is dropped"});
 }
 
+TEST_F(EngineTest, NothingIsDueOnlyWithNoDelayedCallWaitingAndNoFadeUnderWay) {
+  engine->scenes().add("S", [&](platform::Scene& scene) {
+    auto& probe = scene.add("p").add<Probe>();
+    probe.define("Later", [] {});
+    probe.create = [](Probe& self) { self.invoke("Later", 0.3f); };
+  });
+  engine->scenes().add("Still", [](platform::Scene&) {});
+  engine->load("S");
+  EXPECT_FALSE(engine->nothingDue());
+  frames(17);
+  EXPECT_FALSE(engine->nothingDue());
+  frames(1);
+  EXPECT_TRUE(engine->nothingDue());
+
+  ASSERT_TRUE(engine->fade("Still", platform::kBlack, 10));
+  EXPECT_FALSE(engine->nothingDue());
+  frames(60);
+  EXPECT_TRUE(engine->nothingDue());
+  EXPECT_EQ(engine->sceneName(), "Still");
+}
+
 TEST_F(EngineTest, DueCallsRunInTheOrderTheyFallDueAndACallTheyMakeWaitsAFrame) {
   std::vector<std::string> steps;
   engine->scenes().add("S", [&](platform::Scene& scene) {

@@ -50,6 +50,8 @@ class HostFrame {
   bool paint(platform::Painter& painter);
   // The rectangles (surface pixels) the last paint drew in; empty when it drew nothing.
   const std::vector<platform::Rect>& painted() const { return region_; }
+  // The last paint showed the store's notice, which goes once its time on the clock is up.
+  bool noticeShown() const { return !noticeLine_.empty(); }
   // The last paint drew only in the running countdown's band (its time and its bar): the one
   // place that moves on a question the player is only watching.
   bool paintedCountdownOnly() const;

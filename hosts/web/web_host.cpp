@@ -8,6 +8,7 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,8 @@ class ConsoleLog final : public LogSink {
 constexpr double kTuneMillisecondsPerFrame = 4;
 // The game's step on a timer's wake: a frame of a 60 Hz display.
 constexpr double kStepMilliseconds = 1000.0 / 60;
+// The game's step on a timer's wake at rest (see Pacer): 15 frames, under the engine's longest.
+constexpr double kRestStepMilliseconds = kStepMilliseconds * 15;
 
 // Frames run on requestAnimationFrame while the picture moves. Once it has stood still for half
 // a second they run on a timer instead, which costs the browser no frames of its own, and the
@@ -59,6 +62,16 @@ constexpr double kStepMilliseconds = 1000.0 / 60;
 // those waits are short (30 a second for the first two seconds); after six seconds of a still
 // picture a wake a second is enough, and what shows then shows at most a second late.
 //
+// A still picture is at rest when nothing is due on game time (no delayed call waiting, no fade)
+// and the store has no notice up or coming. Then what could still show on its own is what the
+// game waits for within a second of its last change (an outcome's words going), long past after
+// the first two seconds at 30 wakes: from then on a wake a second. And a timer's wake catches
+// the clock up in steps of a quarter of a second rather than a 60th, while they fit, as only the
+// last step's picture is painted, nothing waits on game time for the steps to meet, and the
+// clock's own waits (the store's tries) read the page's clock; so a still screen costs a wake and
+// four steps a second instead of up to ten wakes and 60 steps. The player's input is caught up to
+// in 60ths as before, so the frame that takes it runs as it always did.
+//
 // A question the player only watches changes nothing but its countdown's time and bar, and every
 // animation frame costs the browser a frame of its own besides the game's. So once nothing has
 // touched the page for a moment, a frame that changed only the countdown is followed by frames
@@ -73,8 +86,8 @@ class Pacer {
   // What one frame did: the game quit (no more frames), the page is hidden (no frame ran), the
   // picture changed, only the countdown moved, or nothing; `Working` is an unchanged picture
   // with work of the page's own left for the coming frames (the tune being made), which keeps
-  // the timer at its quickest.
-  enum class Frame { Quit, Hidden, Changed, Countdown, Unchanged, Working };
+  // the timer at its quickest; `Resting` an unchanged picture at rest (see above).
+  enum class Frame { Quit, Hidden, Changed, Countdown, Unchanged, Working, Resting };
   // How the frame steps the game's clock: one step to now (an animation frame), or whole frame
   // steps up to now (a wake of the timer, a frame at half the rate), painting or not.
   enum class Clock { ToNow, Steps, StepsUnpainted };
@@ -117,6 +130,8 @@ class Pacer {
     double milliseconds;
   };
   static constexpr StillWait kStillWaits[] = {{0, 1000.0 / 30}, {2, 100}, {4, 250}, {6, 1000}};
+  // How long a picture at rest is woken at the quickest before its wakes come a second apart.
+  static constexpr double kRestFromSeconds = 2;
 
   static EM_BOOL animationFrame(double frameTime, void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
@@ -173,7 +188,8 @@ class Pacer {
   static void timerFrame(void* self) {
     auto& pacer = *static_cast<Pacer*>(self);
     pacer.timer_ = 0;
-    switch (pacer.run(Clock::Steps)) {
+    const Frame frame = pacer.run(Clock::Steps);
+    switch (frame) {
       case Frame::Changed:
       case Frame::Countdown:
         pacer.start();
@@ -183,7 +199,8 @@ class Pacer {
         pacer.waitForTimer();
         break;
       case Frame::Unchanged:
-        pacer.waitForTimer();
+      case Frame::Resting:
+        pacer.waitForTimer(frame == Frame::Resting);
         break;
       default:
         // Quit, or hidden: no frames until the page is shown again (which wakes it).
@@ -198,8 +215,10 @@ class Pacer {
     return frame;
   }
 
-  void waitForTimer() {
+  void waitForTimer(bool resting = false) {
     double still = (emscripten_get_now() - stillSince_) / 1000;
+    if (resting && still >= kRestFromSeconds)
+      still = kStillWaits[std::size(kStillWaits) - 1].afterSeconds;
     double wait = kStillWaits[0].milliseconds;
     for (const StillWait& step : kStillWaits) {
       if (still >= step.afterSeconds) wait = step.milliseconds;
@@ -248,6 +267,9 @@ struct Host {
   bool controlsSent = false;
   // The first touch's own code has run once ahead (rehearseTouch).
   bool touchRehearsed = false;
+  // The last frame left the picture as it was, at rest: the next timer's wake may take the
+  // longer steps (see Pacer).
+  bool atRest = false;
   HostFrame hostFrame{engine, ads, input, [this] { audio.click(); }};
   WebControls controls{hostFrame.keyboard(), &wake};
   Pacer pacer{[this](Pacer::Clock clock) { return frame(clock); }};
@@ -271,17 +293,22 @@ struct Host {
     if (resumed || firstFrame) last = now;
     resumed = false;
     if (painter.beginFrame()) hostFrame.repaint();
-    // One step to now, or whole frame steps, the part of a step left over counted at the next
-    // wake.
-    double step = now - last;
-    int steps = 1;
-    if (clock != Pacer::Clock::ToNow) {
-      step = kStepMilliseconds;
-      steps = static_cast<int>((now - last) / kStepMilliseconds);
-    }
-    for (int i = 0; i < steps && !device.quitRequested(); ++i)
+    // One step to now, or whole frame steps (at rest the longer ones while they fit), the part of
+    // a step left over counted at the next wake: one call of the game's frame for both.
+    const bool toNow = clock == Pacer::Clock::ToNow;
+    double step =
+        atRest && clock == Pacer::Clock::Steps ? kRestStepMilliseconds : kStepMilliseconds;
+    while ((toNow || now - last >= kStepMilliseconds) && !device.quitRequested()) {
+      if (toNow) {
+        step = now - last;
+      } else if (now - last < step) {
+        step = kStepMilliseconds;
+      }
       hostFrame.run(static_cast<float>(step / 1000.0));
-    last += steps * step;
+      last += step;
+      if (toNow) break;
+    }
+    atRest = false;
     if (device.quitRequested()) {
       dp_quit_screen();
       return Pacer::Frame::Quit;
@@ -322,7 +349,9 @@ struct Host {
       const bool countdown = hostFrame.paintedCountdownOnly() && !input.held();
       return countdown ? Pacer::Frame::Countdown : Pacer::Frame::Changed;
     }
-    return audio.preparing() ? Pacer::Frame::Working : Pacer::Frame::Unchanged;
+    if (audio.preparing()) return Pacer::Frame::Working;
+    atRest = engine.nothingDue() && !store.troubled() && !hostFrame.noticeShown();
+    return atRest ? Pacer::Frame::Resting : Pacer::Frame::Unchanged;
   }
 
   // The browser compiles the page's and the game's functions at their first call, so the player's

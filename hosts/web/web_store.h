@@ -29,6 +29,8 @@ class WebStore final : public platform::Store {
   std::int32_t unsaved(std::string_view key) const override;
   void catchUp() override;
   std::string trouble() const override;
+  // The storage refused the game's last read or write (the notice of it is the host's).
+  bool troubled() const { return troubled_; }
 
  private:
   // A game item: the storage's value as last read (0 when it holds none; valid while `loaded_`),
