@@ -2,6 +2,7 @@
 #include "platform/component.h"
 
 #include <cassert>
+#include <cstddef>
 
 #include "platform/engine.h"
 #include "platform/joined.h"
