@@ -13,6 +13,7 @@
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/spoken_text.h"
 #include "platform/object.h"
+#include "platform/plain_row.h"
 #include "platform/short_sort.h"
 
 namespace hosts {
@@ -43,7 +44,7 @@ struct Names {
   }
   // A few names, looked through on the frames the controls change: a tree of them would add its
   // own code to the page for nothing.
-  std::vector<std::string_view> partsOnly;
+  PlainRow<std::string_view> partsOnly;
   bool partOnly(std::string_view object) const {
     return std::find(partsOnly.begin(), partsOnly.end(), object) != partsOnly.end();
   }
