@@ -29,9 +29,10 @@ void* PlainBytes::appendOne(std::size_t valueBytes) {
   return static_cast<char*>(data_) + valueBytes * size_++;
 }
 
-void PlainBytes::popFront(std::size_t valueBytes) {
+void PlainBytes::erase(std::size_t at, std::size_t valueBytes) {
   --size_;
-  std::memmove(data_, static_cast<char*>(data_) + valueBytes, size_ * valueBytes);
+  char* place = static_cast<char*>(data_) + at * valueBytes;
+  std::memmove(place, place + valueBytes, (size_ - at) * valueBytes);
 }
 
 void PlainBytes::swap(PlainBytes& other) noexcept {

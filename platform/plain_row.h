@@ -24,8 +24,8 @@ class PlainBytes {
   // twice its room, as a vector grows) when it is full. Stops the game with an error line when
   // memory runs out.
   void* appendOne(std::size_t valueBytes);
-  // Takes the first value off; the rest move up.
-  void popFront(std::size_t valueBytes);
+  // Takes value `at` off; the ones after it move up.
+  void erase(std::size_t at, std::size_t valueBytes);
   void swap(PlainBytes& other) noexcept;
 
   void* data_ = nullptr;
@@ -34,7 +34,7 @@ class PlainBytes {
 };
 
 // Values copied as bytes, kept in order. It has only what its rows need: appending, reading in
-// place, emptying, and taking off the front.
+// place, emptying, and taking one off.
 template <class T>
 requires(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
          alignof(T) <= alignof(std::max_align_t)) class PlainRow : PlainBytes {
@@ -50,13 +50,15 @@ requires(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> 
   }
   PlainRow(PlainRow&& other) noexcept = default;
   PlainRow& operator=(PlainRow other) noexcept {
-    swap(other);
+    PlainBytes::swap(other);
     return *this;
   }
   ~PlainRow() = default;
 
   void push_back(const T& value) { *static_cast<T*>(appendOne(sizeof(T))) = value; }
-  void popFront() { PlainBytes::popFront(sizeof(T)); }
+  // Takes value `at` off; the ones after it move up.
+  void erase(std::size_t at) { PlainBytes::erase(at, sizeof(T)); }
+  void swap(PlainRow& other) noexcept { PlainBytes::swap(other); }
   void clear() { size_ = 0; }
 
   bool empty() const { return size_ == 0; }

@@ -1,4 +1,4 @@
-// The row of plain values: its values through growth, taking off the front, copies and moves.
+// The row of plain values: its values through growth, taking one off, copies, moves and swaps.
 #include "platform/plain_row.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +37,17 @@ TEST(PlainRowTest, KeepsEveryValueInOrderAsItGrows) {
   EXPECT_EQ(valuesOf(row), std::vector<int>{5});
 }
 
-TEST(PlainRowTest, TakesOffTheFrontUntilEmpty) {
-  PlainRow<int> row{1, 2, 3};
-  row.popFront();
-  EXPECT_EQ(valuesOf(row), (std::vector<int>{2, 3}));
-  row.push_back(4);
-  row.popFront();
-  row.popFront();
-  EXPECT_EQ(valuesOf(row), std::vector<int>{4});
-  row.popFront();
+TEST(PlainRowTest, TakesOffAValueAndTheRestMoveUp) {
+  PlainRow<int> row{1, 2, 3, 4};
+  row.erase(3);  // the last
+  EXPECT_EQ(valuesOf(row), (std::vector<int>{1, 2, 3}));
+  row.erase(1);  // one in the middle
+  EXPECT_EQ(valuesOf(row), (std::vector<int>{1, 3}));
+  row.push_back(5);
+  row.erase(0);  // the first, as a queue takes them
+  EXPECT_EQ(valuesOf(row), (std::vector<int>{3, 5}));
+  row.erase(0);
+  row.erase(0);
   EXPECT_TRUE(row.empty());
 }
 
@@ -67,6 +69,11 @@ TEST(PlainRowTest, ACopyIsItsOwnAndAMoveLeavesTheSourceEmpty) {
   row = {};
   EXPECT_EQ(valuesOf(moved), (std::vector<int>{1, 2}));
   EXPECT_TRUE(row.empty());
+
+  row.push_back(7);
+  row.swap(moved);
+  EXPECT_EQ(valuesOf(row), (std::vector<int>{1, 2}));
+  EXPECT_EQ(valuesOf(moved), std::vector<int>{7});
 }
 
 TEST(PlainRowTest, IsSeenAsASpanOfItsValues) {

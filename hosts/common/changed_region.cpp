@@ -88,11 +88,11 @@ void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>
 }
 
 // Adds `r` to `rects`, joined with every rectangle it touches.
-void add(std::vector<Rect>& rects, Rect r) {
+void add(PlainRow<Rect>& rects, Rect r) {
   for (std::size_t i = 0; i < rects.size();) {
     if (touch(rects[i], r)) {
       r = unite(rects[i], r);
-      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+      rects.erase(i);
       i = 0;
     } else {
       ++i;
@@ -111,11 +111,11 @@ bool inside(const Rect& a, const Rect& b) {
 // but for a call drawn the same when cut (the clear, a text), one the rectangle meets only where
 // it covers every pixel, and one over the whole surface (the surface's edges cut it in a whole
 // repaint as well).
-void holdWholeCalls(std::vector<Rect>& rects, const std::vector<PaintMark>& marks,
+void holdWholeCalls(PlainRow<Rect>& rects, const std::vector<PaintMark>& marks,
                     const Rect& whole) {
   for (bool grew = true; grew;) {
     grew = false;
-    std::vector<Rect> held;
+    PlainRow<Rect> held;
     for (Rect r : rects) {
       for (const PaintMark& mark : marks) {
         const Rect& b = mark.bounds;
@@ -140,11 +140,11 @@ Rect unite(const Rect& a, const Rect& b) {
   return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
-std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
+PlainRow<Rect> changedRegion(const std::vector<PaintMark>& before,
                                 const std::vector<PaintMark>& after, ScreenSize surface) {
   Flags keptBefore(before.size(), 0), keptAfter(after.size(), 0);
   markKept(before, after, keptBefore, keptAfter);
-  std::vector<Rect> rects;
+  PlainRow<Rect> rects;
   auto gather = [&](const std::vector<PaintMark>& marks, const Flags& kept) {
     for (std::size_t i = 0; i < marks.size(); ++i)
       if (!kept[i] && !empty(marks[i].bounds)) add(rects, marks[i].bounds);
@@ -168,8 +168,8 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
       }
     }
     Rect joined = unite(rects[a], rects[b]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(a));
+    rects.erase(b);
+    rects.erase(a);
     add(rects, joined);
   }
   float changed = 0;

@@ -53,7 +53,7 @@ class HostFrame {
   // the host has nothing to present.
   bool paint(platform::Painter& painter);
   // The rectangles (surface pixels) the last paint drew in; empty when it drew nothing.
-  const std::vector<platform::Rect>& painted() const { return region_; }
+  const platform::PlainRow<platform::Rect>& painted() const { return region_; }
   // The last paint drew only in the running countdown's band (its time and its bar): the one
   // place that moves on a question the player is only watching.
   bool paintedCountdownOnly() const;
@@ -98,7 +98,7 @@ class HostFrame {
   std::vector<PaintMark> shownMarks_;
   platform::ScreenSize shownSize_;
   bool painted_ = false;
-  std::vector<platform::Rect> region_;
+  platform::PlainRow<platform::Rect> region_;
 };
 
 }  // namespace hosts

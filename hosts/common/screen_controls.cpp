@@ -103,7 +103,7 @@ bool controlOf(const Engine& engine, const Names& names, const Object& object, S
 // always finds one, and below them the control that lifts the finger.
 void addBoard(const Engine& engine, Records& out) {
   const ScreenDescription& screen = engine.description();
-  std::vector<Rect> dots;
+  PlainRow<Rect> dots;
   for (const std::string& name : screen.dots) {
     const Widget* dot = shownWidget(engine, name);
     if (!dot) return;
