@@ -33,11 +33,15 @@ class PlainBytes {
   std::size_t room_ = 0;
 };
 
+// What a plain row holds: values whose bytes are the whole value, in a block from malloc.
+template <class T>
+concept CopiedAsBytes = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+                        alignof(T) <= alignof(std::max_align_t);
+
 // Values copied as bytes, kept in order. It has only what its rows need: appending, reading in
 // place, emptying, and taking one off.
-template <class T>
-requires(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
-         alignof(T) <= alignof(std::max_align_t)) class PlainRow : PlainBytes {
+template <CopiedAsBytes T>
+class PlainRow : PlainBytes {
  public:
   PlainRow() = default;
   PlainRow(std::initializer_list<T> values) {

@@ -111,8 +111,7 @@ bool inside(const Rect& a, const Rect& b) {
 // but for a call drawn the same when cut (the clear, a text), one the rectangle meets only where
 // it covers every pixel, and one over the whole surface (the surface's edges cut it in a whole
 // repaint as well).
-void holdWholeCalls(PlainRow<Rect>& rects, const std::vector<PaintMark>& marks,
-                    const Rect& whole) {
+void holdWholeCalls(PlainRow<Rect>& rects, const std::vector<PaintMark>& marks, const Rect& whole) {
   for (bool grew = true; grew;) {
     grew = false;
     PlainRow<Rect> held;
@@ -141,7 +140,7 @@ Rect unite(const Rect& a, const Rect& b) {
 }
 
 PlainRow<Rect> changedRegion(const std::vector<PaintMark>& before,
-                                const std::vector<PaintMark>& after, ScreenSize surface) {
+                             const std::vector<PaintMark>& after, ScreenSize surface) {
   Flags keptBefore(before.size(), 0), keptAfter(after.size(), 0);
   markKept(before, after, keptBefore, keptAfter);
   PlainRow<Rect> rects;

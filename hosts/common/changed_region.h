@@ -25,8 +25,8 @@ platform::Rect unite(const platform::Rect& a, const platform::Rect& b);
 // surface: every other pixel is touched by the same calls in the same order in both. Empty when
 // nothing changed; the whole surface when most of it did.
 platform::PlainRow<platform::Rect> changedRegion(const std::vector<PaintMark>& before,
-                                          const std::vector<PaintMark>& after,
-                                          platform::ScreenSize surface);
+                                                 const std::vector<PaintMark>& after,
+                                                 platform::ScreenSize surface);
 
 // Passes a frame's calls on to `target` clipped to `area` (whole pixels), the frame's own clips
 // within it. `marks` are the frame's, call by call, as its signature painter took them: a call

@@ -126,12 +126,7 @@ void addBoard(const Engine& engine, Records& out) {
                   dot};
   }
   Rect lift{board.x, board.y + board.h, board.w, cell * 2 / 3};
-  out.next() = {ScreenControl::Kind::Button,
-                "Done",
-                "Done",
-                {},
-                toScreen(engine, lift),
-                false,
+  out.next() = {ScreenControl::Kind::Button, "Done", "Done", {}, toScreen(engine, lift), false,
                 ScreenControl::kLift};
 }
 
