@@ -13,20 +13,17 @@ PlainBytes::~PlainBytes() {
   std::free(data_);
 }
 
-void* PlainBytes::appendOne(std::size_t valueBytes) {
-  if (size_ == room_) {
-    const std::size_t room = room_ == 0 ? 1 : 2 * room_;
-    void* block = std::malloc(room * valueBytes);
-    if (!block) {
-      errorLine("Dot Pattern: out of memory growing a row of values");
-      std::abort();
-    }
-    if (size_ != 0) std::memcpy(block, data_, size_ * valueBytes);
-    std::free(data_);
-    data_ = block;
-    room_ = room;
+void PlainBytes::growOne(std::size_t valueBytes) {
+  const std::size_t room = room_ == 0 ? 1 : 2 * room_;
+  void* block = std::malloc(room * valueBytes);
+  if (!block) {
+    errorLine("Dot Pattern: out of memory growing a row of values");
+    std::abort();
   }
-  return static_cast<char*>(data_) + valueBytes * size_++;
+  if (size_ != 0) std::memcpy(block, data_, size_ * valueBytes);
+  std::free(data_);
+  data_ = block;
+  room_ = room;
 }
 
 void PlainBytes::erase(std::size_t at, std::size_t valueBytes) {

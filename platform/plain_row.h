@@ -20,10 +20,9 @@ class PlainBytes {
   PlainBytes(PlainBytes&& other) noexcept { swap(other); }
   ~PlainBytes();
 
-  // Counts one more value of `valueBytes` at the end and gives its place, growing the row (to
-  // twice its room, as a vector grows) when it is full. Stops the game with an error line when
-  // memory runs out.
-  void* appendOne(std::size_t valueBytes);
+  // Makes room for one more value of `valueBytes` in a full row (twice its room, as a vector
+  // grows). Stops the game with an error line when memory runs out.
+  void growOne(std::size_t valueBytes);
   // Takes value `at` off; the ones after it move up.
   void erase(std::size_t at, std::size_t valueBytes);
   void swap(PlainBytes& other) noexcept;
@@ -59,7 +58,10 @@ class PlainRow : PlainBytes {
   }
   ~PlainRow() = default;
 
-  void push_back(const T& value) { *static_cast<T*>(appendOne(sizeof(T))) = value; }
+  void push_back(const T& value) {
+    if (size_ == room_) growOne(sizeof(T));
+    static_cast<T*>(data_)[size_++] = value;
+  }
   // Takes value `at` off; the ones after it move up.
   void erase(std::size_t at) { PlainBytes::erase(at, sizeof(T)); }
   void swap(PlainRow& other) noexcept { PlainBytes::swap(other); }
