@@ -54,10 +54,10 @@ class Game {
   platform::Store& store() { return store_; }
   hosts::headless::SimulatedAds& ads() { return ads_; }
 
-  void frames(int count, const std::vector<PointerEvent>& pointer = {}) {
+  void frames(int count, const platform::PlainRow<PointerEvent>& pointer = {}) {
     for (int i = 0; i < count; ++i) {
       platform::InputFrame input;
-      input.pointer = i == 0 ? pointer : std::vector<PointerEvent>{};
+      input.pointer = i == 0 ? pointer : platform::PlainRow<PointerEvent>{};
       engine_->frame(kFrame, input);
     }
   }

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <vector>
 
 #include "look/palette.h"
 #include "look/pictures.h"
 #include "look/trig.h"
 #include "platform/format.h"
 #include "platform/object.h"
+#include "platform/plain_row.h"
 #include "platform/short_sort.h"
 
 namespace look {
@@ -104,7 +104,7 @@ BoardFeedback::BoardFeedback(const Engine& engine, bool motion)
 void BoardFeedback::paintPath(Painter& p, const DesignMapping& m) const {
   if (drawn_ == 0) return;
   Color colour = right_ ? palette::kDotRight : palette::kPath;
-  std::vector<Vec2> line;
+  PlainRow<Vec2> line;
   for (const Button* dot : path()) {
     if (dot == wrong_) break;
     line.push_back(m.point(dot->rect.centre()));

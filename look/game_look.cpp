@@ -12,6 +12,7 @@
 #include "look/pictures.h"
 #include "look/result_reveal.h"
 #include "platform/object.h"
+#include "platform/plain_row.h"
 #include "platform/trail_renderer.h"
 
 namespace look {
@@ -153,7 +154,7 @@ void paintWidget(Painter& p, const Mapping& m, const Widget& widget, const Board
 void paintTrail(Painter& p, const Mapping& m, const TrailRenderer& trail, double now) {
   constexpr float kWidth = 18;
   constexpr int kSteps = 4;
-  std::vector<Vec2> run;
+  PlainRow<Vec2> run;
   int runStep = 0;
   auto flush = [&] {
     if (run.size() >= 2) {

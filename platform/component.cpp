@@ -2,6 +2,7 @@
 #include "platform/component.h"
 
 #include <cassert>
+#include <cstddef>
 
 #include "platform/engine.h"
 #include "platform/joined.h"
@@ -28,7 +29,8 @@ Switch* Component::toggle() const {
 }
 
 void Component::defineOperation(std::string name, Callback<void()> operation) {
-  operations_.emplace_back(std::move(name), std::move(operation));
+  operationNames_.push_back(std::move(name));
+  operations_.push_back(std::move(operation));
 }
 
 void Component::invoke(std::string_view name, float seconds) {
@@ -36,9 +38,9 @@ void Component::invoke(std::string_view name, float seconds) {
 }
 
 void Component::runOperation(std::string_view name) {
-  for (auto& [known, operation] : operations_) {
-    if (known == name) {
-      operation();
+  for (std::size_t i = 0; i < operationNames_.size(); ++i) {
+    if (operationNames_[i] == name) {
+      operations_[i]();
       return;
     }
   }

@@ -58,7 +58,10 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool ended_ = false;
-  std::vector<std::pair<std::string, Callback<void()>>> operations_;
+  // Each operation's name, and at the same place its call: rows of the two element types the
+  // engine grows anyway (names, listeners), so a row of pairs brings no growth code of its own.
+  std::vector<std::string> operationNames_;
+  std::vector<Callback<void()>> operations_;
 };
 
 }  // namespace platform

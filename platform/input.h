@@ -2,8 +2,7 @@
 // pointer events a host hands the engine.
 #pragma once
 
-#include <vector>
-
+#include "platform/plain_row.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -21,7 +20,7 @@ struct PointerEvent {
 };
 
 struct InputFrame {
-  std::vector<PointerEvent> pointer;
+  PlainRow<PointerEvent> pointer;
   // The back key is down in this frame (or was pressed and released within it).
   bool back = false;
 };

@@ -2,6 +2,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "platform/error_line.h"
@@ -21,13 +22,14 @@ Object& Scene::add(std::string objectName) {
 }
 
 void SceneRegistry::add(std::string name, SceneBuilder builder) {
-  for (auto& [known, kept] : builders_) {
-    if (known == name) {
-      kept = std::move(builder);
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) {
+      builders_[i] = std::move(builder);
       return;
     }
   }
-  builders_.emplace_back(std::move(name), std::move(builder));
+  names_.push_back(std::move(name));
+  builders_.push_back(std::move(builder));
 }
 
 bool SceneRegistry::contains(std::string_view name) const {
@@ -35,8 +37,8 @@ bool SceneRegistry::contains(std::string_view name) const {
 }
 
 const SceneBuilder* SceneRegistry::find(std::string_view name) const {
-  for (const auto& [known, builder] : builders_) {
-    if (known == name) return &builder;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) return &builders_[i];
   }
   return nullptr;
 }
@@ -71,9 +73,7 @@ const Look& SceneRegistry::look() const {
 }
 
 std::vector<std::string> SceneRegistry::names() const {
-  std::vector<std::string> all;
-  for (const auto& [name, builder] : builders_)
-    all.push_back(name);
+  std::vector<std::string> all = names_;
   std::sort(all.begin(), all.end());
   return all;
 }

@@ -66,7 +66,10 @@ class SceneRegistry {
 
  private:
   // A few dozen, looked up at each scene change: a list read in turn serves as well as a tree.
-  std::vector<std::pair<std::string, SceneBuilder>> builders_;
+  // Each scene's name, and at the same place its builder: a row of pairs would bring growth code
+  // of its own, and the names' row is grown by the engine anyway.
+  std::vector<std::string> names_;
+  std::vector<SceneBuilder> builders_;
   std::vector<LikelyNext> likelyNext_;
   Shared<const Look> look_;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,14 @@ std::vector<hosts::PaintMark> marks(const std::function<void(platform::Painter&)
   return painter.marks();
 }
 
-bool covers(const std::vector<Rect>& region, const Rect& r) {
+bool covers(std::span<const Rect> region, const Rect& r) {
   return std::ranges::any_of(region, [&](const Rect& part) {
     return part.x <= r.x && part.y <= r.y && part.x + part.w >= r.x + r.w &&
            part.y + part.h >= r.y + r.h;
   });
 }
 
-float area(const std::vector<Rect>& region) {
+float area(std::span<const Rect> region) {
   float sum = 0;
   for (const Rect& r : region)
     sum += r.w * r.h;

@@ -30,7 +30,7 @@ class TrailTest : public EngineTest {
   }
   platform::Object& trail() { return *engine->find("Trail"); }
   bool shown() { return trail().get<platform::TrailRenderer>()->enabled; }
-  void step(std::vector<platform::PointerEvent> events) {
+  void step(platform::PlainRow<platform::PointerEvent> events) {
     platform::InputFrame frame;
     frame.pointer = std::move(events);
     frames(1, frame);

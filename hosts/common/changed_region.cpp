@@ -94,11 +94,11 @@ void markKept(const std::vector<PaintMark>& before, const std::vector<PaintMark>
 }
 
 // Adds `r` to `rects`, joined with every rectangle it touches.
-void add(std::vector<Rect>& rects, Rect r) {
+void add(PlainRow<Rect>& rects, Rect r) {
   for (std::size_t i = 0; i < rects.size();) {
     if (touch(rects[i], r)) {
       r = unite(rects[i], r);
-      rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+      rects.erase(i);
       i = 0;
     } else {
       ++i;
@@ -117,11 +117,10 @@ bool inside(const Rect& a, const Rect& b) {
 // but for a call drawn the same when cut (the clear, a text), one the rectangle meets only where
 // it covers every pixel, and one over the whole surface (the surface's edges cut it in a whole
 // repaint as well).
-void holdWholeCalls(std::vector<Rect>& rects, const std::vector<PaintMark>& marks,
-                    const Rect& whole) {
+void holdWholeCalls(PlainRow<Rect>& rects, const std::vector<PaintMark>& marks, const Rect& whole) {
   for (bool grew = true; grew;) {
     grew = false;
-    std::vector<Rect> held;
+    PlainRow<Rect> held;
     for (Rect r : rects) {
       for (const PaintMark& mark : marks) {
         const Rect& b = mark.bounds;
@@ -146,11 +145,11 @@ Rect unite(const Rect& a, const Rect& b) {
   return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
-std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
-                                const std::vector<PaintMark>& after, ScreenSize surface) {
+PlainRow<Rect> changedRegion(const std::vector<PaintMark>& before,
+                             const std::vector<PaintMark>& after, ScreenSize surface) {
   Flags kept(before.size() + after.size(), 0);
   markKept(before, after, kept);
-  std::vector<Rect> rects;
+  PlainRow<Rect> rects;
   for (std::size_t i = 0; i < kept.size(); ++i) {
     const PaintMark& mark = i < before.size() ? before[i] : after[i - before.size()];
     if (!kept[i] && !empty(mark.bounds)) add(rects, mark.bounds);
@@ -172,8 +171,8 @@ std::vector<Rect> changedRegion(const std::vector<PaintMark>& before,
       }
     }
     Rect joined = unite(rects[a], rects[b]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(a));
+    rects.erase(b);
+    rects.erase(a);
     add(rects, joined);
   }
   float changed = 0;

@@ -11,6 +11,7 @@
 
 #include "hosts/common/frame_signature.h"
 #include "platform/painter.h"
+#include "platform/plain_row.h"
 
 namespace hosts {
 
@@ -23,9 +24,9 @@ platform::Rect unite(const platform::Rect& a, const platform::Rect& b);
 // The pixels where a frame drawn by `after` may differ from one drawn by `before` on the same
 // surface: every other pixel is touched by the same calls in the same order in both. Empty when
 // nothing changed; the whole surface when most of it did.
-std::vector<platform::Rect> changedRegion(const std::vector<PaintMark>& before,
-                                          const std::vector<PaintMark>& after,
-                                          platform::ScreenSize surface);
+platform::PlainRow<platform::Rect> changedRegion(const std::vector<PaintMark>& before,
+                                                 const std::vector<PaintMark>& after,
+                                                 platform::ScreenSize surface);
 
 // Passes a frame's calls on to `target` clipped to `area` (whole pixels), the frame's own clips
 // within it. `marks` are the frame's, call by call, as its signature painter took them: a call

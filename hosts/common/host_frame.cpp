@@ -127,7 +127,7 @@ void HostFrame::paintWhole(Painter& painter) const {
   draw(painter, options());
 }
 
-void HostFrame::drawRegion(Painter& painter, const std::vector<Rect>& region,
+void HostFrame::drawRegion(Painter& painter, const PlainRow<Rect>& region,
                            const std::vector<PaintMark>& marks, const FrameOptions& options) const {
   for (const Rect& part : region) {
     RegionPainter within(painter, part, marks);

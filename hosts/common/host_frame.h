@@ -49,7 +49,7 @@ class HostFrame {
   // the host has nothing to present.
   bool paint(platform::Painter& painter);
   // The rectangles (surface pixels) the last paint drew in; empty when it drew nothing.
-  const std::vector<platform::Rect>& painted() const { return region_; }
+  const platform::PlainRow<platform::Rect>& painted() const { return region_; }
   // The last paint showed the store's notice, which goes once its time on the clock is up.
   bool noticeShown() const { return !noticeLine_.empty(); }
   // The last paint drew only in the running countdown's band (its time and its bar): the one
@@ -79,7 +79,7 @@ class HostFrame {
   FrameOptions options() const;
   void draw(platform::Painter& painter, const FrameOptions& options) const;
   // Draws the frame once within each rectangle of `region`, `marks` being its calls'.
-  void drawRegion(platform::Painter& painter, const std::vector<platform::Rect>& region,
+  void drawRegion(platform::Painter& painter, const platform::PlainRow<platform::Rect>& region,
                   const std::vector<PaintMark>& marks, const FrameOptions& options) const;
 
   platform::Engine& engine_;
@@ -102,7 +102,7 @@ class HostFrame {
   std::vector<PaintMark> shownMarks_;
   platform::ScreenSize shownSize_;
   bool painted_ = false;
-  std::vector<platform::Rect> region_;
+  platform::PlainRow<platform::Rect> region_;
 };
 
 }  // namespace hosts

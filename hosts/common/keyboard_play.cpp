@@ -80,7 +80,7 @@ void KeyboardPlay::step(const AdCard* card, std::optional<Rect> backButton) {
   if (stroke_ && queue_.empty() && leaving) lift();
   if (queue_.empty()) return;
   PointerEvent next = queue_.front();
-  queue_.erase(queue_.begin());
+  queue_.erase(0);
   if (toSurface_) next.pixels = toSurface_(next.pixels);
   switch (next.kind) {
     case PointerEvent::Kind::Down:

@@ -101,9 +101,9 @@ class KeyboardPlay {
   bool stroke_ = false;
   std::string strokeScreen_;
   // A typed pattern goes to the game one dot a frame, as a finger enters them; a pattern is a few
-  // steps, so the queue is a vector taken from its front. Each is the finger's event (a touch,
+  // steps, so the queue is a row taken from its front. Each is the finger's event (a touch,
   // never the mouse's), as the input's own frame holds them.
-  std::vector<platform::PointerEvent> queue_;
+  platform::PlainRow<platform::PointerEvent> queue_;
 };
 
 }  // namespace hosts

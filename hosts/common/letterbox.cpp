@@ -5,6 +5,7 @@
 
 #include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/plain_row.h"
 
 namespace hosts {
 
@@ -119,8 +120,7 @@ void LetterboxPainter::strokeCircle(Vec2 centre, float radius, float width, Colo
 }
 
 void LetterboxPainter::polyline(std::span<const Vec2> points, float width, Color colour) {
-  std::vector<Vec2> moved;
-  moved.reserve(points.size());
+  PlainRow<Vec2> moved;
   for (Vec2 p : points)
     moved.push_back(point(p));
   target_.polyline(moved, width * scale_, colour);

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hosts/common/changed_region.h"
 #include "hosts/common/scene_painter.h"
 #include "hosts/common/spoken_text.h"
 #include "platform/object.h"
+#include "platform/plain_row.h"
 #include "platform/short_sort.h"
 
 namespace hosts {
@@ -41,9 +44,26 @@ struct Names {
   }
   // A few names, looked through on the frames the controls change: a tree of them would add its
   // own code to the page for nothing.
-  std::vector<std::string_view> partsOnly;
+  PlainRow<std::string_view> partsOnly;
   bool partOnly(std::string_view object) const {
     return std::find(partsOnly.begin(), partsOnly.end(), object) != partsOnly.end();
+  }
+};
+
+// The list made as long as the screen could need (the card's three, or the back button, each
+// object and each dot with the control that lifts the finger), each record written in place and
+// the rest cut off at the end: a list grown one record at a time brings the page a growth path
+// of its own for this record.
+struct Records {
+  explicit Records(const Engine& engine)
+      : list(engine.objects().size() + engine.description().dots.size() + 3) {}
+  std::vector<ScreenControl> list;
+  std::size_t filled = 0;
+  ScreenControl& next() { return list[filled++]; }
+  std::vector<ScreenControl> done() && {
+    while (list.size() > filled)
+      list.pop_back();
+    return std::move(list);
   }
 };
 
@@ -81,9 +101,9 @@ bool controlOf(const Engine& engine, const Names& names, const Object& object, S
 
 // The board's dots in board order, each over its whole cell so a finger exploring the board
 // always finds one, and below them the control that lifts the finger.
-void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
+void addBoard(const Engine& engine, Records& out) {
   const ScreenDescription& screen = engine.description();
-  std::vector<Rect> dots;
+  PlainRow<Rect> dots;
   for (const std::string& name : screen.dots) {
     const Widget* dot = shownWidget(engine, name);
     if (!dot) return;
@@ -97,22 +117,17 @@ void addBoard(const Engine& engine, std::vector<ScreenControl>& out) {
     Rect around{c.x - cell / 2, c.y - cell / 2, cell, cell};
     board = i == 0 ? around : unite(board, around);
     int dot = static_cast<int>(i) + 1;
-    out.push_back({ScreenControl::Kind::Button,
-                   screen.dots[i],
-                   screen.dotName(dot),
-                   {},
-                   toScreen(engine, around),
-                   false,
-                   dot});
+    out.next() = {ScreenControl::Kind::Button,
+                  screen.dots[i],
+                  screen.dotName(dot),
+                  {},
+                  toScreen(engine, around),
+                  false,
+                  dot};
   }
   Rect lift{board.x, board.y + board.h, board.w, cell * 2 / 3};
-  out.push_back({ScreenControl::Kind::Button,
-                 "Done",
-                 "Done",
-                 {},
-                 toScreen(engine, lift),
-                 false,
-                 ScreenControl::kLift});
+  out.next() = {ScreenControl::Kind::Button, "Done", "Done", {}, toScreen(engine, lift), false,
+                ScreenControl::kLift};
 }
 
 // The key's bytes: every value written whole, every text with its length first, so that no two
@@ -223,34 +238,35 @@ void screenControlsKey(const Engine& engine, const AdCard* card, std::optional<R
 
 std::vector<ScreenControl> screenControls(const Engine& engine, const AdCard* card,
                                           std::optional<Rect> backButton) {
-  std::vector<ScreenControl> out;
+  Records out(engine);
   ScreenSize size = engine.screenSize();
   if (card) {
     Rect close = adCloseRect(engine);
     Rect above{0, 0, static_cast<float>(size.width), close.y};
-    out.push_back({ScreenControl::Kind::Heading, "AdTitle", card->title, {}, above});
-    out.push_back({ScreenControl::Kind::Text, "AdBody", card->body, {}, above});
-    out.push_back({ScreenControl::Kind::Button, "AdClose", card->closeText, {}, close});
-    return out;
+    out.next() = {ScreenControl::Kind::Heading, "AdTitle", card->title, {}, above};
+    out.next() = {ScreenControl::Kind::Text, "AdBody", card->body, {}, above};
+    out.next() = {ScreenControl::Kind::Button, "AdClose", card->closeText, {}, close};
+    return std::move(out).done();
   }
   // The back button is drawn in the top left corner: it is met first.
-  if (backButton) out.push_back({ScreenControl::Kind::Button, "Back", "Back", {}, *backButton});
+  if (backButton) out.next() = {ScreenControl::Kind::Button, "Back", "Back", {}, *backButton};
   const Names names(engine.description());
   for (const auto& object : engine.objects()) {
-    ScreenControl control;
-    if (controlOf(engine, names, *object, control)) out.push_back(std::move(control));
+    if (!controlOf(engine, names, *object, out.list[out.filled])) continue;
+    ++out.filled;
   }
   addBoard(engine, out);
   // Reading order: top to bottom, and left to right along a row. Widgets stand in one row when
   // their middles are closer than half the lower one's height (the level beside the time left).
-  auto screen = out.begin() + (backButton ? 1 : 0);
-  shortSort(screen, out.end(), [](const ScreenControl& a, const ScreenControl& b) {
-    float middleA = a.pixels.y + a.pixels.h / 2, middleB = b.pixels.y + b.pixels.h / 2;
-    if (std::abs(middleA - middleB) >= std::min(a.pixels.h, b.pixels.h) / 2)
-      return middleA < middleB;
-    return a.pixels.x < b.pixels.x;
-  });
-  return out;
+  auto screen = out.list.begin() + (backButton ? 1 : 0);
+  shortSort(screen, out.list.begin() + static_cast<std::ptrdiff_t>(out.filled),
+            [](const ScreenControl& a, const ScreenControl& b) {
+              float middleA = a.pixels.y + a.pixels.h / 2, middleB = b.pixels.y + b.pixels.h / 2;
+              if (std::abs(middleA - middleB) >= std::min(a.pixels.h, b.pixels.h) / 2)
+                return middleA < middleB;
+              return a.pixels.x < b.pixels.x;
+            });
+  return std::move(out).done();
 }
 
 }  // namespace hosts

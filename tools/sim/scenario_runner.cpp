@@ -176,7 +176,7 @@ void Runner::paint() {
   // An unchanged picture is left as it is, as a window leaves it: the surface still shows it.
   if (!hostFrame_->paint(*painter) || !options_.wholeSurface) return;
   // A frame painted all over is the whole frame already.
-  const std::vector<Rect>& painted = hostFrame_->painted();
+  const PlainRow<Rect>& painted = hostFrame_->painted();
   if (painted.size() == 1 && painted[0].w >= static_cast<float>(size.width) &&
       painted[0].h >= static_cast<float>(size.height))
     return;
