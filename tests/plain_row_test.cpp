@@ -35,10 +35,11 @@ TEST(PlainRowTest, KeepsEveryValueInOrderAsItGrows) {
   EXPECT_TRUE(row.empty());
   row.push_back(5);
   EXPECT_EQ(valuesOf(row), std::vector<int>{5});
-  // One of its own values appended as the row grows: the old block is gone by the time it lands.
-  row.push_back(row.front());
-  row.push_back(row.back());
-  EXPECT_EQ(valuesOf(row), (std::vector<int>{5, 5, 5}));
+  // One of its own values appended to a full row: the old block is gone by the time it lands.
+  PlainRow<int> full{5};
+  full.push_back(full.front());
+  full.push_back(full.back());
+  EXPECT_EQ(valuesOf(full), (std::vector<int>{5, 5, 5}));
 }
 
 TEST(PlainRowTest, TakesOffAValueAndTheRestMoveUp) {
