@@ -1,6 +1,7 @@
 // The host frame around the engine's: the ad card takes the input it covers, a dot entered clicks
 // while a button does not, a frame is painted only when its picture changes (a rehearsed repaint
-// changing none of it), and a paint says when only the countdown moved.
+// changing none of it, a fade's end leaving nothing to paint), and a paint says when only the
+// countdown moved.
 #include "hosts/common/host_frame.h"
 #include "tests/host_services.h"
 
@@ -182,6 +183,21 @@ TEST_F(HostFrameTest, PaintDrawsOnlyWhenThePictureChanges) {
 
   frame.repaint();
   EXPECT_TRUE(paint()) << "the surface lost its picture";
+}
+
+// A fade to a screen and back in: the frame after the one it ends in has nothing left to paint,
+// as a clear overlay draws nothing.
+TEST_F(HostFrameTest, AFadeLeavesNothingToPaintOnceItEnds) {
+  testing_support::RecordingPainter painter(engine.screenSize());
+  ASSERT_TRUE(frame.paint(painter));
+  ASSERT_TRUE(engine.fade("Play", platform::Color{0, 0, 0, 1}, 4));
+  for (int i = 0; i < 120; ++i) {
+    frame.run(kFrame);
+    if (engine.fader().idle()) break;
+    frame.paint(painter);
+  }
+  ASSERT_TRUE(engine.fader().idle());
+  EXPECT_FALSE(frame.paint(painter)) << "the overlay gone shows what its last frame showed";
 }
 
 TEST_F(HostFrameTest, ARehearsedRepaintLeavesWhatTheNextPaintComparesWith) {

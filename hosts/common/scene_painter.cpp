@@ -59,7 +59,9 @@ void paintFrame(const Engine& engine, Painter& painter, const FrameOptions& opti
   // next frame.
   if (!fader.overlayShown() || fader.opacity() < 1)
     look.paintScreen(painter, m, engine, options.motion);
-  if (fader.overlayShown()) {
+  // A clear overlay draws nothing: left out, the frame the fade ends in leaves the same calls as
+  // the one after it, which then has nothing to repaint.
+  if (fader.overlayShown() && fader.opacity() > 0) {
     Color overlay = fader.colour();
     overlay.a = fader.opacity();
     painter.fillRoundedRect(m.viewport, 0, overlay);
