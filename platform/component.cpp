@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/joined.h"
 #include "platform/object.h"
+#include "platform/place_of.h"
 
 namespace platform {
 
@@ -38,11 +39,9 @@ void Component::invoke(std::string_view name, float seconds) {
 }
 
 void Component::runOperation(std::string_view name) {
-  for (std::size_t i = 0; i < operationNames_.size(); ++i) {
-    if (operationNames_[i] == name) {
-      operations_[i]();
-      return;
-    }
+  if (const std::size_t place = placeOf(operationNames_, name); place < operations_.size()) {
+    operations_[place]();
+    return;
   }
   engine().log(joined("No operation \"", name, "\" on this component; the call is dropped"));
 }

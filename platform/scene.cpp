@@ -7,6 +7,7 @@
 
 #include "platform/error_line.h"
 #include "platform/look.h"
+#include "platform/place_of.h"
 
 // The native builds (the runner's own screens, the tests') draw a screen registered without a look
 // in the plain look; the page's build sets this to 0 and carries none.
@@ -22,11 +23,9 @@ Object& Scene::add(std::string objectName) {
 }
 
 void SceneRegistry::add(std::string name, SceneBuilder builder) {
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    if (names_[i] == name) {
-      builders_[i] = std::move(builder);
-      return;
-    }
+  if (const std::size_t place = placeOf(names_, name); place < builders_.size()) {
+    builders_[place] = std::move(builder);
+    return;
   }
   names_.push_back(std::move(name));
   builders_.push_back(std::move(builder));
@@ -37,10 +36,8 @@ bool SceneRegistry::contains(std::string_view name) const {
 }
 
 const SceneBuilder* SceneRegistry::find(std::string_view name) const {
-  for (std::size_t i = 0; i < names_.size(); ++i) {
-    if (names_[i] == name) return &builders_[i];
-  }
-  return nullptr;
+  const std::size_t place = placeOf(names_, name);
+  return place < builders_.size() ? &builders_[place] : nullptr;
 }
 
 void SceneRegistry::setLikelyNext(LikelyNext likely) {
